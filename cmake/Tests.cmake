@@ -1,0 +1,52 @@
+# Unit tests, scenarios, fuzz targets and benchmarks. Each is found by its folder and the ending of its name.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED cpp-httplib)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+add_executable(vortaxa-tests ${test_sources})
+target_include_directories(vortaxa-tests PRIVATE tests)
+target_link_libraries(vortaxa-tests PRIVATE vortaxa-game GTest::gmock GTest::gtest_main ${HTTPLIB_LINK_LIBRARIES})
+target_precompile_headers(vortaxa-tests PRIVATE ${VORTAXA_PRECOMPILED} <gmock/gmock.h> <gtest/gtest.h>)
+set_source_files_properties(tests/support/LoopbackServer.cpp PROPERTIES
+    COMPILE_OPTIONS "${HTTPLIB_CFLAGS}" SKIP_PRECOMPILE_HEADERS ON)
+target_compile_options(vortaxa-tests PRIVATE -O0) # The tests' own code takes longer to optimise than to run.
+gtest_discover_tests(vortaxa-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 600)
+
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/scenarios
+    tests/scenarios/*.drive tests/scenarios/*.sh)
+list(FILTER scenarios EXCLUDE REGEX "(^|/)common/")
+foreach(scenario IN LISTS scenarios)
+    string(REGEX REPLACE "\\.[a-z]+$" "" name "scenario/${scenario}")
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-scenario
+        ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/tests/scenarios/${scenario})
+    set_tests_properties(${name} PROPERTIES LABELS scenario TIMEOUT 900)
+endforeach()
+
+file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources)
+    add_executable(vortaxa-bench ${bench_sources})
+    target_link_libraries(vortaxa-bench PRIVATE vortaxa-game benchmark::benchmark_main)
+endif()
+
+# Without VORTAXA_FUZZ the fuzz targets are only compiled, so that they keep up with the code.
+file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*Fuzz.cpp)
+if(VORTAXA_FUZZ)
+    add_custom_target(fuzzers)
+    foreach(source IN LISTS fuzz_sources)
+        get_filename_component(name ${source} NAME_WE)
+        add_executable(${name} ${source})
+        target_include_directories(${name} PRIVATE tests)
+        target_link_libraries(${name} PRIVATE vortaxa-game)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzzers ${name})
+        add_test(NAME fuzz/${name} COMMAND ${name} -max_total_time=10 -seed=1)
+        set_tests_properties(fuzz/${name} PROPERTIES LABELS fuzz)
+    endforeach()
+elseif(fuzz_sources)
+    add_library(vortaxa-fuzz-objects OBJECT ${fuzz_sources})
+    target_include_directories(vortaxa-fuzz-objects PRIVATE tests)
+    target_link_libraries(vortaxa-fuzz-objects PRIVATE vortaxa-options)
+endif()

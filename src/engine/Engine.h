@@ -1,0 +1,57 @@
+// The engine: it opens a profile, and runs one frame for each call. There is one at a time.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/input/InputEvent.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+class Device;
+
+struct EngineDesc {
+    std::filesystem::path ProfileFolder;
+    std::vector<std::string> Settings; ///< "KEY=VALUE", applied over the profile's settings.toml.
+    uint64_t Seed = 1;
+    DateTime StartTime{1767268800}; ///< UTC; noon on 2026-01-01.
+    int Width = 1280;
+    int Height = 720;
+    std::string LaunchAddress; ///< The link that the game was started with, if any.
+};
+
+class Engine {
+public:
+    /// Throws for bad settings or a profile in use.
+    explicit Engine(const EngineDesc& desc);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Tells the components, destroys every object and saves the preferences.
+    ~Engine();
+
+    /// Moves the game on by one frame. Drawing and mixing come afterwards, and only read.
+    void Frame(float realSeconds, std::span<const InputEvent> events = {});
+    /// Replaces the windowless device; null brings it back.
+    static void SetDevice(Device* device);
+
+    static void RequestQuit();
+    static bool IsQuitRequested();
+    static const std::string& LaunchAddress();
+
+    /// Stops game time, and the hooks, routines, tweens and input of every object that does not run while held, as a
+    /// full-screen ad does. Holds nest.
+    static void HoldFrames();
+    static void ReleaseFrames();
+    static bool AreFramesHeld();
+
+    /// Fires early in every frame, held or not: the place to pump sockets and deliver answers.
+    static Event<>& OnFrameBegin();
+    /// Runs when this engine shuts down, after its objects are gone, latest first: the place to reset static state.
+    static void AtShutdown(Action action);
+};
+
+} // namespace vx
