@@ -13,7 +13,7 @@ target_compile_options(vortaxa-options INTERFACE
     -Wall -Wextra -Werror
     -Wno-missing-field-initializers # Descriptors name only the fields that differ from their defaults.
     -ffp-contract=off               # Fused arithmetic would give other races on other machines.
-    -fno-math-errno
+    -fno-math-errno -ffunction-sections
     # GCC 12 sees these inside the standard library's strings, vectors and optionals where there are none.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
 
@@ -30,7 +30,7 @@ find_program(MOLD mold)
 if(MOLD)
     target_link_options(vortaxa-options INTERFACE -fuse-ld=mold)
 endif()
-target_link_options(vortaxa-options INTERFACE -Wl,--as-needed)
+target_link_options(vortaxa-options INTERFACE -Wl,--as-needed,--gc-sections)
 
 # With these settings ccache accepts precompiled headers, and serves every checkout from one cache.
 find_program(CCACHE ccache)
