@@ -1,0 +1,11 @@
+// The race's smoothed frame time, for the layers below the race manager: cars, traffic, the drone and the opponent.
+#pragma once
+
+#include "foundation/PerRun.h"
+
+namespace vx::RaceClock {
+
+/// Seconds of game time. The race manager writes it at the start of each of its frames; 0 before the first.
+inline PerRun<float> DeltaTime;
+
+} // namespace vx::RaceClock

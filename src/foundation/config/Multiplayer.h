@@ -1,0 +1,30 @@
+// The constants of online races, and the packing of a room's game variant.
+#pragma once
+
+#include "foundation/PerRun.h"
+#include "foundation/config/Switches.h"
+
+#include <cstdint>
+
+namespace vx::Config {
+
+enum class EMapType : uint32_t { eONE = 1, eTWO = 2, eTHREE = 4 };
+
+namespace Game::Multiplayer {
+
+inline constexpr int RaceDistance = 3000; ///< Metres.
+inline constexpr uint32_t MultiplayerCompatibilityVersion = 1;
+
+inline PerRun<bool> IsFriendRace;
+/// Online races in a row since the menu.
+inline PerRun<int> ConsecutiveRaceCount;
+
+/// The map type in the low byte, the compatibility version in the next, and the laps in the four bits above.
+uint32_t GameVariant();
+void SetGameVariant(EMapType mapType, uint32_t lapCount);
+void SetGameVariatRaw(uint32_t variant);
+EMapType GetMapTypeFromVariant();
+uint32_t GetLapCountFromVariant();
+
+} // namespace Game::Multiplayer
+} // namespace vx::Config
