@@ -28,7 +28,8 @@ private:
 /// A global that is read and assigned like a T, and returns to its start value when the run ends.
 template <class T> class PerRun {
 public:
-    constexpr explicit PerRun(T start = T{}) : mStart(start), mValue(std::move(start)) {}
+    constexpr PerRun() : PerRun(T{}) {}
+    constexpr explicit PerRun(T start) : mStart(start), mValue(std::move(start)) {}
     PerRun(const PerRun&) = delete;
 
     const T& Get() const { return mValue; }
