@@ -7,5 +7,7 @@ namespace vx::RaceClock {
 
 /// Seconds of game time. The race manager writes it at the start of each of its frames; 0 before the first.
 inline PerRun<float> DeltaTime;
+/// Whether the race manager has set its scene up. It clears this when it goes.
+inline PerRun<bool> Initialized;
 
 } // namespace vx::RaceClock
