@@ -39,6 +39,8 @@ public:
     ~Session();
 
     const Options& GetOptions() const { return mOptions; }
+    /// Shuts the game down. Throws Failure if that logs an error.
+    void Finish();
 
     /// Queues input for the next frame.
     void Send(InputEvent event) { mInput.push_back(std::move(event)); }

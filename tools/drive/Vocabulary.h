@@ -25,6 +25,7 @@ struct ScriptError : std::runtime_error {
 /// The words after a command's name, without their quotes.
 using Words = std::vector<std::string>;
 
+std::optional<double> AsNumber(const std::string& word);
 /// Each throws ScriptError.
 double ToNumber(const std::string& word);
 float ToFloat(const std::string& word);

@@ -45,8 +45,10 @@ public:
     Routine& operator=(Routine&&) = delete;
     ~Routine();
 
-    /// Runs to the next pause, if the wait is over. False once the routine has ended; its exception passes on.
+    /// Runs to the next pause, if the wait is over. False once the routine has ended.
     bool Step();
+    /// Throws the exception that ended it, if one did.
+    void RethrowFailure() const;
 
 private:
     explicit Routine(Coroutine coroutine) : mCoroutine(coroutine) {}
@@ -62,7 +64,7 @@ struct Routine::promise_type {
 
         bool await_ready() { return !Inner.Step(); }
         void await_suspend(Coroutine) { Outer.Awaited = &Inner; }
-        void await_resume() const;
+        void await_resume() const { Inner.RethrowFailure(); }
     };
 
     double SecondsLeft = 0;

@@ -1,0 +1,134 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Profile.h"
+#include "engine/storage/Settings.h"
+#include "engine/web/Web.h"
+
+namespace vx {
+
+namespace {
+
+struct State {
+    Device Windowless;
+    Device* CurrentDevice = nullptr;
+    std::string LaunchAddress;
+    std::vector<Action> ShutdownActions;
+    bool IsQuitRequested = false;
+};
+State gState;
+
+/// One phase's failure must not cost the frame its later phases, least of all the saving.
+template <class Phase> void Guarded(const char* name, const Phase& phase) {
+    try {
+        phase();
+    } catch (const std::exception& exception) {
+        Log::Exception(name, exception);
+    }
+}
+
+void AnnounceFocusChanges() {
+    for (const InputEvent& event : Input::Events()) {
+        if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+            LifeCycle::Broadcast([focus](Component& each) { each.OnApplicationPause(!focus->HasFocus); });
+            Preferences::Save();
+        }
+    }
+}
+
+} // namespace
+
+Device& Device::Current() { return gState.CurrentDevice ? *gState.CurrentDevice : gState.Windowless; }
+
+bool Device::IsPhone() { return Settings::Text("device") == "phone"; }
+
+Engine::Engine(const EngineDesc& desc) {
+    Settings::Load(desc.ProfileFolder / "settings.toml");
+    for (const std::string& assignment : desc.Settings) {
+        Settings::Override(assignment);
+    }
+    Profile::Open(desc.ProfileFolder);
+    Preferences::Open(desc.ProfileFolder);
+
+    Time::Reset();
+    Clock::Set(desc.StartTime);
+    Random::Seed(desc.Seed);
+    Input::Reset();
+    Screen::Reset();
+    Screen::SetSize(desc.Width, desc.Height);
+    gState.LaunchAddress = desc.LaunchAddress;
+}
+
+Engine::~Engine() {
+    LifeCycle::Broadcast([](Component& each) { each.OnApplicationQuit(); });
+    Scenes::Shutdown();
+    Web::Shutdown();
+    while (!gState.ShutdownActions.empty()) {
+        const Action action = std::move(gState.ShutdownActions.back());
+        gState.ShutdownActions.pop_back();
+        Guarded("the shutdown", action);
+    }
+    OnFrameBegin().Clear();
+    Templates::Clear();
+    Audio::Reset();
+    LifeCycle::Reset();
+    Preferences::Close();
+    Profile::Close();
+    gState = {};
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): only the engine's owner may run frames.
+void Engine::Frame(float realSeconds, std::span<const InputEvent> events) {
+    Time::BeginFrame(realSeconds, !AreFramesHeld());
+    Input::BeginFrame(events);
+    Audio::Advance(Time::RealDelta());
+    if (!AreFramesHeld()) {
+        Scenes::AdvanceLoad();
+        Web::DeliverReplies();
+    }
+    AnnounceFocusChanges();
+    Guarded("the start of the frame", [] { OnFrameBegin().Fire(); });
+    LifeCycle::RunFirstFrameHooks();
+
+    while (Time::NextPhysicsStep()) {
+        LifeCycle::RunPhase(Hook::ePhysicsStep);
+        Physics::DetectTriggers();
+    }
+
+    LifeCycle::RunPhase(Hook::eUpdate);
+
+    RoutineRunner::ResumeAll();
+
+    LifeCycle::RunPhase(Hook::eAfterFrame);
+
+    LifeCycle::EndFrame();
+    Preferences::EndFrame(Time::RealDelta());
+}
+
+void Engine::SetDevice(Device* device) { gState.CurrentDevice = device; }
+void Engine::RequestQuit() { gState.IsQuitRequested = true; }
+bool Engine::IsQuitRequested() { return gState.IsQuitRequested; }
+const std::string& Engine::LaunchAddress() { return gState.LaunchAddress; }
+void Engine::HoldFrames() { ++LifeCycle::Holds; }
+void Engine::ReleaseFrames() { LifeCycle::Holds = std::max(LifeCycle::Holds - 1, 0); }
+bool Engine::AreFramesHeld() { return LifeCycle::Holds > 0; }
+void Engine::AtShutdown(Action action) { gState.ShutdownActions.push_back(std::move(action)); }
+
+Event<>& Engine::OnFrameBegin() {
+    static Event<> event;
+    return event;
+}
+
+} // namespace vx
