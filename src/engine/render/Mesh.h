@@ -1,0 +1,52 @@
+// A shared mesh. It is built from its generator when it is first drawn, so a run that draws nothing never builds it.
+#pragma once
+
+#include "engine/render/GpuCopy.h"
+#include "engine/render/MeshData.h"
+
+#include <functional>
+#include <optional>
+
+namespace vx {
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+class Mesh {
+public:
+    /// Captures by value, and gives the same triangles every time: they are dropped once the GPU has them.
+    using Generator = std::function<MeshData()>;
+
+    struct Part {
+        MeshPtr Source;
+        Mat4 Matrix{1};
+    };
+
+    static MeshPtr Lazy(Generator generator);
+    static MeshPtr From(MeshData data = {});
+    /// The parts as one mesh, joined when it is first needed.
+    static MeshPtr Merged(std::vector<Part> parts);
+
+    /// Builds the triangles if they are not there.
+    const MeshData& Data();
+    const Bounds& GetBounds();
+    /// Replaces the triangles.
+    void Set(MeshData data);
+    /// Replaces the triangles with those that the generator makes when they are next needed.
+    void SetLazily(Generator generator);
+
+    // For the renderer.
+    /// Grows with every change.
+    int Version() const { return mVersion; }
+    /// Frees the triangles, if the generator can make them again.
+    void Trim();
+    GpuSlot Gpu;
+
+private:
+    Generator mGenerator;
+    std::optional<MeshData> mData;
+    std::optional<Bounds> mBounds;
+    int mVersion = 0;
+};
+
+} // namespace vx

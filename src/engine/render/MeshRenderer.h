@@ -1,0 +1,54 @@
+// Draws a mesh with a material at its object's pose. Renderers that share both are drawn in one call.
+#pragma once
+
+#include "engine/render/Listed.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <limits>
+
+namespace vx {
+
+class MeshRenderer : public Listed<MeshRenderer> {
+public:
+    static constexpr float NoLimit = std::numeric_limits<float>::infinity();
+
+    /// A simpler mesh for the distance. Distances are metres from the camera to the nearest point of the bounds.
+    struct Detail {
+        float From;
+        MeshPtr Simpler;
+    };
+
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr mesh, MaterialPtr material) : mMesh(std::move(mesh)), mMaterial(std::move(material)) {}
+
+    const MeshPtr& GetMesh() const { return mMesh; }
+    void SetMesh(MeshPtr mesh) { mMesh = std::move(mesh); }
+    /// The material in use. A change to it shows on everything that shares it.
+    const MaterialPtr& SharedMaterial() const { return mMaterial; }
+    void SetSharedMaterial(MaterialPtr material);
+    /// The first call gives this renderer a copy of its own.
+    const MaterialPtr& OwnMaterial();
+
+    /// The mesh for that distance at the current quality, or null when nothing is drawn there.
+    Mesh* MeshAt(float distance) const;
+
+    /// Multiplies the material's "_Color" without costing a draw call.
+    Color Tint;
+    /// Nearest first. Low quality changes to each at Quality::LowDetailReach of its distance.
+    std::vector<Detail> Details;
+    float DrawDistance = NoLimit;
+    /// Replaces DrawDistance at low quality, if it is nearer; 0 leaves this out altogether.
+    float LowQualityDistance = NoLimit;
+    /// A place in Lighting::Lightmaps, or -1.
+    int LightmapIndex = -1;
+    /// A lightmap lies flat over the mesh: uv = (local x, local z) * (x, y) + (z, w).
+    Vec4 LightmapScaleOffset{1, 1, 0, 0};
+
+private:
+    MeshPtr mMesh;
+    MaterialPtr mMaterial;
+    int mMaterialOwner = 0; ///< The id of the renderer that the copy was made for, which a clone does not share.
+};
+
+} // namespace vx
