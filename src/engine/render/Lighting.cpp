@@ -1,0 +1,10 @@
+#include "engine/render/Lighting.h"
+
+namespace vx {
+
+Lighting& Lighting::Current() {
+    static Lighting current;
+    return current;
+}
+
+} // namespace vx

@@ -1,0 +1,64 @@
+#include "engine/render/Mesh.h"
+
+namespace vx {
+
+MeshPtr Mesh::Lazy(Generator generator) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetLazily(std::move(generator));
+    return mesh;
+}
+
+MeshPtr Mesh::From(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Set(std::move(data));
+    return mesh;
+}
+
+MeshPtr Mesh::Merged(std::vector<Part> parts) {
+    std::erase_if(parts, [](const Part& part) { return !part.Source; });
+    return Lazy([parts = std::move(parts)] {
+        MeshData whole;
+        for (const Part& part : parts) {
+            whole.Append(part.Source->Data(), part.Matrix);
+        }
+        for (const Part& part : parts) {
+            part.Source->Trim();
+        }
+        return whole;
+    });
+}
+
+const MeshData& Mesh::Data() {
+    if (!mData) {
+        mData = mGenerator ? mGenerator() : MeshData{};
+    }
+    return *mData;
+}
+
+const Bounds& Mesh::GetBounds() {
+    if (!mBounds) {
+        mBounds = Data().ComputeBounds();
+    }
+    return *mBounds;
+}
+
+void Mesh::Set(MeshData data) {
+    SetLazily(nullptr);
+    mData = std::move(data);
+}
+
+void Mesh::SetLazily(Generator generator) {
+    mGenerator = std::move(generator);
+    mData.reset();
+    mBounds.reset();
+    ++mVersion;
+}
+
+void Mesh::Trim() {
+    if (mGenerator && mData) {
+        GetBounds();
+        mData.reset();
+    }
+}
+
+} // namespace vx
