@@ -19,7 +19,7 @@ void Aim(Object& joint, const Object& tip, Vec3 point) {
 
 Vec3 ElbowSide(const IkGoal& goal, Vec3 shoulder, Vec3 elbow, Vec3 axis) {
     const Vec3 hint = goal.Hint ? Math::Lerp(elbow, *goal.Hint, goal.HintWeight) : elbow;
-    for (const Vec3 wish : {hint - shoulder, elbow - shoulder, -Axis::Up}) {
+    for (const Vec3& wish : {hint - shoulder, elbow - shoulder, -Axis::Up}) {
         if (const Vec3 side = Across(wish, axis); side != Vec3{0}) {
             return side;
         }

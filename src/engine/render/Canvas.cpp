@@ -137,7 +137,7 @@ Canvas& Canvas::Line(Vec2 from, Vec2 to) { return MoveTo(from).LineTo(to); }
 
 Canvas& Canvas::Polygon(const std::vector<Vec2>& corners) {
     cairo_new_sub_path(mState->Pen);
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         LineTo(corner);
     }
     return Close();
