@@ -1,0 +1,19 @@
+// Everything that a screen is written with. Screens live in namespace vx::screens.
+//
+//     Object& root = CreateRoot("Pause");
+//     auto& page = root.Add<PausePage>();
+//     Build(root, {
+//         Dimmer().Bind(page.Backdrop),
+//         Dialog({.Title = Loc(12)}, {
+//             Column({}, {
+//                 PrimaryButton({.Text = Loc(3), .Icon = "icon:play"}).OnClick(page, &PausePage::Resume),
+//                 SettingRow(Loc(7), SliderBar().On(&Slider::OnChangeEvent, page, &PausePage::SetVolume)),
+//             }),
+//         }).Size(560, 320).Bind(page.Sheet),
+//     });
+#pragma once
+
+#include "content/screens/kit/Basics.h"
+#include "content/screens/kit/Controls.h"
+#include "content/screens/kit/Surfaces.h"
+#include "engine/widgets/SpriteLibrary.h"

@@ -1,0 +1,44 @@
+// Every sprite, by name. A sprite is drawn by code when first shown, at the size at which it is shown.
+//
+//     SpriteLibrary::Add("lamp", {.Size = {32, 32}, .Draw = [](Canvas& canvas) {
+//         canvas.Circle({16, 16}, 15).Fill(Colors::White);
+//     }});
+//
+// Draw in white wherever one tint will do: such sprites share one texture, and so one draw call, with all text.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vx {
+
+class Canvas;
+class Texture;
+
+struct SpriteDesc {
+    Vec2 Size{64}; ///< The natural size in root units, in which Draw works, from the top left with y down.
+    /// The width of the left and right, and the height of the top and bottom, that do not stretch.
+    Vec2 Border{0};
+    std::function<void(Canvas&)> Draw{};
+    /// In place of Draw: a ready texture, asked for whenever the sprite is drawn.
+    std::function<std::shared_ptr<Texture>()> Source{};
+};
+
+namespace SpriteLibrary {
+
+/// Starts the name of a pictogram of the icon typeface: "icon:settings".
+inline constexpr std::string_view IconPrefix = "icon:";
+
+/// Lasts for the life of the process. The first sprite of a name stays, so a screen may add its own at every build.
+void Add(const std::string& name, SpriteDesc desc);
+/// Makes a second name show an existing sprite or icon.
+void AddAlias(const std::string& name, const std::string& original);
+/// Null for an unknown name.
+const SpriteDesc* Find(const std::string& name);
+
+} // namespace SpriteLibrary
+} // namespace vx
