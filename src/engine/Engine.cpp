@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scenes.h"
@@ -83,6 +85,9 @@ Engine::~Engine() {
     OnFrameBegin().Clear();
     Templates::Clear();
     Audio::Reset();
+    Lighting::Current() = {};
+    Quality::SetLevel(Quality::Full);
+    Quality::Force(std::nullopt);
     LifeCycle::Reset();
     Preferences::Close();
     Profile::Close();

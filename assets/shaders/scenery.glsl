@@ -1,0 +1,66 @@
+// Matt scenery. Most of the screen is this, so all that can be is worked out for each vertex.
+#include "common.glsl"
+#include "lights.glsl"
+
+VARYING vec3 vLit; // With a lightmap, without the sun.
+VARYING vec3 vColour;
+VARYING vec3 vSunlit;
+VARYING vec2 vUv;
+VARYING vec2 vLightmapUv;
+VARYING vec3 vWorld;
+VARYING vec3 vNormal;
+VARYING vec4 vFog;
+
+#ifdef VERTEX
+void main() {
+    vWorld = Place();
+    vNormal = WorldNormal();
+    vUv = TiledUv();
+    vLightmapUv = aPosition.xz * aLightmap.xy + aLightmap.zw;
+    vFog = FogAt(vWorld);
+
+    const float GlowLevel = 1.1;
+    float glow = Saturate(aFinish.z * uSkyLightAndGlow.w);
+    vec3 colour = TintedColour().rgb;
+    vColour = colour * (1.0 - glow);
+    vSunlit = vColour * uSunLight.rgb * SunShare(vNormal);
+    vLit = vColour * (AmbientLight(vNormal) + PointLight(vWorld, vNormal)) + colour * (glow * GlowLevel);
+#ifndef LIGHTMAP
+    vLit += vSunlit;
+#endif
+}
+
+#else
+uniform sampler2D _MainTex;
+uniform sampler2D _Illum;
+uniform sampler2D uLightmap;
+uniform float _Emission;
+uniform float _ClipYLimit;
+uniform float _ClipAbove;
+
+void main() {
+#ifdef HEIGHT_CLIP
+    if ((vWorld.y > _ClipYLimit) == (_ClipAbove > 0.5)) discard;
+#endif
+    vec3 colour = vLit;
+#ifdef LIGHTMAP
+    vec3 baked = texture(uLightmap, vLightmapUv).rgb;
+    colour = colour * (1.0 - baked.b) + vSunlit * (1.0 - baked.g) + vColour * uLampLight.rgb * baked.r;
+#endif
+#if SPOTS > 0
+    colour += vColour * SpotLight(vWorld, vNormal);
+#endif
+#ifdef HAS_MainTex
+    vec4 texel = texture(_MainTex, vUv);
+#ifdef CUTOUT
+    if (texel.a < 0.5) discard;
+    texel.rgb /= texel.a;
+#endif
+    colour *= texel.rgb;
+#endif
+#ifdef HAS_Illum
+    colour += texture(_Illum, vUv).rgb * _Emission;
+#endif
+    oColour = vec4(Fogged(colour, vFog), 1.0);
+}
+#endif

@@ -1,0 +1,91 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <GLES2/gl2ext.h>
+
+namespace vx::Gl {
+namespace {
+
+constexpr float Anisotropy = 8;
+
+std::vector<uint8_t> Premultiplied(const Image& image) {
+    std::vector<uint8_t> pixels = image.Pixels;
+    for (size_t i = 0; i < pixels.size(); i += Image::Channels) {
+        const unsigned alpha = pixels[i + 3];
+        for (size_t channel = 0; alpha != 255 && channel < 3; ++channel) {
+            pixels[i + channel] = uint8_t((pixels[i + channel] * alpha + 127) / 255);
+        }
+    }
+    return pixels;
+}
+
+void SetSampling(GLenum target, const TextureDesc& desc, bool isSoftware) {
+    const GLint wrap = desc.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint near = desc.Smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two levels doubles a software rasteriser's work, and anisotropy stalls it.
+    const GLint far = isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, near);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, desc.Mipmaps ? far : near);
+    if (desc.Mipmaps && !isSoftware) {
+        glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, Anisotropy);
+        glGetError(); // A driver without the extension refuses it, harmlessly.
+    }
+}
+
+void UploadColours(GLenum target, glm::ivec2 size, const uint8_t* pixels) {
+    glTexImage2D(target, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void UploadCube(Texture& texture) {
+    const std::vector<uint8_t> pixels = Premultiplied(texture.Pixels());
+    for (GLenum face = 0; face < 6; ++face) {
+        UploadColours(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, texture.Size(), &pixels[pixels.size() / 6 * face]);
+    }
+}
+
+void UploadAlpha(Texture& texture, bool isNew) {
+    const glm::ivec2 size = texture.Size();
+    const glm::ivec2 rows = texture.TakeWrittenRows();
+    const uint8_t* pixels = texture.AlphaPixels().data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!isNew) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
+                        pixels + ptrdiff_t(rows.x) * size.x);
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+} // namespace
+
+GpuTexture& GpuTexture::Bind(Texture& texture, bool isSoftware) {
+    using Kind = Texture::Kind;
+    auto& gpu = CopyIn<GpuTexture>(texture.Gpu);
+    const GLenum target = texture.GetKind() == Kind::eCubemap ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glBindTexture(target, gpu.Id);
+    if (gpu.Version == texture.Version()) {
+        return gpu;
+    }
+    switch (texture.GetKind()) {
+    case Kind::eImage: UploadColours(target, texture.Size(), Premultiplied(texture.Pixels()).data()); break;
+    case Kind::eCubemap: UploadCube(texture); break;
+    case Kind::eAlpha: UploadAlpha(texture, gpu.Version < 0); break;
+    case Kind::eTarget:
+    case Kind::eStill:
+        UploadColours(target, texture.Size(), Image(texture.Size().x, texture.Size().y).Pixels.data());
+        break;
+    }
+    SetSampling(target, texture.Desc(), isSoftware);
+    if (texture.Desc().Mipmaps) {
+        glGenerateMipmap(target);
+    }
+    gpu.Version = texture.Version();
+    texture.Trim();
+    return gpu;
+}
+
+} // namespace vx::Gl

@@ -1,0 +1,21 @@
+// Draws the overlay over the finished picture.
+#pragma once
+
+#include "engine/render/Overlay.h"
+#include "engine/render/gl/Painter.h"
+
+namespace vx::Gl {
+
+class OverlayPass {
+public:
+    /// Asks the overlay's source for this frame's triangles, and uploads their textures.
+    void Prepare(Painter& painter);
+    void Draw(Painter& painter);
+
+private:
+    OverlayList mList;
+    Mesh mTriangles;
+    MaterialPtr mMaterial = Material::Make("Overlay");
+};
+
+} // namespace vx::Gl

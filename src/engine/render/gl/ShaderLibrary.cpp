@@ -1,0 +1,113 @@
+#include "engine/render/gl/ShaderLibrary.h"
+
+#include "engine/storage/DataFile.h"
+
+#include <stdexcept>
+
+namespace vx::Gl {
+namespace {
+
+/// Saves a material the look-ups by name until its layout changes.
+struct MaterialCopy : Copy {
+    const Shader* Own = nullptr;
+    std::map<std::pair<const Shader*, Variant>, const Program*> Programs;
+};
+
+Material::Value ReadValue(const DataNode& node) {
+    if (node.GetKind() == DataNode::Kind::eText) {
+        return node.Colour();
+    }
+    if (node.GetKind() != DataNode::Kind::eList) {
+        return node.Float();
+    }
+    const std::vector<float> numbers = node.Floats();
+    if (numbers.size() != 4) {
+        node.Fail("must have four numbers");
+    }
+    return Vec4{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+Shader ReadShader(const DataNode& node, const DataNode& commonDefaults) {
+    using Blend = Shader::Blend;
+    node.AllowOnly({"file", "aliases", "defines", "textures", "blend", "queue", "lit", "two_sided", "decal",
+                    "tests_depth", "writes_depth", "defaults"});
+    Shader shader{.File = node["file"].Text(),
+                  .Defines = node["defines"] ? node["defines"].Texts() : std::vector<std::string>{},
+                  .Textures = node["textures"] ? node["textures"].Texts() : std::vector<std::string>{},
+                  .Blending = node["blend"]
+                                  ? node["blend"].Choice<Blend>({{"over", Blend::eOver}, {"add", Blend::eAdd}})
+                                  : Blend::eOpaque,
+                  .Queue = node["queue"].Or(0),
+                  .IsLit = node["lit"].Or(false),
+                  .IsTwoSided = node["two_sided"].Or(false),
+                  .IsDecal = node["decal"].Or(false),
+                  .TestsDepth = node["tests_depth"].Or(true),
+                  .WritesDepth = node["writes_depth"].Or(!node["blend"])};
+    for (const DataNode& defaults : {commonDefaults, node["defaults"]}) {
+        for (const std::string& name : defaults.Keys()) {
+            shader.Defaults[name] = ReadValue(defaults[name]);
+        }
+    }
+    return shader;
+}
+
+std::vector<std::string> DefinesFor(const Shader& shader, const Material& material, Variant variant) {
+    std::vector<std::string> defines = shader.Defines;
+    for (const std::string& texture : shader.Textures) {
+        if (material.GetTexture(texture) || (variant.HasSceneCube && texture == "_Cube")) {
+            defines.push_back("HAS" + texture);
+        }
+    }
+    defines.push_back("SPOTS " + std::to_string(variant.Spots));
+    if (variant.HasPoints) {
+        defines.emplace_back("POINTS");
+    }
+    if (variant.HasLightmap) {
+        defines.emplace_back("LIGHTMAP");
+    }
+    return defines;
+}
+
+} // namespace
+
+ShaderLibrary::ShaderLibrary() {
+    const DataNode file = DataFile::Load("shaders/shaders.toml");
+    for (const std::string& name : file["shaders"].Keys()) {
+        const DataNode node = file["shaders"][name];
+        mShaders[name] = ReadShader(node, file["defaults"]);
+        for (const DataNode& alias : node["aliases"].Items()) {
+            mShaders[alias.Text()] = mShaders[name];
+        }
+    }
+}
+
+const Shader& ShaderLibrary::Named(std::string_view name) const {
+    const auto shader = mShaders.find(name);
+    if (shader == mShaders.end()) {
+        throw std::runtime_error("shaders/shaders.toml has no shader \"" + std::string(name) + '"');
+    }
+    return shader->second;
+}
+
+const Shader& ShaderLibrary::ShaderOf(Material& material) const {
+    auto& copy = CopyIn<MaterialCopy>(material.Gpu);
+    if (copy.Version != material.Layout()) {
+        copy.Own = &Named(material.Shader());
+        copy.Programs.clear();
+        copy.Version = material.Layout();
+    }
+    return *copy.Own;
+}
+
+const Program& ShaderLibrary::ProgramFor(Material& material, Variant variant, const Shader* replacement) {
+    const Shader& own = ShaderOf(material);
+    const Shader& shader = replacement ? *replacement : own;
+    const Program*& program = CopyIn<MaterialCopy>(material.Gpu).Programs[{&shader, variant}];
+    if (!program) {
+        const std::vector<std::string> defines = DefinesFor(shader, material, variant);
+        program = &mPrograms.try_emplace({shader.File, defines}, shader.File, defines).first->second;
+    }
+    return *program;
+}
+
+} // namespace vx::Gl

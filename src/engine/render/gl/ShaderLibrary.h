@@ -1,0 +1,52 @@
+// The shaders that assets/shaders/shaders.toml names, and their variants, each compiled when it is first used.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Program.h"
+
+#include <map>
+
+namespace vx::Gl {
+
+struct Shader {
+    enum class Blend { eOpaque, eOver, eAdd };
+
+    std::string File;
+    std::vector<std::string> Defines;
+    std::vector<std::string> Textures; ///< Each that a material sets defines HAS_Name.
+    Blend Blending = Blend::eOpaque;
+    int Queue = 0;
+    bool IsLit = false;
+    bool IsTwoSided = false;
+    bool IsDecal = false;
+    bool TestsDepth = true;
+    bool WritesDepth = true;
+    std::map<std::string, Material::Value, std::less<>> Defaults;
+};
+
+/// What a draw needs of its shader beyond what the material says.
+struct Variant {
+    int Spots = 0;
+    bool HasPoints = false;
+    bool HasLightmap = false;
+    bool HasSceneCube = false;
+
+    auto operator<=>(const Variant&) const = default;
+};
+
+class ShaderLibrary {
+public:
+    ShaderLibrary();
+
+    /// Both throw for an unknown name.
+    const Shader& Named(std::string_view name) const;
+    const Shader& ShaderOf(Material& material) const;
+    /// The material's own shader, unless a replacement is given.
+    const Program& ProgramFor(Material& material, Variant variant, const Shader* replacement = nullptr);
+
+private:
+    std::map<std::string, Shader, std::less<>> mShaders;
+    std::map<std::pair<std::string, std::vector<std::string>>, Program> mPrograms;
+};
+
+} // namespace vx::Gl
