@@ -21,6 +21,7 @@ struct Tween {
     TweenKind Kind = TweenKind::eValue;
     TweenDesc Desc;
     std::function<void(float)> Apply; ///< Takes the curve's value.
+    std::optional<Vec3> RestScale; ///< Of a punch.
     int64_t FrameMade = 0;
     double Elapsed = 0;
     bool HasStarted = false;
@@ -129,11 +130,13 @@ TweenId ScaleTo(Object& object, Vec3 scale, TweenDesc desc) {
 
 TweenId Punch(Object& object, Vec3 amount, TweenDesc desc) {
     desc.Curve = Easing::ePunch;
-    return Start(object, TweenKind::ePunch, std::move(desc),
-                 [&object, amount, rest = std::optional<Vec3>()](float swing) mutable {
-                     rest = rest.value_or(object.LocalScale());
-                     object.SetLocalScale(*rest + amount * swing);
-                 });
+    const Vec3 rest = RestScale(object);
+    const TweenId punch = Start(object, TweenKind::ePunch, std::move(desc),
+                                [&object, amount, rest](float swing) { object.SetLocalScale(rest + amount * swing); });
+    if (IsRunning(punch)) {
+        sRunning.back()->RestScale = rest;
+    }
+    return punch;
 }
 
 TweenId ScaleFrom(Object& object, Vec3 scale, TweenDesc desc) {
@@ -164,6 +167,15 @@ bool IsRunning(TweenId tween) {
 int Count(const Object& object, TweenKind kind) {
     return int(std::ranges::count_if(
         sRunning, [&](const auto& tween) { return tween->Target == &object && tween->Kind == kind; }));
+}
+
+Vec3 RestScale(const Object& object) {
+    for (const auto& tween : sRunning) {
+        if (tween->RestScale && tween->Target == &object) {
+            return *tween->RestScale;
+        }
+    }
+    return object.LocalScale();
 }
 
 void Advance() {

@@ -41,7 +41,8 @@ TweenId Value(Object& object, Color from, Color to, std::function<void(Color)> s
 TweenId MoveTo(Object& object, Vec3 localPosition, TweenDesc desc);
 TweenId MoveToWorld(Object& object, Vec3 position, TweenDesc desc);
 TweenId ScaleTo(Object& object, Vec3 scale, TweenDesc desc);
-/// Swings the scale about its value, whatever the curve in desc.
+
+/// Swings the scale about RestScale, whatever the curve in desc.
 TweenId Punch(Object& object, Vec3 amount, TweenDesc desc);
 /// Takes this scale at once, and returns from it to the present one.
 TweenId ScaleFrom(Object& object, Vec3 scale, TweenDesc desc);
@@ -53,6 +54,8 @@ void Stop(const Object& object, std::string_view name);
 
 bool IsRunning(TweenId tween);
 int Count(const Object& object, TweenKind kind);
+/// The local scale without the swing of a running punch, so that punches that overlap leave no trace.
+Vec3 RestScale(const Object& object);
 
 /// For the engine's frame. A tween's time starts to count with the frame after the one that made it.
 void Advance();
