@@ -2,7 +2,7 @@
 // The texts are the rows of assets/texts/messages.toml, under the methods' names. An unknown language gives "".
 #pragma once
 
-#include "foundation/QIVSingleManager.h"
+#include "foundation/Singletons.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Keeps a scene's fixed captions, and writes the player's language into them.
 #pragma once
 
-#include "foundation/QIVSingleManager.h"
+#include "foundation/Singletons.h"
 #include "localisation/TextTables.h"
 
 #include <string>

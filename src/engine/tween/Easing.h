@@ -10,7 +10,9 @@ enum class Easing {
     eCubicIn,
     eCubicOut,
     eCubicInOut,
+    eSineInOut,
     eExponentialOut,
+    eOvershootOut, ///< Passes the end by a tenth, and settles back.
     ePunch,        ///< Swings about 0 and dies away: it starts and ends at 0.
 };
 

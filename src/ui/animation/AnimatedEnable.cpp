@@ -1,5 +1,6 @@
 #include "ui/animation/AnimatedEnable.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/widgets/Widget.h"
 
 namespace vx {
@@ -26,7 +27,7 @@ void AnimatedEnable::Activate(float& duration, float& delay) const {
 Action AnimatedEnable::DeactivateThen(Action onComplete) const {
     return [widget = Rect, onComplete = std::move(onComplete)] {
         widget->Owner().SetActive(false);
-        Call(onComplete);
+        CallIfSet(onComplete);
     };
 }
 

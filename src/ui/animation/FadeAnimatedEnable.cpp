@@ -1,5 +1,6 @@
 #include "ui/animation/FadeAnimatedEnable.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/widgets/Widget.h"
 
 namespace vx {
@@ -17,7 +18,7 @@ void FadeAnimatedEnable::Show(float duration, float delay, Action onComplete) {
         return;
     }
     if (IsVisible()) {
-        Call(onComplete);
+        CallIfSet(onComplete);
         return;
     }
     Activate(duration, delay);
@@ -34,7 +35,7 @@ void FadeAnimatedEnable::Hide(float duration, float delay, Action onComplete) {
         return;
     }
     if (!IsVisible()) {
-        Call(onComplete);
+        CallIfSet(onComplete);
     } else if (!IsHiding()) {
         mShow.Cancel();
         Keep(mHide, TweenedFadeTransition(Rect, mStartAlpha, DisabledAlpha, duration, delay,

@@ -1,5 +1,6 @@
 #include "ui/animation/PointsCounter.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "foundation/NumberText.h"
@@ -38,7 +39,7 @@ Routine Count(std::function<void(float)> show, double value, float to, float ste
         value += step;
         if (step > 0 ? value > to : value < to) {
             show(to);
-            Call(onComplete);
+            CallIfSet(onComplete);
             co_return;
         }
         show(float(value));
@@ -63,7 +64,7 @@ PointsCounter::PointsCounter(std::string name, Ref<Label> label, Format format, 
     if (from != to) {
         show(to);
     }
-    Call(onComplete);
+    CallIfSet(onComplete);
 }
 
 } // namespace vx

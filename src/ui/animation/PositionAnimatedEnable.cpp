@@ -1,5 +1,6 @@
 #include "ui/animation/PositionAnimatedEnable.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/widgets/Widget.h"
 
 namespace vx {
@@ -29,7 +30,7 @@ void PositionAnimatedEnable::Show(float duration, float delay, Action onComplete
     } else if (overrideHiding && IsHiding()) {
         Tweens::Stop(Rect->Owner(), TweenKind::eMove);
     } else {
-        Call(onComplete);
+        CallIfSet(onComplete);
         return;
     }
     const Vec3 target = mStart->Position;
@@ -37,7 +38,7 @@ void PositionAnimatedEnable::Show(float duration, float delay, Action onComplete
     Action arrive = [widget = Rect, start = mStart, target, onComplete = std::move(onComplete)] {
         // The window may have been resized on the way.
         widget->Owner().SetLocalPosition(widget->Owner().LocalPosition() + (start->Position - target));
-        Call(onComplete);
+        CallIfSet(onComplete);
     };
     Keep(mShow,
          TweenedPositionTransition(Rect, target, duration, delay, std::move(arrive), std::move(onStart), type, isLocal));
@@ -54,7 +55,7 @@ void PositionAnimatedEnable::Hide(float duration, float delay, Action onComplete
         return;
     }
     if (!IsVisible()) {
-        Call(onComplete);
+        CallIfSet(onComplete);
     } else if (!IsHiding()) {
         Keep(mHide, TweenedPositionTransition(Rect, mStart->Position + HideOffset, duration, delay,
                                               DeactivateThen(std::move(onComplete)), {}, type, isLocal));

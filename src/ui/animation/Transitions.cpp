@@ -1,8 +1,9 @@
 #include "ui/animation/Transitions.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/DelayedInvoke.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/QIVUtils.h"
 
 namespace vx {
@@ -33,7 +34,7 @@ SharedTween Animate(Object& object, std::function<void(Value)> set, Value from, 
     if (desc.Seconds < Transition::InstantSeconds) {
         if (desc.Delay <= Transition::InstantSeconds) {
             set(to);
-            Call(desc.OnComplete);
+            CallIfSet(desc.OnComplete);
             return nullptr;
         }
         desc.Seconds = 0;
@@ -45,7 +46,7 @@ SharedTween Animate(Object& object, std::function<void(Value)> set, Value from, 
 SharedTween Move(Object& object, Vec3 to, bool isLocal, bool isInstant, TweenDesc desc) {
     if (isInstant) {
         isLocal ? object.SetLocalPosition(to) : object.SetPosition(to);
-        Call(desc.OnComplete);
+        CallIfSet(desc.OnComplete);
         return nullptr;
     }
     return std::make_shared<TweenId>((isLocal ? Tweens::MoveTo : Tweens::MoveToWorld)(object, to, std::move(desc)));
@@ -67,7 +68,7 @@ SharedTween Repeat(int runs, const Run& run, const Action& onComplete) {
 
 Action ThenRestoreScale(Action onComplete, Ref<Object> object, Vec3 scale) {
     return [onComplete = std::move(onComplete), object, scale] {
-        Call(onComplete);
+        CallIfSet(onComplete);
         if (object) {
             object->SetLocalScale(scale);
         }
@@ -118,7 +119,7 @@ TweenedColorToTransition::TweenedColorToTransition(Ref<Widget> widget, Color to,
         label, [label](Color tint) { label->SetTint(tint); }, label->Tint(), to,
         {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
     if (time >= InstantSeconds) {
-        Call(onStart);
+        CallIfSet(onStart);
     }
 }
 
@@ -162,9 +163,9 @@ TweenedScaleToTransition::TweenedScaleToTransition(Ref<Object> object, Vec3 to, 
     const Run run = [=, onStart = std::move(onStart)](int index, Action onEnd) {
         const Action start = index == 0 ? onStart : nullptr;
         if (numRepeat - index <= 1 && time < InstantSeconds) {
-            Call(start);
+            CallIfSet(start);
             object->SetLocalScale(to);
-            Call(onEnd);
+            CallIfSet(onEnd);
             return TweenId{};
         }
         return Tweens::ScaleTo(*object, to,

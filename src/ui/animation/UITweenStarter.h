@@ -7,12 +7,12 @@
 
 namespace vx {
 
-class WidgetTween;
+class PropertyTween;
 
 class UITweenStarter final : public Component {
 public:
     /// Left empty, it takes all those of its own object.
-    std::vector<Ref<WidgetTween>> tweens;
+    std::vector<Ref<PropertyTween>> tweens;
 
     void OnCreate() override;
     void OnEnable() override;

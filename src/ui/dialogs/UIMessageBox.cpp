@@ -1,7 +1,8 @@
 #include "ui/dialogs/UIMessageBox.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/widgets/Label.h"
-#include "foundation/DelayedInvoke.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "ui/screen/UIRootUtils.h"
 
 namespace vx {
@@ -84,7 +85,7 @@ void UIMessageBox::SetHeading(std::string_view text) { HeadingLabel->SetText(tex
 void UIMessageBox::Answer(Action action) {
     PlayButtonSound();
     if (mOpen.CloseOnlyCloseButton) {
-        Call(action);
+        CallIfSet(action);
     } else {
         CloseThen(std::move(action));
     }

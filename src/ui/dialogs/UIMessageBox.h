@@ -2,7 +2,7 @@
 // is answered once, after the box has slid out.
 #pragma once
 
-#include "foundation/QIVSingleManager.h"
+#include "foundation/Singletons.h"
 #include "ui/animation/FadeAnimatedEnable.h"
 #include "ui/animation/PositionAnimatedEnable.h"
 #include "ui/sound/ButtonSound.h"

@@ -1,7 +1,7 @@
 // Numbered channels that carry display values from whoever makes them to the widgets that show them.
 #pragma once
 
-#include "foundation/QIVSingleManager.h"
+#include "foundation/Singletons.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
-#include "foundation/Config.h"
+#include "foundation/config/Switches.h"
 #include "foundation/QIVUtils.h"
 
 #include <fmt/format.h>
@@ -30,7 +30,7 @@ struct Policy {
 Policy sPolicy;
 Ref<ScreenSizeManager> sLifecycle;
 
-bool IsFixed() { return Config::Game::ActiveOrientationMode != Mode::Both; }
+bool IsFixed() { return Config::Game::ActiveOrientationMode() != Mode::Both; }
 
 float CooldownLeft() { return float(std::max(sPolicy.BlockedUntil - Time::RealNow(), 0.0)); }
 
@@ -94,10 +94,10 @@ void DisableAutoRotation(bool changed, bool force) {
 
 void ScreenSizeManager::Initialize(bool portrait) {
     if (IsFixed()) {
-        ApplyFixedOrientation(Config::Game::ActiveOrientationMode);
+        ApplyFixedOrientation(Config::Game::ActiveOrientationMode());
         return;
     }
-    sPolicy = {.AutoRotationRequested = Config::Game::AutomaticOrientationEnabled, .ActivePortrait = portrait};
+    sPolicy = {.AutoRotationRequested = Config::Game::AutomaticOrientationEnabled(), .ActivePortrait = portrait};
     if (sPolicy.AutoRotationRequested && !sLifecycle) {
         Object& object = Object::Create("OrientationLifecycle");
         object.KeepAcrossScenes();
@@ -108,7 +108,7 @@ void ScreenSizeManager::Initialize(bool portrait) {
 
 void ScreenSizeManager::SetAutoRotationEnabled(bool enabled, bool activePortrait) {
     if (IsFixed()) {
-        ApplyFixedOrientation(Config::Game::ActiveOrientationMode);
+        ApplyFixedOrientation(Config::Game::ActiveOrientationMode());
         return;
     }
     sPolicy.AutoRotationRequested = enabled;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "foundation/DelayedInvoke.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "player/PlayerData.h"
 
 namespace vx {

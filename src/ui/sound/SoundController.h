@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "foundation/QIVSingleManager.h"
+#include "foundation/Singletons.h"
 #include "ui/sound/IMenuSoundInterface.h"
 
 namespace vx {
