@@ -17,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
+#include "engine/tween/Tweens.h"
 #include "engine/web/Web.h"
 
 namespace vx {
@@ -115,6 +116,7 @@ void Engine::Frame(float realSeconds, std::span<const InputEvent> events) {
     LifeCycle::RunPhase(Hook::eUpdate);
 
     RoutineRunner::ResumeAll();
+    Tweens::Advance();
 
     LifeCycle::RunPhase(Hook::eAfterFrame);
 

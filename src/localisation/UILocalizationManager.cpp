@@ -36,9 +36,7 @@ void UILocalizationManager::InitMenu() {
 
 void UILocalizationManager::InitGUI() { mGUI.Table = &TextTables::Game(); }
 
-void UILocalizationManager::ApplyMenuLocalization() {
-    mMenu.Table ? mMenu.Apply() : QIVUtils::Log(NothingRegistered);
-}
+void UILocalizationManager::ApplyMenuLocalization() { mMenu.Table ? mMenu.Apply() : QIVUtils::Log(NothingRegistered); }
 
 void UILocalizationManager::ApplyGUILocalization() {
     mGUI.Table ? mGUI.Apply() : Log::Write(Log::Level::eInfo, NothingRegistered);

@@ -12,10 +12,10 @@ void PropertyTween::Run(bool forward) {
     Apply(Ease(Timing.Curve, mProgress));
 }
 
-void PropertyTween::Rewind() {
-    mProgress = 0;
+void PropertyTween::Seek(float progress) {
+    mProgress = progress;
     mWaited = 0;
-    Apply(0);
+    Apply(Ease(Timing.Curve, mProgress));
 }
 
 void PropertyTween::OnUpdate() {

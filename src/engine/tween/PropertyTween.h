@@ -29,8 +29,9 @@ public:
     /// Runs on from where it stands, towards the end or towards the beginning.
     void Play() { Run(true); }
     void PlayBackward() { Run(false); }
-    /// Shows the beginning.
-    void Rewind();
+    /// Jumps to a progress from 0 to 1, and shows it.
+    void Seek(float progress);
+    void Rewind() { Seek(0); }
 
     void OnUpdate() override;
 

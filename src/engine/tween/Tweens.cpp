@@ -21,7 +21,7 @@ struct Tween {
     TweenKind Kind = TweenKind::eValue;
     TweenDesc Desc;
     std::function<void(float)> Apply; ///< Takes the curve's value.
-    std::optional<Vec3> RestScale; ///< Of a punch.
+    std::optional<Vec3> RestScale;    ///< Of a punch.
     int64_t FrameMade = 0;
     double Elapsed = 0;
     bool HasStarted = false;

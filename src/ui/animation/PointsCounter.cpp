@@ -14,16 +14,11 @@ using Format = PointsCounter::EPointsCounterFormat;
 
 std::string Formatted(float value, Format format) {
     switch (format) {
-    case Format::METER_FORMAT:
-        return FormatNumber(value, "0") + " m";
-    case Format::INTEGER:
-        break;
-    case Format::ONE_DECIMAL_DIGIT:
-        return FormatNumber(value, "0.0");
-    case Format::TWO_DECIMAL_DIGIT:
-        return FormatNumber(value, "0.00");
-    case Format::TIME_FORMAT:
-        return QIVUtils::FloatToTime(value);
+    case Format::METER_FORMAT: return FormatNumber(value, "0") + " m";
+    case Format::INTEGER: break;
+    case Format::ONE_DECIMAL_DIGIT: return FormatNumber(value, "0.0");
+    case Format::TWO_DECIMAL_DIGIT: return FormatNumber(value, "0.00");
+    case Format::TIME_FORMAT: return QIVUtils::FloatToTime(value);
     }
     return FormatNumber(value, "0");
 }

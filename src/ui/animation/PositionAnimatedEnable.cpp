@@ -40,8 +40,8 @@ void PositionAnimatedEnable::Show(float duration, float delay, Action onComplete
         widget->Owner().SetLocalPosition(widget->Owner().LocalPosition() + (start->Position - target));
         CallIfSet(onComplete);
     };
-    Keep(mShow,
-         TweenedPositionTransition(Rect, target, duration, delay, std::move(arrive), std::move(onStart), type, isLocal));
+    Keep(mShow, TweenedPositionTransition(Rect, target, duration, delay, std::move(arrive), std::move(onStart), type,
+                                          isLocal));
 }
 
 void PositionAnimatedEnable::Hide(Action onComplete) {

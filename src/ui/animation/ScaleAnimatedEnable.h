@@ -1,5 +1,5 @@
-// Grows a widget from a hidden scale to full size, and shrinks it back. Unlike the other animators it does not call back
-// when there is nothing to do.
+// Grows a widget from a hidden scale to full size, and shrinks it back. Unlike the other animators it does not call
+// back when there is nothing to do.
 #pragma once
 
 #include "ui/animation/AnimatedEnable.h"
@@ -8,8 +8,8 @@
 
 namespace vx {
 
-/// The scale is always local and linear, whatever `type` and `isLocal` say. As an interrupted show never blocks the next
-/// one, ignorePreviosShowState changes nothing either.
+/// The scale is always local and linear, whatever `type` and `isLocal` say. As an interrupted show never blocks the
+/// next one, ignorePreviosShowState changes nothing either.
 class ScaleAnimatedEnable : public AnimatedEnable {
 public:
     Vec3 HideScale{0};
@@ -26,8 +26,7 @@ public:
     void Show(Action onComplete = {}, bool ignorePreviosShowState = false);
     void Show(float duration, float delay, Action onComplete = {}, Action onStart = {}, int type = 0,
               bool isLocal = true, bool ignorePreviosShowState = false);
-    void Hide(Action onComplete = {}, bool ignorePreviosHideState = false,
-              bool hideEvenIfNotActiveInHierarchy = false);
+    void Hide(Action onComplete = {}, bool ignorePreviosHideState = false, bool hideEvenIfNotActiveInHierarchy = false);
     /// ignorePreviosHideState restarts a running hide. hideEvenIfNotActiveInHierarchy deactivates, at once, a widget
     /// that only a parent hides.
     void Hide(float duration, float delay, Action onComplete = {}, Action onStart = {}, int type = 0,

@@ -3,8 +3,8 @@
 #include "engine/core/CallIfSet.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/QIVUtils.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 
 namespace vx {
 
@@ -17,14 +17,10 @@ using SharedTween = std::shared_ptr<TweenId>;
 
 Easing CurveOf(int type) {
     switch (type) {
-    case EaseType::In:
-        return Easing::eCubicIn;
-    case EaseType::Out:
-        return Easing::eCubicOut;
-    case EaseType::Linear:
-        return Easing::eLinear;
-    default:
-        return Easing::eCubicInOut;
+    case EaseType::In: return Easing::eCubicIn;
+    case EaseType::Out: return Easing::eCubicOut;
+    case EaseType::Linear: return Easing::eLinear;
+    default: return Easing::eCubicInOut;
     }
 }
 
@@ -92,9 +88,8 @@ TweenedFadeTransition::TweenedFadeTransition(Ref<Widget> widget, float from, flo
         return;
     }
     widget->SetAlpha(from);
-    mTween = Animate<float>(
-        widget, [widget](float alpha) { widget->SetAlpha(alpha); }, from, to,
-        {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
+    mTween = Animate<float>(widget->Owner(), [widget](float alpha) { widget->SetAlpha(alpha); }, from, to,
+                            {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
 }
 
 TweenFillToTransitition::TweenFillToTransitition(Ref<Sprite> sprite, float from, float to, float time, float delay,
@@ -104,9 +99,8 @@ TweenFillToTransitition::TweenFillToTransitition(Ref<Sprite> sprite, float from,
         return;
     }
     sprite->SetFillAmount(from);
-    mTween = Animate<float>(
-        sprite, [sprite](float amount) { sprite->SetFillAmount(amount); }, from, to,
-        {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
+    mTween = Animate<float>(sprite->Owner(), [sprite](float amount) { sprite->SetFillAmount(amount); }, from, to,
+                            {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
 }
 
 TweenedColorToTransition::TweenedColorToTransition(Ref<Widget> widget, Color to, float time, float delay,
@@ -115,9 +109,8 @@ TweenedColorToTransition::TweenedColorToTransition(Ref<Widget> widget, Color to,
     if (!label) {
         return;
     }
-    mTween = Animate<Color>(
-        label, [label](Color tint) { label->SetTint(tint); }, label->Tint(), to,
-        {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
+    mTween = Animate<Color>(label->Owner(), [label](Color tint) { label->SetTint(tint); }, label->Tint(), to,
+                            {.Seconds = time, .Delay = delay, .OnComplete = std::move(onComplete)});
     if (time >= InstantSeconds) {
         CallIfSet(onStart);
     }

@@ -11,8 +11,8 @@ namespace vx {
 class ScrollView;
 class UIScrollClickItemManager;
 
-/// The list's bounds are right if its scroll view clips, that view's first child holds the items, the leftmost item is at
-/// local x = 0, and each item has an ID of its own.
+/// The list's bounds are right if its scroll view clips, that view's first child holds the items, the leftmost item is
+/// at local x = 0, and each item has an ID of its own.
 class UIScrolClickItem final : public Component {
 public:
     Ref<UIScrollClickItemManager> Manager;

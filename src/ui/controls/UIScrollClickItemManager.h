@@ -1,5 +1,5 @@
-// Runs a horizontal list of UIScrolClickItems, with one highlight that fades from item to item. Misuse never throws: each
-// kind of it is reported once to analytics.
+// Runs a horizontal list of UIScrolClickItems, with one highlight that fades from item to item. Misuse never throws:
+// each kind of it is reported once to analytics.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,4 +1,5 @@
-// Tints its object's widget with the colour that an integer picks. Its named setter is "GUIColorChangeFromInt", "Value".
+// Tints its object's widget with the colour that an integer picks. Its named setter is "GUIColorChangeFromInt",
+// "Value".
 #pragma once
 
 #include "engine/core/Color.h"

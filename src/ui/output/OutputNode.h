@@ -21,6 +21,9 @@ struct OutputBinding {
 /// It registers on its first frame. One whose names find nothing stays silent.
 class OutputNode final : public Component, public OutputBinding {
 public:
+    /// Before the producers, so that what they push on their first frame arrives.
+    static constexpr int Order = -100;
+
     explicit OutputNode(OutputBinding binding = {}) : OutputBinding(std::move(binding)) {}
 
     /// A number reaches a text, a number (truncated for an int) or a flag (whether it is above 0).

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Object.h"
-#include "foundation/config/Switches.h"
 #include "foundation/QIVUtils.h"
+#include "foundation/config/Switches.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,8 @@ void ApplyFixedOrientation(Mode mode) {
 
 void LockScreenOrientation(bool portrait) {
     const bool isRight = Screen::Orientation() == ScreenOrientation::eLandscapeRight;
-    const ScreenOrientation landscape = isRight ? ScreenOrientation::eLandscapeRight : ScreenOrientation::eLandscapeLeft;
+    const ScreenOrientation landscape =
+        isRight ? ScreenOrientation::eLandscapeRight : ScreenOrientation::eLandscapeLeft;
     Allow(false, false);
     Screen::RequestOrientation(portrait ? ScreenOrientation::ePortrait : landscape);
 }

@@ -1,4 +1,5 @@
-// The size of the current widget root in its own units, from which screens work out how far to slide a widget to hide it.
+// The size of the current widget root in its own units, from which screens work out how far to slide a widget to hide
+// it.
 #pragma once
 
 #include "engine/core/Math.h"
