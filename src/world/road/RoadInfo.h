@@ -43,7 +43,8 @@ public:
     Vec3 NearEnd() const;
     Vec3 FarEnd() const;
 
-    /// Every slot of the chosen lanes once, in the world and in a fresh order. ignoreFirstLine drops the rightmost lane.
+    /// Every slot of the chosen lanes once, in the world and in a fresh order. ignoreFirstLine drops the rightmost
+    /// lane.
     std::vector<Vec3> GetVehicleCreationPosition(bool ignoreFirstLine, LaneSet type = LaneSet::eAll);
     /// The ids of the traffic cars on the left (0) or right (1) half.
     std::set<int>& VehiclesOnHalf(int half) { return mVehiclesOnThisByID.at(size_t(half)); }

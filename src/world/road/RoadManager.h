@@ -1,4 +1,5 @@
-// Makes an endless road from a pool of pieces, by moving those behind the player round to the front; also sets the gates.
+// Makes an endless road from a pool of pieces, by moving those behind the player round to the front; also sets the
+// gates.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -25,9 +26,9 @@ public:
     /// The piece is still in place, and is parked next.
     Event<RoadInfo&> OnRoadWillDeleteEvent;
 
-    Ref<Object> SceneObjects; ///< The parent of the placed pieces.
-    Ref<Object> PoolObjects;  ///< The parent of the parked ones.
-    Ref<Object> Terrain;      ///< Ground that is no part of a piece, if there is any.
+    Ref<Object> SceneObjects;   ///< The parent of the placed pieces.
+    Ref<Object> PoolObjects;    ///< The parent of the parked ones.
+    Ref<Object> Terrain;        ///< Ground that is no part of a piece, if there is any.
     float PlaceDistance = 1100; ///< Metres kept built ahead of the player.
 
     /// Copies the scene's pieces into the pool, and starts the road at a random place of its sequence.

@@ -12,7 +12,7 @@ class VehicleManager;
 class AIVehicleHorn {
 public:
     struct Wish {
-        bool Pressed = false; ///< While flashing at a car; the horn then goes on a little longer.
+        bool Pressed = false;  ///< While flashing at a car; the horn then goes on a little longer.
         bool Startled = false; ///< Just after being hit.
         bool Audible = false;
     };

@@ -48,7 +48,8 @@ public:
     void OnRoadWillDelete(RoadInfo& /*info*/) {}
     void ShiftVehicles(float distance);
     /// Clears those lanes from backwardDistance metres behind the position to forwardDistance ahead of it.
-    void DeleteVehicles(Vec3 referencePosition, const std::vector<int>& lines, int forwardDistance, int backwardDistance);
+    void DeleteVehicles(Vec3 referencePosition, const std::vector<int>& lines, int forwardDistance,
+                        int backwardDistance);
     void SetPausedState(bool paused) { mPaused = paused; }
     /// A CameraController::ECameraMode, as a number.
     void SetCameraMode(int cameraMode) { mCameraMode = cameraMode; }
