@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "foundation/singletons/QIVSingleManager.h"
+#include "foundation/Singletons.h"
+#include "foundation/Smoothing.h"
+#include "foundation/scheduling/CoroutineThread.h"
 #include "world/environment/ILensFlareAdjust.h"
 
 #include <vector>
@@ -30,12 +32,10 @@ public:
     void OnAfterFrame() override;
 
 private:
-    Routine FadeSound(float level, float seconds);
-
     std::vector<Ref<ILensFlareAdjust>> mLensFlareList;
-    RoutineId mSoundFade;
+    CoroutineThread mSoundVolumeThread;
     float mSmoothSoundVolume = 0;
-    float mSoundVolumeVelocity = 0;
+    QIVSmoothDamp mSoundVolumeDamp;
     bool mAudioState = false;
 };
 

@@ -14,6 +14,7 @@ namespace vx {
 class AIVehicleBackLights;
 class RoadInfo;
 class VehicleManager;
+struct RayHit;
 
 class AIVehicle final : public Component, public IVehicleInterface {
 public:
@@ -23,9 +24,8 @@ public:
     float MultiplayerSpeed = 16.6667f;
     float LimitMinSpeed = 11.111f;
 
-    Ref<Object> ForwardWheels;
-    Ref<Object> BackwardWheels;
-    std::vector<Ref<Object>> OtherWheels;
+    /// Axles that are spun while the car is near; none for a model whose wheels are part of its body.
+    std::vector<Ref<Object>> Wheels;
     /// At the centre of the body's box, which it carries. Every ray starts in its space.
     Ref<Object> ColliderTransform;
     Ref<Object> FrontOvertakeColliderTransform;
@@ -81,6 +81,7 @@ public:
     /// Puts a freshly activated car on a slot of a piece.
     void EnterRoad(RoadInfo& road, Vec3 slot, bool inverse);
     void Advance(float dT);
+    void Shift(float distance);
     void TickMove(float dT);
     void Tick(float dT);
     void PauseTick(float dT);
@@ -89,6 +90,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnDisable() override;
 
 private:
@@ -100,6 +102,10 @@ private:
     };
     /// The distance, in metres, that stands for a clear road.
     static constexpr float NoObstacle = 500;
+    static constexpr float LineChangeGap = 2.5f; ///< Metres that must be free beside it before it changes lane.
+    static constexpr float ContactRange = 0.2f;  ///< Metres within which a car alongside is felt.
+    static constexpr float IdleGas = 0.1f;       ///< Holds the speed.
+    static constexpr float TopSpeed = 100;
 
     // AIVehicle.cpp: life cycle, ticks and movement.
     void ResetForNewLife();
@@ -109,6 +115,8 @@ private:
     void ShowNearParts(bool show);
     void Drive(float dT);
     void Move(float dT);
+    /// Returns the metres covered.
+    float Accelerate(float dT);
     void UpdateWheelTransforms(float dT);
     float Direction() const { return mIsInverse ? -1.0f : 1.0f; }
 
@@ -122,13 +130,16 @@ private:
 
     // AIVehicleSensors.cpp: rays ahead, aside and down.
     float FrontCheckPeriod() const;
+    RayHit LookAhead(float maxDistance, float dT) const;
     void FrontObsticleData(float maxDistance, float dT);
     float SideObstacleData(Side side, bool forLineChange = false);
     bool CheckOnRoad();
-    void RefillCurrentRoad();
+    void Refill(RoadInfo& road);
     void LeaveCurrentRoad();
 
     // AIVehicleSteering.cpp: keeping and changing lanes.
+    /// Positive when the car is to the right of x, as its driver sees it.
+    float OffsetFrom(float x) const;
     void SteerControl(float dT);
     SideNeeds NeededSides(float offset) const;
     void KeepLine(float offset);
@@ -142,6 +153,7 @@ private:
     // AIVehicleContacts.cpp: crashes, pushing and warnings.
     bool CrashBehaivour(float dT);
     void PushVehicleAhead(AIVehicle& ahead);
+    std::optional<float> AskChainAhead(float (AIVehicle::*question)());
     void IsEngaged(float dT);
     void StartFlashor();
     void FlashorBehaviour(float dT);
@@ -153,6 +165,7 @@ private:
 
     Ref<VehicleManager> mManager;
     Ref<RoadInfo> mCurrentRoad;
+    Ref<Object> mMainCameraTransform;
     int mID = 0;
     float mLength = 5;
     float mWidth = 2;
@@ -200,10 +213,11 @@ private:
     float mMaxObstacleCheckDistance = 0;
     float mLastFrontObsticleCheckTime = 0;
     float mLastSideObsticleCheckTime = 0;
-    float mLastSideObsticleDistance = 2.5f;
+    float mLastSideObsticleDistance = LineChangeGap;
     float mExtraBrakingTime = 0; ///< Both margins grow once braking has begun, so that the brakes do not flutter.
     float mExtraBrakingDistance = 0;
     bool mCloseToPlayerVehicle = false;
+    bool mShowsNearParts = true;
     bool mBehindOfPlayerVehicle = false;
     bool mFrontOfPlayerVehicle = false;
     float mDistanceToPlayerVehicle = 0; ///< Positive when the player is further along +z.
@@ -225,7 +239,7 @@ private:
     bool mIsEngagaed = false;    ///< It moves at the chain's speed instead of its own.
     Ref<IVehicleInterface> mEngagedByVehicle;
     int mEnagagedByModeCancelCount = 0;
-    bool mIsAskingChain = false;
+    bool mIsWalkingChain = false; ///< Guards against a chain that leads back to this car.
 
     // Flashing at a car that comes head on.
     bool mDoingSelector = false;  ///< A pattern was started for the car now in sight.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "foundation/signals/DelayTimers.h"
+#include "foundation/timers/SignalBlocks.h"
 
 namespace vx {
 

@@ -97,7 +97,8 @@ private:
     /// Far cars are ticked once in this many frames, a lane at a time.
     static constexpr int FarTickFrames = LaneCount;
 
-    void AddToPool(const std::vector<Ref<Object>>& instances);
+    void LoadBatch(size_t index, Action done);
+    void AddToPool(Object& instance);
     static void RegisterCollider(const BoxCollider& collider, AIVehicle& vehicle);
     AIVehicle* PeekFromPool() const;
     void PopFromPool(AIVehicle& vehicle);
@@ -106,7 +107,6 @@ private:
 
     int CountWantedOn(const RoadInfo& info);
     bool IsFarEnoughFromPlayer(Vec3 slot, const SpawnRequest& request) const;
-    void Spawn(AIVehicle& vehicle, RoadInfo& info, Vec3 slot, float advanceDeltaTime);
 
     void RecordFrameTime(float deltaTime);
     void TickVehicles(void (AIVehicle::*tick)(float), float deltaTime);

@@ -1,0 +1,25 @@
+// Spins a drone's propellers.
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace vx {
+
+class DronePropellers final : public Component {
+public:
+    float Speed = 10000; ///< Degrees a second.
+    Vec3 SpinAxis = Axis::Forward; ///< In each propeller's own space.
+    std::vector<Ref<Object>> Propellers;
+
+    void OnUpdate() override {
+        const Quat step = Math::AroundAxis(Speed * Time::Delta(), SpinAxis);
+        for (const Ref<Object>& propeller : Propellers) {
+            propeller->SetLocalRotation(glm::normalize(propeller->LocalRotation() * step));
+        }
+    }
+};
+
+} // namespace vx

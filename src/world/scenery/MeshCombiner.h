@@ -1,0 +1,33 @@
+// Joins the meshes below its object into one for each material when it is created, to save draw calls.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace vx {
+
+/// The joined objects stay, with their renderers off.
+class MeshCombiner2 : public Component {
+public:
+    /// Cleared by the merge, so that a copy does not merge again.
+    bool Enabled = true;
+    /// Flips the merged objects in x and y.
+    bool CorrectScales = false;
+    /// An empty child for each material, in the order in which the materials first appear.
+    std::vector<Ref<Object>> MergedObjects;
+
+    void OnCreate() override { Merge(); }
+
+protected:
+    /// Returns the objects whose meshes it has taken.
+    std::vector<Ref<Object>> Merge();
+};
+
+/// The joined objects are destroyed.
+class MeshCombiner final : public MeshCombiner2 {
+public:
+    void OnCreate() override;
+};
+
+} // namespace vx
