@@ -26,7 +26,7 @@ void AdvertingDroneAdEventManager::OnCreate() {
 }
 
 void AdvertingDroneAdEventManager::OnFirstFrame() {
-    DelayedInvoke::InvokeLater(this, StartSeconds, [this] {
+    DelayedInvoke(this, StartSeconds, [this] {
         Drone->Show = HasAnyContent();
         SwitchAds();
     });
@@ -52,7 +52,7 @@ Routine AdvertingDroneAdEventManager::RefreshBoards() {
 }
 
 void AdvertingDroneAdEventManager::OnPlaybackInitiated(Placement placement) {
-    DelayedInvoke::InvokeLater(this, LoadingSeconds, [this, placement] { SetHasContent(placement, true); });
+    DelayedInvoke(this, LoadingSeconds, [this, placement] { SetHasContent(placement, true); });
 }
 
 bool AdvertingDroneAdEventManager::HasAnyContent() const { return std::ranges::find(mHasContent, true) != mHasContent.end(); }
