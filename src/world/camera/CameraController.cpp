@@ -25,7 +25,8 @@ void CameraController::OnCreate() {
     ApplyOrientationProfile(Config::Game::IsPortrait());
 }
 
-void CameraController::Init(Object* topCamRefPos, Object* driverPos, Object* hoodPos, Object* backPos, IVehicleControlInterface* vehicle) {
+void CameraController::Init(Object* topCamRefPos, Object* driverPos, Object* hoodPos, Object* backPos,
+                            IVehicleControlInterface* vehicle) {
     mTopCamRefPos = topCamRefPos;
     mDriverPos = driverPos;
     mHoodPos = hoodPos;
@@ -42,7 +43,8 @@ void CameraController::SetCameraMode(ECameraMode mode) {
     if (mode != ECameraMode::GameOver) {
         StopRoutine(mGameOverFlyEnd);
     }
-    mCamera->NearClip = mode == ECameraMode::VirerirAzazo || mode == ECameraMode::Outside ? ChaseNearClip : OnBoardNearClip;
+    mCamera->NearClip =
+        mode == ECameraMode::VirerirAzazo || mode == ECameraMode::Outside ? ChaseNearClip : OnBoardNearClip;
 }
 
 void CameraController::GameOver(float flyVelocity, float duration, Action onComplete) {
@@ -94,7 +96,9 @@ void CameraController::Follow(const CameraFollowData& data) {
         mCamera->FieldOfView = ActiveProfile().FieldOfView;
         break;
     case ECameraMode::Outside: FollowOutside(data); break;
-    case ECameraMode::Inside: FollowOnBoard(data, *mDriverPos, Config::Game::IsPortrait() ? PortraitSeatShift : Vec3{0}); break;
+    case ECameraMode::Inside:
+        FollowOnBoard(data, *mDriverPos, Config::Game::IsPortrait() ? PortraitSeatShift : Vec3{0});
+        break;
     case ECameraMode::Hood: FollowOnBoard(data, *mHoodPos, Vec3{0}); break;
     case ECameraMode::GameOver:
         mGameOverFlyPosition.z += mGameOverFlyVelocity * Time::Delta();
@@ -108,17 +112,20 @@ void CameraController::Follow(const CameraFollowData& data) {
 Vec3 CameraController::TopViewPosition(const CameraFollowData& data) const {
     const Vec3 anchor = mTopCamRefPos->Position();
     const Profile& profile = ActiveProfile();
-    return {0, anchor.y + profile.Height + data.ZIRovoz.CameraHeight, anchor.z - profile.Distance + data.ZIRovoz.CameraFar};
+    return {0, anchor.y + profile.Height + data.ZIRovoz.CameraHeight,
+            anchor.z - profile.Distance + data.ZIRovoz.CameraFar};
 }
 
 Quat CameraController::TopViewRotation(const CameraFollowData& data) const {
-    return mTopCamRefPos->Rotation() * Math::AroundAxis(ActiveProfile().Rotation + data.ZIRovoz.CameraTilt, Axis::Right);
+    return mTopCamRefPos->Rotation() *
+           Math::AroundAxis(ActiveProfile().Rotation + data.ZIRovoz.CameraTilt, Axis::Right);
 }
 
 void CameraController::FollowOutside(const CameraFollowData& data) {
     const Profile& profile = ActiveProfile();
     const CameraFollowData::CBack& back = data.Back;
-    const float yaw = mDamperBackRotation.SmoothDampAngle(Owner().Euler().y, mBackPos->Euler().y, profile.RotationDamping);
+    const float yaw =
+        mDamperBackRotation.SmoothDampAngle(Owner().Euler().y, mBackPos->Euler().y, profile.RotationDamping);
     const Vec3 heading = Math::AroundAxis(yaw, Axis::Up) * Axis::Forward;
     const Vec3 offset{back.CameraStrafe, profile.BackHeight + back.CameraHeight, back.CameraFar};
     Owner().SetPosition(mBackPos->Position() - heading * profile.BackDistance + offset + data.Shake);
@@ -138,8 +145,9 @@ void CameraController::TrailListener() const {
     const Vec3 listener = AudioListnerObject->Position();
     const float lag = camera.z - listener.z;
     const float step = Math::Clamp((mVehicle ? mVehicle->GetSpeedMs() : 0) * Time::Delta(), 0.8f, 5.0f);
-    AudioListnerObject->SetPosition(lag > 0 ? MoveTowards(listener, camera, lag * 0.125f + step)
-                                            : MoveTowards(listener, camera + Axis::Forward * step, 0.4f / (step * step)));
+    AudioListnerObject->SetPosition(lag > 0
+                                        ? MoveTowards(listener, camera, lag * 0.125f + step)
+                                        : MoveTowards(listener, camera + Axis::Forward * step, 0.4f / (step * step)));
 }
 
 } // namespace vx

@@ -25,7 +25,7 @@ public:
         float Distance = 7.5f;
         float Height = 9;
         float Rotation = 36;
-        float FieldOfView = 61; ///< Of the high view; the car chooses the others'.
+        float FieldOfView = 61;       ///< Of the high view; the car chooses the others'.
         float RotationDamping = 0.2f; ///< Seconds in which the low view takes up the car's heading.
         float BackDistance = 7;
         float BackHeight = 1.3f;
@@ -38,7 +38,8 @@ public:
     Ref<Object> AudioListnerObject;
 
     /// With the car's four anchors. Without a car's speed, the listener trails at its slowest.
-    void Init(Object* topCamRefPos, Object* driverPos, Object* hoodPos, Object* backPos, IVehicleControlInterface* vehicle);
+    void Init(Object* topCamRefPos, Object* driverPos, Object* hoodPos, Object* backPos,
+              IVehicleControlInterface* vehicle);
     void UnInit() { mInitiated = false; }
     /// Called in every frame, after the car's update; the camera stands still until the first call.
     void SetCameraFollowData(const CameraFollowData& data) { mCameraFollowData = data; }

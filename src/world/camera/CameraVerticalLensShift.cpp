@@ -25,7 +25,8 @@ void CameraVerticalLensShift::Apply() const {
         const float top = camera->NearClip * std::tan(camera->FieldOfView * DegreesToRadians / 2);
         const float right = camera->Aspect() * top;
         const float shift = ShiftY * top;
-        camera->CustomProjection = glm::frustumRH_NO(-right, right, shift - top, shift + top, camera->NearClip, camera->FarClip);
+        camera->CustomProjection =
+            glm::frustumRH_NO(-right, right, shift - top, shift + top, camera->NearClip, camera->FarClip);
     }
 }
 

@@ -37,7 +37,8 @@ void AdvertingDrone::OnFirstFrame() { Owner().SetPosition(ParkingPosition); }
 void AdvertingDrone::Shift(float distance) { Owner().SetPosition(Owner().Position() + Owner().Forward() * distance); }
 
 bool AdvertingDrone::MayFly() {
-    if (!RaceClock::Initialized || !RemoteConfig::Instance().AdvertingDroneEnabled() || !PlayerData::Instance().AdsEnabled.Get()) {
+    if (!RaceClock::Initialized || !RemoteConfig::Instance().AdvertingDroneEnabled() ||
+        !PlayerData::Instance().AdsEnabled.Get()) {
         return false;
     }
     if (!mCar) {
@@ -86,7 +87,8 @@ Vec2 AdvertingDrone::GetFarObsticlePosition(float height, float z, float dT) {
     mSecondsToNextChoice = ChoiceSeconds;
     const auto& lines = Config::Game::Lines;
     float longest = 0;
-    for (const Vec2 place : {Vec2{lines[1], Height}, {lines[0], height}, {lines[1], height}, {lines[2], height}, {lines[3], height}}) {
+    for (const Vec2 place :
+         {Vec2{lines[1], Height}, {lines[0], height}, {lines[1], height}, {lines[2], height}, {lines[3], height}}) {
         const RayHit hit = Physics::Raycast({place, z}, Axis::Forward, MaxView);
         const float view = hit ? hit.Distance : MaxView;
         if (view >= longest * (1 - 0.000001f)) {
@@ -99,18 +101,21 @@ Vec2 AdvertingDrone::GetFarObsticlePosition(float height, float z, float dT) {
 
 void AdvertingDrone::Steer(Vec3 target, const IVehicleInterface& car, float dT) {
     Object& drone = Owner();
-    const Vec3 wanted = PositionCnt * (target - drone.Position()) + SpeedCnt * (Axis::Forward * car.CurrentSpeedMs() - mCurrentVelocity) +
+    const Vec3 wanted = PositionCnt * (target - drone.Position()) +
+                        SpeedCnt * (Axis::Forward * car.CurrentSpeedMs() - mCurrentVelocity) +
                         AcclerationCnt * (Axis::Forward * car.CurrentAcc() - mCurrentAcceleration);
     mCurrentAcceleration = Limited(wanted, MaxAcceleration);
     mCurrentVelocity = Limited(mCurrentVelocity + mCurrentAcceleration * dT, MaxSpeed);
-    drone.SetPosition(drone.Position() + drone.Rotation() * (mCurrentVelocity * dT + mCurrentAcceleration * (dT * dT / 2)));
+    drone.SetPosition(drone.Position() +
+                      drone.Rotation() * (mCurrentVelocity * dT + mCurrentAcceleration * (dT * dT / 2)));
 }
 
 void AdvertingDrone::TurnPivot(float pitch, float dT) const {
     const Quat target = Math::AroundAxis(pitch, Axis::Right);
     const float alignment = std::abs(glm::dot(Pivot->Rotation(), target));
     const float degrees = alignment > 0.999999f ? 0 : 2 * std::acos(alignment) * RadiansToDegrees;
-    Pivot->SetLocalRotation(degrees == 0 ? target : Math::Slerp(Pivot->Rotation(), target, PivotDegreesPerSecond * dT / degrees));
+    Pivot->SetLocalRotation(
+        degrees == 0 ? target : Math::Slerp(Pivot->Rotation(), target, PivotDegreesPerSecond * dT / degrees));
 }
 
 } // namespace vx

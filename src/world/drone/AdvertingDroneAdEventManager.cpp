@@ -55,7 +55,9 @@ void AdvertingDroneAdEventManager::OnPlaybackInitiated(Placement placement) {
     DelayedInvoke(this, LoadingSeconds, [this, placement] { SetHasContent(placement, true); });
 }
 
-bool AdvertingDroneAdEventManager::HasAnyContent() const { return std::ranges::find(mHasContent, true) != mHasContent.end(); }
+bool AdvertingDroneAdEventManager::HasAnyContent() const {
+    return std::ranges::find(mHasContent, true) != mHasContent.end();
+}
 
 void AdvertingDroneAdEventManager::SetHasContent(Placement placement, bool hasContent) {
     mHasContent[size_t(placement)] = hasContent;
@@ -69,7 +71,8 @@ void AdvertingDroneAdEventManager::SwitchAds() {
     }
     const bool showsBox = HasContent(Placement::eSecondBox);
     BoxBoardObject->SetLocalPosition(showsBox ? BoxPlace : Hidden);
-    LandscapeBoardObject->SetLocalPosition(!showsBox && HasContent(Placement::eSecondLandscape) ? LandscapePlace : Hidden);
+    LandscapeBoardObject->SetLocalPosition(!showsBox && HasContent(Placement::eSecondLandscape) ? LandscapePlace
+                                                                                                : Hidden);
 }
 
 } // namespace vx

@@ -10,7 +10,7 @@ namespace vx {
 
 class DronePropellers final : public Component {
 public:
-    float Speed = 10000; ///< Degrees a second.
+    float Speed = 10000;           ///< Degrees a second.
     Vec3 SpinAxis = Axis::Forward; ///< In each propeller's own space.
     std::vector<Ref<Object>> Propellers;
 

@@ -31,7 +31,8 @@ void EnvManager::SetSoundLevelSmoothly(float level, float seconds) {
     mSoundVolumeThread.Tick(
         this, seconds + SettlingSeconds,
         [this, level, seconds] {
-            mSmoothSoundVolume = mSoundVolumeDamp.SmoothDamp(mSmoothSoundVolume, level, seconds, QIVSmoothDamp::NoSpeedLimit, Time::RealDelta());
+            mSmoothSoundVolume = mSoundVolumeDamp.SmoothDamp(mSmoothSoundVolume, level, seconds,
+                                                             QIVSmoothDamp::NoSpeedLimit, Time::RealDelta());
         },
         [this, level] { mSmoothSoundVolume = level; });
 }

@@ -98,7 +98,9 @@ void TimeOfDayManager::SetTunnel(bool tunnelIn) {
 }
 
 void TimeOfDayManager::BlendTowards(const LightingSet& target, float share) const {
-    const auto blend = [share](auto& value, const auto& wanted) { value = share < 1 ? Math::Lerp(value, wanted, share) : wanted; };
+    const auto blend = [share](auto& value, const auto& wanted) {
+        value = share < 1 ? Math::Lerp(value, wanted, share) : wanted;
+    };
     Lighting& air = Lighting::Current();
     blend(air.Ambient, target.Air.Ambient);
     blend(air.Glow, target.Air.Glow);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
-#include "foundation/config/Game.h"
 #include "foundation/ObviousRandom.h"
+#include "foundation/config/Game.h"
 #include "world/RaceRules.h"
 
 #include <numeric>

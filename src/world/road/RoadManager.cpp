@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "foundation/ObviousRandom.h"
 #include "foundation/config/Game.h"
 #include "foundation/config/Multiplayer.h"
-#include "foundation/ObviousRandom.h"
 #include "world/ColliderTable.h"
 #include "world/RaceRules.h"
 #include "world/road/RoadLayout.h"
@@ -17,8 +17,9 @@ namespace vx {
 namespace {
 
 constexpr Vec3 PoolPosition{0, 100000, 0};
-constexpr float BackwardShare = 0.4f;      // Of PlaceDistance, kept built behind the player.
-constexpr float ForwardDeleteSlack = 1.2f; // In piece lengths; above 1, so that a piece is not placed and taken in turn.
+constexpr float BackwardShare = 0.4f; // Of PlaceDistance, kept built behind the player.
+constexpr float ForwardDeleteSlack =
+    1.2f; // In piece lengths; above 1, so that a piece is not placed and taken in turn.
 constexpr float BackwardDeleteSlack = 1.1f;
 constexpr float OnlineCourseShare = 1.6f; // Of the race's distance: the cars roll on after the finish.
 constexpr float DummyStartZ = -100;
@@ -48,7 +49,8 @@ RoadInfo* RoadManager::RoadByCollider(const BoxCollider* collider) { return Road
 void RoadManager::Init(std::string_view levelName, Object& playerVehicle) {
     if (!mInitiated) {
         Init(levelName, playerVehicle,
-             RaceRules::IsOnline() ? ObviousRandomRoadSequence::Range(0, StartIndexCount) : Random::Range(0, StartIndexCount));
+             RaceRules::IsOnline() ? ObviousRandomRoadSequence::Range(0, StartIndexCount)
+                                   : Random::Range(0, StartIndexCount));
     }
 }
 
@@ -306,7 +308,8 @@ void RoadManager::PlanNextGate(const RoadInfo& newest) {
     }
 }
 
-// The road is built further ahead than gates may be apart, so the next place is often known before the player is through.
+// The road is built further ahead than gates may be apart, so the next place is often known before the player is
+// through.
 void RoadManager::MoveWaitingCheckPoint() {
     if (mWaitingCheckPoints.empty() || !mPlayerVehicle) {
         return;

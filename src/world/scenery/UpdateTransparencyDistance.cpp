@@ -13,10 +13,14 @@ Routine UpdateTransparencyDistance::FollowCamera() {
     const Ref<Object> camera = MainCameraObject();
     while (renderer && camera) {
         const float distance = glm::distance(camera->Position(), Owner().Position());
-        const float share = Math::InverseLerp(MinDistance * MinDistance, MaxDistance * MaxDistance, distance * distance);
+        const float share =
+            Math::InverseLerp(MinDistance * MinDistance, MaxDistance * MaxDistance, distance * distance);
         const MaterialPtr& material = renderer->OwnMaterial();
         material->Set("_TintColor", material->GetColor("_TintColor").WithAlpha(Math::Lerp(MinAlpha, MaxAlpha, share)));
-        const float wait = distance < MinDistance ? 0.03f : distance < MaxDistance ? 0.05f : distance < FarDistance ? 0.2f : 0.5f;
+        const float wait = distance < MinDistance   ? 0.03f
+                           : distance < MaxDistance ? 0.05f
+                           : distance < FarDistance ? 0.2f
+                                                    : 0.5f;
         co_await Seconds{wait};
     }
 }

@@ -16,16 +16,16 @@
 namespace vx {
 namespace {
 
-constexpr float MassPerVolume = 35;  // kg for each cubic metre of the body's box.
-constexpr float LineScatter = 0.3f;  // Metres to either side of a lane's centre.
-constexpr float LevelMargin = 2;     // Metres within which a car counts as both ahead of and behind the player.
-constexpr float ForwardSight = 80;   // Metres.
+constexpr float MassPerVolume = 35; // kg for each cubic metre of the body's box.
+constexpr float LineScatter = 0.3f; // Metres to either side of a lane's centre.
+constexpr float LevelMargin = 2;    // Metres within which a car counts as both ahead of and behind the player.
+constexpr float ForwardSight = 80;  // Metres.
 constexpr float OncomingSight = 130;
-constexpr float HardBrake = 5;       // Of the normal full brake.
+constexpr float HardBrake = 5; // Of the normal full brake.
 constexpr float FullBrakeDeceleration = 10;
 constexpr float BrakeLightThreshold = 0.03f;
 constexpr float PausedTimeScale = 0.001f;
-constexpr float MaxYaw = 4.5f;       // Degrees.
+constexpr float MaxYaw = 4.5f; // Degrees.
 constexpr float WheelDegreesPerMetre = 70;
 constexpr Quat AboutTurn{0, 0, 1, 0};
 
@@ -147,7 +147,8 @@ void AIVehicle::UpdateNearness() {
     mCloseToPlayerVehicle = true;
     if (manager && camera) {
         const float behindCamera = camera->Position().z - z;
-        mCloseToPlayerVehicle = behindCamera >= -manager->ClosePlayerVehicleFront_() && behindCamera <= manager->ClosePlayerVehicleBack_();
+        mCloseToPlayerVehicle =
+            behindCamera >= -manager->ClosePlayerVehicleFront_() && behindCamera <= manager->ClosePlayerVehicleBack_();
     }
     if (const Object* player = manager ? manager->PlayerVehicle() : nullptr) {
         mDistanceToPlayerVehicle = player->Position().z - z;
@@ -234,7 +235,8 @@ void AIVehicle::Move(float dT) {
 
 float AIVehicle::Accelerate(float dT) {
     const bool isBraking = mBrake > 0;
-    mCurrentAcceleration = (isBraking ? -FullBrakeDeceleration * mBrakeUnflickered : (mGas - IdleGas) / 1.5f) / Time::Scale();
+    mCurrentAcceleration =
+        (isBraking ? -FullBrakeDeceleration * mBrakeUnflickered : (mGas - IdleGas) / 1.5f) / Time::Scale();
     const float before = mCurrentSpeed;
     mCurrentSpeed += mCurrentAcceleration * dT;
     if (mCurrentSpeed < 0 && mCurrentAcceleration < 0) {

@@ -110,7 +110,8 @@ float AIVehicleBackLights::CheckDistance() const {
     constexpr float StraightAhead = 50; // Metres beyond which the distance along the road is exact enough.
     constexpr float CloseUp = 13;
     const Vec3 away = Owner().Position() - (mCamera ? mCamera->Position() : Vec3{0});
-    const float distance = Math::Clamp(std::abs(away.z) < StraightAhead ? glm::length(away) : std::abs(away.z), 0.8f, 1000.0f);
+    const float distance =
+        Math::Clamp(std::abs(away.z) < StraightAhead ? glm::length(away) : std::abs(away.z), 0.8f, 1000.0f);
     return distance > CloseUp ? 3 / std::pow(distance, FallOff) : 4.6f / std::pow(distance + 0.5f, FallOff) - 0.2f;
 }
 

@@ -19,7 +19,8 @@ constexpr float HornEndsWithSecondsLeft = 1;
 constexpr int PushedTicks = 20;
 constexpr int SideContactTicks = 3;
 constexpr float TouchRange = 0.08f;
-constexpr float Stickiness = 0.05f; // Metres by which a contact's range grows once it is made, so that it does not chatter.
+constexpr float Stickiness =
+    0.05f; // Metres by which a contact's range grows once it is made, so that it does not chatter.
 constexpr float FrictionPerCar = 8;
 constexpr float MostChainFriction = 24;
 constexpr float MostChainMasses = 4;
@@ -222,9 +223,13 @@ Routine AIVehicle::FlashHeadlights(int pattern) {
 }
 
 void AIVehicle::Horna(float dT) {
-    const bool isStartled = mCollisionFlashorTimer > HornEndsWithSecondsLeft && mCollisionFlashorTimer < FlashorSeconds - HornReactionSeconds;
+    const bool isStartled = mCollisionFlashorTimer > HornEndsWithSecondsLeft &&
+                            mCollisionFlashorTimer < FlashorSeconds - HornReactionSeconds;
     const VehicleManager& manager = *mManager;
-    Horn.Run({.Pressed = mDoingSelector2, .Startled = isStartled, .Audible = mCloseToPlayerVehicle && !manager.PlayerVehicleCrahsed()}, manager, dT);
+    Horn.Run({.Pressed = mDoingSelector2,
+              .Startled = isStartled,
+              .Audible = mCloseToPlayerVehicle && !manager.PlayerVehicleCrahsed()},
+             manager, dT);
 }
 
 } // namespace vx

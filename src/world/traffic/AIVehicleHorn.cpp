@@ -24,7 +24,8 @@ struct Silence {
 };
 /// Type 0 is the short double beep of a startled driver; the types without a row are continuous.
 constexpr int HornTypeCount = 5;
-constexpr Silence Silences[] = {{0, 0.3f, 0.4f}, {0, 1, std::numeric_limits<float>::max()}, {1, 0.3f, 0.5f}, {2, 0.35f, 0.45f}, {2, 0.6f, 0.75f}};
+constexpr Silence Silences[] = {
+    {0, 0.3f, 0.4f}, {0, 1, std::numeric_limits<float>::max()}, {1, 0.3f, 0.5f}, {2, 0.35f, 0.45f}, {2, 0.6f, 0.75f}};
 
 void MoveVolume(AudioSource& source, float target, float step) {
     source.Volume = Math::MoveTowards(source.Volume, target, step) * EnvManager::Instance().GetSmoothSoundLevel();

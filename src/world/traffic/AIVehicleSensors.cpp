@@ -1,4 +1,5 @@
-// What a traffic car sees: rays ahead, to the sides and down. Answers are kept for a while, the longer the farther away.
+// What a traffic car sees: rays ahead, to the sides and down. Answers are kept for a while, the longer the farther
+// away.
 #include "world/traffic/AIVehicle.h"
 
 #include "engine/core/Time.h"
@@ -15,11 +16,12 @@ namespace vx {
 namespace {
 
 constexpr float FarCheckPeriod = 0.4f;
-constexpr float FrontRayInset = 3.5f; // The front rays start inside the body, so that they still see a car that it overlaps.
+constexpr float FrontRayInset =
+    3.5f; // The front rays start inside the body, so that they still see a car that it overlaps.
 constexpr float SideRayInset = 0.3f;
-constexpr float LowRayHeight = 0.4f;  // Above the ground.
+constexpr float LowRayHeight = 0.4f; // Above the ground.
 constexpr float HighRayHeight = 0.7f;
-constexpr float ClearSideGap = 0.9f;  // What a plain side check answers when it sees nothing.
+constexpr float ClearSideGap = 0.9f; // What a plain side check answers when it sees nothing.
 constexpr float LongVehicle = 10;
 
 /// One of a fan of rays from a flank. It runs LineChangeGap metres sideways and, by its purpose, this far forwards.
@@ -28,8 +30,10 @@ struct SideRay {
     float Ahead;
     float AheadForLineChange;
 };
-constexpr SideRay LongFan[] = {{0.5f, 0.36f, 5}, {0.25f, 0.18f, 2.25f}, {0, 0, 0}, {-0.25f, -0.135f, -2.25f}, {-0.5f, -0.36f, -5}};
-constexpr SideRay ShortFan[] = {{0.5f, 0.36f, 5}, {1.0f / 6, 0.135f, 1.5f}, {-1.0f / 6, -0.09f, -1.5f}, {-0.5f, -0.36f, -5}};
+constexpr SideRay LongFan[] = {
+    {0.5f, 0.36f, 5}, {0.25f, 0.18f, 2.25f}, {0, 0, 0}, {-0.25f, -0.135f, -2.25f}, {-0.5f, -0.36f, -5}};
+constexpr SideRay ShortFan[] = {
+    {0.5f, 0.36f, 5}, {1.0f / 6, 0.135f, 1.5f}, {-1.0f / 6, -0.09f, -1.5f}, {-0.5f, -0.36f, -5}};
 
 bool IsNearer(const RayHit& hit, const RayHit& other) { return hit && (!other || hit.Distance < other.Distance); }
 
@@ -44,7 +48,8 @@ float AIVehicle::FrontCheckPeriod() const {
     }
     // A car that has the player in front of its nose looks the most often.
     const bool isPlayerFurtherOn = mDistanceToPlayerVehicle > 0;
-    const float metresPerSecond = mIsInverse ? (isPlayerFurtherOn ? 50.0f : 500.0f) : (isPlayerFurtherOn ? 500.0f : 100.0f);
+    const float metresPerSecond =
+        mIsInverse ? (isPlayerFurtherOn ? 50.0f : 500.0f) : (isPlayerFurtherOn ? 500.0f : 100.0f);
     return Math::Clamp(std::abs(mDistanceToPlayerVehicle) / metresPerSecond, 0.03f, 0.2f);
 }
 
@@ -59,7 +64,8 @@ RayHit AIVehicle::LookAhead(float maxDistance, float dT) const {
     }
     RayHit nearest;
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
-        const RayHit hit = cast(mCurrentLateralSpeed * dT + side * mWidth / 2, LowRayHeight, side == 0 ? maxDistance : maxDistance / 3);
+        const RayHit hit = cast(mCurrentLateralSpeed * dT + side * mWidth / 2, LowRayHeight,
+                                side == 0 ? maxDistance : maxDistance / 3);
         if (IsNearer(hit, nearest)) {
             nearest = hit;
         }
@@ -83,7 +89,8 @@ void AIVehicle::FrontObsticleData(float maxDistance, float dT) {
     }
     mFrontAIVehicle = other;
     mFrontObsticleDistance = hit.Distance - FrontRayInset;
-    mFrontObsticleSpeed = VehicleManager::GetVehicleSpeedByCollider(hit.Collider.Get()) * Direction() * (other ? other->Direction() : 1);
+    mFrontObsticleSpeed =
+        VehicleManager::GetVehicleSpeedByCollider(hit.Collider.Get()) * Direction() * (other ? other->Direction() : 1);
 }
 
 // One answer is kept for both sides and both purposes.
@@ -99,11 +106,13 @@ float AIVehicle::SideObstacleData(Side side, bool forLineChange) {
     const Object& body = *ColliderTransform;
     const float outwards = float(side);
     RayHit nearest;
-    for (const SideRay& ray : mLength > LongVehicle ? std::span<const SideRay>(LongFan) : std::span<const SideRay>(ShortFan)) {
+    for (const SideRay& ray :
+         mLength > LongVehicle ? std::span<const SideRay>(LongFan) : std::span<const SideRay>(ShortFan)) {
         const Vec3 start{outwards * (mWidth / 2 - SideRayInset), HighRayHeight - mHeight / 2, ray.Start * mLength};
         const Vec3 reach{outwards * LineChangeGap, 0, forLineChange ? ray.AheadForLineChange : ray.Ahead};
         const float length = glm::length(reach);
-        const RayHit hit = Physics::Raycast(body.PointToWorld(start), body.Rotation() * reach, length, mManager->VehiclesAndBarrierrsLayerMask);
+        const RayHit hit = Physics::Raycast(body.PointToWorld(start), body.Rotation() * reach, length,
+                                            mManager->VehiclesAndBarrierrsLayerMask);
         if (IsNearer(hit, nearest) && &hit.Collider->Owner() != &body) {
             nearest = hit;
             mLastSideObsticleDistance = LineChangeGap / length * hit.Distance - SideRayInset;
@@ -121,7 +130,8 @@ void AIVehicle::RaycastOperations() {
 
 bool AIVehicle::CheckOnRoad() {
     constexpr float Reach = 5;
-    const RayHit ground = Physics::Raycast(mCurrentPosition + Axis::Up, -Axis::Up, Reach, Config::Layers::RoadLayerMask());
+    const RayHit ground =
+        Physics::Raycast(mCurrentPosition + Axis::Up, -Axis::Up, Reach, Config::Layers::RoadLayerMask());
     RoadInfo* road = RoadManager::RoadByCollider(ground.Collider.Get());
     if (!road) {
         // One miss is forgiven.
@@ -143,7 +153,8 @@ bool AIVehicle::CheckOnRoad() {
 void AIVehicle::Refill(RoadInfo& road) {
     const int least = std::max(1, mManager->VehicleCreationCount() / 4);
     if (int(road.VehiclesOnHalf(mMajorLineIndex).size()) < least) {
-        mManager->CreateVehicle(road, least, false, mMajorLineIndex == 0 ? LaneSet::eLeftHalf : LaneSet::eRightHalf, mDt);
+        mManager->CreateVehicle(road, least, false, mMajorLineIndex == 0 ? LaneSet::eLeftHalf : LaneSet::eRightHalf,
+                                mDt);
     }
 }
 

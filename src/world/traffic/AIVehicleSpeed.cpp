@@ -12,15 +12,17 @@ namespace {
 constexpr float OncomingLowShare = 0.9f;
 constexpr float OncomingHighShare = 0.7f;
 constexpr float TargetSpeedSeconds = 8;
-constexpr float FlashNearest = 20;      // Metres; any closer, it is too late for a warning.
+constexpr float FlashNearest = 20; // Metres; any closer, it is too late for a warning.
 constexpr float FlashAfterSeconds = 0.2f;
-constexpr float LeastGap = 1.5f;        // Metres to the car ahead.
+constexpr float LeastGap = 1.5f; // Metres to the car ahead.
 constexpr float PanicGap = 0.7f;
 
 } // namespace
 
 void AIVehicle::InitSpeed() {
-    mTargetSpeed = mIsInverse && !mIsMultiplayer ? Random::Range(OncomingLowShare * MinSpeed, OncomingHighShare * MaxSpeed) : mTargetAverageSpeed;
+    mTargetSpeed = mIsInverse && !mIsMultiplayer
+                       ? Random::Range(OncomingLowShare * MinSpeed, OncomingHighShare * MaxSpeed)
+                       : mTargetAverageSpeed;
     mCurrentSpeed = mTargetSpeed;
 }
 
@@ -93,6 +95,8 @@ void AIVehicle::FollowBehaivour() {
 }
 
 // The brake bites at once and lets go slowly, so that the lamps do not flicker.
-void AIVehicle::UnflicerBrake(float dT) { mBrakeUnflickered = std::max(mBrake, Math::Lerp(mBrakeUnflickered, mBrake, 4 * dT)); }
+void AIVehicle::UnflicerBrake(float dT) {
+    mBrakeUnflickered = std::max(mBrake, Math::Lerp(mBrakeUnflickered, mBrake, 4 * dT));
+}
 
 } // namespace vx

@@ -65,7 +65,8 @@ void AIVehicle::SteerControl(float dT) {
 }
 
 AIVehicle::SideNeeds AIVehicle::NeededSides(float offset) const {
-    const bool steersIntoContact = mExternalLateralCollisionDistance < ContactRange && mSteer * float(mExternalLateralCollisionSide) > 0;
+    const bool steersIntoContact =
+        mExternalLateralCollisionDistance < ContactRange && mSteer * float(mExternalLateralCollisionSide) > 0;
     const SideNeeds needs{.Left = (steersIntoContact && mSteer < 0) || offset > OffLineTolerance,
                           .Right = (steersIntoContact && mSteer > 0) || offset < -OffLineTolerance};
     if (needs.Left && needs.Right) {

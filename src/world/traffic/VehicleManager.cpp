@@ -35,7 +35,8 @@ void VehicleManager::OnCreate() {
     VehiclesAndBarrierrsLayerMask = AIVehicleLayerMask() | PlayerVehicleLayerMask() | RoadBarrierLayerMask();
 }
 
-void VehicleManager::Init(Object& playerVehicle, IVehicleControlInterface* playerVehicleInterface, IOpponentVehicle* opponent) {
+void VehicleManager::Init(Object& playerVehicle, IVehicleControlInterface* playerVehicleInterface,
+                          IOpponentVehicle* opponent) {
     if (std::exchange(mInitiated, true)) {
         return;
     }
@@ -115,7 +116,8 @@ float VehicleManager::AverageSpeedKmh() const {
     constexpr float Slowest = 57;
     const VehiclePerformanceData* player = Config::Game::PlayerVehiclePerformancedata.Get().get();
     const float pace = player ? player->TopSpeed + 15 - player->AccTime : 0;
-    return RaceRules::IsOvertakeStage() ? Math::Clamp(pace / 3.8f, Slowest, 90.0f) : Math::Clamp(pace / 3.4f, Slowest, 110.0f);
+    return RaceRules::IsOvertakeStage() ? Math::Clamp(pace / 3.8f, Slowest, 90.0f)
+                                        : Math::Clamp(pace / 3.4f, Slowest, 110.0f);
 }
 
 float VehicleManager::ClosePlayerVehicleFront_() const {
@@ -145,9 +147,13 @@ IVehicleControlInterface* VehicleManager::PlayerVehicleInterface() { return TheP
 
 IOpponentVehicle* VehicleManager::OpponontVehicleController() { return TheOpponent.Get(); }
 
-void VehicleManager::RegisterCollider(const BoxCollider& collider, AIVehicle& vehicle) { AIVehiclesByColliders.Add(collider, vehicle); }
+void VehicleManager::RegisterCollider(const BoxCollider& collider, AIVehicle& vehicle) {
+    AIVehiclesByColliders.Add(collider, vehicle);
+}
 
-AIVehicle* VehicleManager::GetAIVehicleByCollider(const BoxCollider* collider) { return AIVehiclesByColliders.Find(collider); }
+AIVehicle* VehicleManager::GetAIVehicleByCollider(const BoxCollider* collider) {
+    return AIVehiclesByColliders.Find(collider);
+}
 
 float VehicleManager::GetVehicleSpeedByCollider(const BoxCollider* collider) {
     if (const AIVehicle* vehicle = GetAIVehicleByCollider(collider)) {

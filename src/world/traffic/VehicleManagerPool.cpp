@@ -92,11 +92,14 @@ void VehicleManager::UnLoadAIVehicles() {
     mVehiclesLoaded = false;
 }
 
-bool VehicleManager::IsParked(int id) const { return std::ranges::find(mAIVehcilesInPool, id) != mAIVehcilesInPool.end(); }
+bool VehicleManager::IsParked(int id) const {
+    return std::ranges::find(mAIVehcilesInPool, id) != mAIVehcilesInPool.end();
+}
 
 AIVehicle* VehicleManager::PeekFromPool() const {
     if (!mIsMultiplayer) {
-        return ParkedCount() == 0 ? nullptr : mVehicles[size_t(mAIVehcilesInPool[size_t(Random::Range(0, ParkedCount()))])].Get();
+        return ParkedCount() == 0 ? nullptr
+                                  : mVehicles[size_t(mAIVehcilesInPool[size_t(Random::Range(0, ParkedCount()))])].Get();
     }
     const int first = ObviousRandomVehicleID::Range(0, LoadedCount());
     for (int step = 0; step < LoadedCount(); ++step) {
@@ -129,10 +132,12 @@ void VehicleManager::DeleteVehicle(AIVehicle& vehicle) {
     PushToPool(vehicle);
 }
 
-void VehicleManager::DeleteVehicles(Vec3 referencePosition, const std::vector<int>& lines, int forwardDistance, int backwardDistance) {
+void VehicleManager::DeleteVehicles(Vec3 referencePosition, const std::vector<int>& lines, int forwardDistance,
+                                    int backwardDistance) {
     for (const Ref<AIVehicle>& vehicle : std::vector(mAIVehcilesOnRoad)) {
         const float z = vehicle->Owner().Position().z;
-        const bool isInWindow = z > referencePosition.z - float(backwardDistance) && z < referencePosition.z + float(forwardDistance);
+        const bool isInWindow =
+            z > referencePosition.z - float(backwardDistance) && z < referencePosition.z + float(forwardDistance);
         if (isInWindow && std::ranges::find(lines, vehicle->LineIndex()) != lines.end()) {
             DeleteVehicle(*vehicle);
         }

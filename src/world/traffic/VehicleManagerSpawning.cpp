@@ -12,9 +12,9 @@
 namespace vx {
 namespace {
 
-constexpr float DensityLength = 400;    // The density is the number of cars on this many metres.
+constexpr float DensityLength = 400; // The density is the number of cars on this many metres.
 constexpr float BackDistanceDivisor = 2.5f;
-constexpr int OpeningPieces = 2;        // They get half the cars, but close by, so that a race starts in traffic.
+constexpr int OpeningPieces = 2; // They get half the cars, but close by, so that a race starts in traffic.
 constexpr float OpeningDistance = 50;
 constexpr float StartLaneClearance = 100; // The player starts in the rightmost lane, which stays empty this far.
 constexpr float OnlineFrontShare = 0.25f;
@@ -50,7 +50,9 @@ int VehicleManager::CountWantedOn(const RoadInfo& info) {
 
 void VehicleManager::OnRoadCreated(RoadInfo& info) {
     ++mCreatedRoadCount;
-    SpawnRequest request{.Count = CountWantedOn(info), .MinDistanceFront = PlaceDistance, .MinDistanceBack = PlaceDistance / BackDistanceDivisor};
+    SpawnRequest request{.Count = CountWantedOn(info),
+                         .MinDistanceFront = PlaceDistance,
+                         .MinDistanceBack = PlaceDistance / BackDistanceDivisor};
     if (mIsMultiplayer) {
         request.MinDistanceFront *= OnlineFrontShare;
     } else {
@@ -60,13 +62,15 @@ void VehicleManager::OnRoadCreated(RoadInfo& info) {
         }
         const float playerZ = mPlayerVehicle->Position().z;
         const float entryAhead = info.NearEnd().z - playerZ;
-        request.IgnoreFirstLine = (info.Owner().Position().z > playerZ ? entryAhead : -entryAhead) <= StartLaneClearance;
+        request.IgnoreFirstLine =
+            (info.Owner().Position().z > playerZ ? entryAhead : -entryAhead) <= StartLaneClearance;
     }
     mVehicleCreationCount = request.Count;
     CreateVehicle(info, request);
 }
 
-void VehicleManager::CreateVehicle(RoadInfo& info, int count, bool ignoreFirstLine, LaneSet lanes, float advanceDeltaTime) {
+void VehicleManager::CreateVehicle(RoadInfo& info, int count, bool ignoreFirstLine, LaneSet lanes,
+                                   float advanceDeltaTime) {
     CreateVehicle(info, {.Count = count,
                          .IgnoreFirstLine = ignoreFirstLine,
                          .Lanes = lanes,
@@ -87,7 +91,8 @@ void VehicleManager::CreateVehicle(RoadInfo& info, const SpawnRequest& request) 
         }
         const bool isOncoming = isTwoWay && slot.x < 0;
         const bool isOutOfReach = mIsMultiplayer && slot.x > 0 && slot.z > lastOnlineZ;
-        const bool isThinnedOut = isOncoming && (slot.z < mPlayerVehicle->Position().z || (!mIsMultiplayer && i % OncomingThinning == 0));
+        const bool isThinnedOut =
+            isOncoming && (slot.z < mPlayerVehicle->Position().z || (!mIsMultiplayer && i % OncomingThinning == 0));
         if (isOutOfReach || isThinnedOut) {
             --missing;
             continue;
