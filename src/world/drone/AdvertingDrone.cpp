@@ -87,7 +87,7 @@ Vec2 AdvertingDrone::GetFarObsticlePosition(float height, float z, float dT) {
     mSecondsToNextChoice = ChoiceSeconds;
     const auto& lines = Config::Game::Lines;
     float longest = 0;
-    for (const Vec2 place :
+    for (const Vec2& place :
          {Vec2{lines[1], Height}, {lines[0], height}, {lines[1], height}, {lines[2], height}, {lines[3], height}}) {
         const RayHit hit = Physics::Raycast({place, z}, Axis::Forward, MaxView);
         const float view = hit ? hit.Distance : MaxView;
