@@ -1,0 +1,91 @@
+// Random numbers, dates, input and physics queries.
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "support/EngineTest.h"
+
+namespace vx {
+namespace {
+
+TEST(Random, IntegersExcludeTheUpperBoundAndFloatsTakeBoundsInAnyOrder) {
+    RandomStream random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) {
+        seen.insert(random.Range(-1, 3));
+        EXPECT_NEAR(random.Range(5.0f, 3.0f), 4, 1);
+    }
+    EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+TEST(DateTime, ReadsRealDatesOnly) {
+    EXPECT_EQ(DateTime::ParseIso("2024-02-28T23:59:58Z")->AddSeconds(3).Format("yyyy.MM.dd HH:mm:ss"), "2024.02.29 00:00:01");
+    for (const char* text : {"", "2025-02-29", "2026-01-01T24:00:00Z", "2026-01-01T12", "2026-01-01 and more"}) {
+        EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+    }
+}
+
+using CoreTest = EngineTest;
+
+TEST_F(CoreTest, LosingTheFocusReleasesKeysAndPointers) {
+    Send(KeyEvent{Key::eW, true});
+    Send(PointerEvent{PointerEvent::Kind::ePress, {10, 20}, 0});
+    Step(2);
+    EXPECT_TRUE(Input::IsHeld(Key::eW) && !Input::WentDown(Key::eW));
+    EXPECT_EQ(Input::Pointers().at(0).Position, Vec2(10, 700));
+    Send(FocusEvent{false});
+    Step();
+    EXPECT_TRUE(!Input::IsHeld(Key::eW) && Input::WentUp(Key::eW) && Input::Pointers().at(0).Ended);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+BoxCollider& MakeBox(Vec3 position, bool isTrigger = false) {
+    Object& object = Object::Create("box");
+    object.SetPosition(position);
+    return object.Add<BoxCollider>(BoxCollider::Desc{.Size = Vec3{2}, .IsTrigger = isTrigger});
+}
+
+TEST_F(CoreTest, RaysSeeTheNearestBoxAsItIsNow) {
+    MakeBox({0, 0, 0}); // The ray starts inside this one.
+    Object& near = MakeBox({0, 0, 10}).Owner();
+    Object& far = MakeBox({0, 0, 20}).Owner();
+    const auto distance = [](LayerMask layers = Layers::Solid) { return Physics::Raycast({}, {0, 0, 5}, 30, layers).Distance; };
+    EXPECT_FLOAT_EQ(distance(), 9);
+    EXPECT_EQ(Physics::Raycast({}, Axis::Forward).Normal, Vec3(0, 0, -1));
+
+    near.SetEuler({0, 45, 0});
+    EXPECT_NEAR(distance(), 10 - std::sqrt(2.0f), 1e-4);
+    near.SetLayer(Layers::IgnoreRaycast);
+    EXPECT_FLOAT_EQ(distance(), 19);
+    EXPECT_LT(distance(Layers::All), 10);
+
+    Object& carrier = Object::Create("carrier");
+    far.SetParent(&carrier);
+    EXPECT_FLOAT_EQ(distance(), 19);
+    carrier.SetPosition({0, 0, 5});
+    EXPECT_FLOAT_EQ(distance(), 24);
+    carrier.SetActive(false);
+    EXPECT_EQ(distance(), 0);
+}
+
+struct Doorman : Component {
+    int Entries = 0;
+    void OnTriggerEnter(BoxCollider& /*other*/) override { ++Entries; }
+};
+
+TEST_F(CoreTest, ATriggerFiresOnceForEachEntry) {
+    const Doorman& doorman = MakeBox({0, 0, 0}, true).Owner().Add<Doorman>();
+    Object& visitor = MakeBox({0, 0, 9}).Owner();
+    visitor.SetEuler({0, 45, 0});
+    // In the first place the two enclosures overlap, but the boxes do not.
+    const std::pair<Vec3, int> visits[] = {{{2.2f, 0, 2.2f}, 0}, {{0, 0, 2}, 1}, {{0, 0, 1}, 1}, {{0, 0, 9}, 1}, {{0, 0, 0}, 2}};
+    for (const auto& [position, entries] : visits) {
+        visitor.SetPosition(position);
+        Step(3);
+        EXPECT_EQ(doorman.Entries, entries);
+    }
+}
+
+} // namespace
+} // namespace vx

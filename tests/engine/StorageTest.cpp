@@ -1,0 +1,133 @@
+// The preference store, the profile, settings and data files, with bad disks and bad input.
+#include "engine/core/Random.h"
+#include "engine/storage/DataFile.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, ValuesKeepTheirKindOverARestart) {
+    Preferences::SetText("text", std::string("a\0'b", 4));
+    Preferences::SetInt("int", -5);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetInt("gone", 1);
+    Wait(1);
+    Preferences::Remove("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetText("text"), std::string("a\0'b", 4));
+    EXPECT_EQ(Preferences::GetInt("int"), -5);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+    EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+[[noreturn]] void ShopForEver(const std::filesystem::path& profile) {
+    Engine engine({.ProfileFolder = profile});
+    while (true) {
+        Preferences::SetInt("cash", Preferences::GetInt("cash") - 100);
+        Preferences::Save();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Preferences::SetInt("cars", Preferences::GetInt("cars") + 1);
+        engine.Frame(1.0f / 60);
+    }
+}
+
+TEST_F(StorageTest, AKilledWriterLeavesWholeFramesOnly) {
+    RandomStream random;
+    for (int kill = 0; kill < 200; ++kill) {
+        Shutdown();
+        const pid_t writer = fork();
+        if (writer == 0) {
+            ShopForEver(ProfileFolder());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30000)));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        Restart();
+        ASSERT_EQ(Preferences::GetInt("cash"), -100 * Preferences::GetInt("cars"));
+    }
+    EXPECT_GT(Preferences::GetInt("cars"), 0);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndTheGoodCopyReturns) {
+    Preferences::SetInt("cash", 7);
+    int number = 0;
+    for (const std::string& damage : {std::string(5000, 'x'), std::string()}) {
+        Shutdown();
+        Files::Write(ProfileFolder() / "preferences.db", damage);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), 7);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("last good copy")));
+        EXPECT_EQ(Files::Read(ProfileFolder() / fmt::format("preferences.damaged-{}.db", ++number)), damage);
+    }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndLeavesTheEarlierSave) {
+    Preferences::SetInt("cash", 7);
+    Restart();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int cash = 8; cash <= 10; ++cash) {
+        Preferences::SetInt("cash", cash);
+        Wait(1);
+    }
+    const int inMemory = Preferences::GetInt("cash");
+    Shutdown();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    Restart();
+    EXPECT_EQ(inMemory, 10);
+    EXPECT_EQ(Preferences::GetInt("cash"), 7);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(StorageTest, BadSettingsAreNamed) {
+    const std::pair<const char*, const char*> files[] = {{"\nvolume = 3", "settings.toml:2: 'volume' is not a setting"},
+                                                         {"device = 3", "settings.toml:1: 'device' must be a text"},
+                                                         {"device = 'car'", "must be one of desktop, phone"},
+                                                         {"\n\ndevice =", "settings.toml:3:"}};
+    for (const auto& [text, message] : files) {
+        Files::Write(ProfileFolder() / "settings.toml", text);
+        EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+    }
+    Files::Write(ProfileFolder() / "settings.toml", "device = 'phone'");
+    Restart();
+    EXPECT_EQ(Settings::Text("device"), "phone");
+    Restart({"device=desktop"});
+    EXPECT_EQ(Settings::Text("device"), "desktop");
+}
+
+TEST_F(StorageTest, EverySettingIsDocumented) {
+    const std::string page = Files::Read(std::filesystem::canonical(Files::Asset("")).parent_path() / "docs/settings.md");
+    for (const std::string& key : Settings::Keys()) {
+        EXPECT_NE(page.find('`' + key + '`'), std::string::npos) << key;
+    }
+}
+
+TEST(DataFile, MistakesNameTheirFileLineAndKey) {
+    const DataNode car = DataFile::Parse("[engine]\npower = 9000\ncolour = '#12'", "car.toml")["engine"];
+    EXPECT_THAT([&] { car["power"].Float(0, 1000); }, ThrowsMessage<std::exception>(HasSubstr("car.toml:2: 'engine.power'")));
+    EXPECT_THAT([&] { car["colour"].Colour(); }, ThrowsMessage<std::exception>(HasSubstr("car.toml:3: 'engine.colour'")));
+    EXPECT_THAT([&] { car["mass"].Float(); }, ThrowsMessage<std::exception>(HasSubstr("'engine.mass' is missing")));
+}
+
+} // namespace
+} // namespace vx
