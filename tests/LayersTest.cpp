@@ -9,9 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> Order = {"engine",   "platform",    "foundation", "contracts", "player",
-                                        "localisation", "ui",      "world",      "vehicle",   "services",
-                                        "multiplayer",  "game",    "menu",       "content",   "apps"};
+const std::vector<std::string> Order = {"engine",       "platform", "foundation", "contracts", "player",
+                                        "localisation", "ui",       "world",      "vehicle",   "services",
+                                        "multiplayer",  "game",     "menu",       "content",   "apps"};
 
 struct Include {
     fs::path File; ///< Relative to src/.
@@ -28,7 +28,8 @@ std::vector<Include> ReadIncludes() {
             if (line.starts_with("#include ")) {
                 const size_t first = line.find_first_of("\"<") + 1;
                 includes.push_back({entry.path().lexically_relative(source),
-                                    line.substr(first, line.find_first_of("\">", first) - first), line[first - 1] == '"'});
+                                    line.substr(first, line.find_first_of("\">", first) - first),
+                                    line[first - 1] == '"'});
             }
         }
     }

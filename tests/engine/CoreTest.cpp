@@ -19,7 +19,8 @@ TEST(Random, IntegersExcludeTheUpperBoundAndFloatsTakeBoundsInAnyOrder) {
 }
 
 TEST(DateTime, ReadsRealDatesOnly) {
-    EXPECT_EQ(DateTime::ParseIso("2024-02-28T23:59:58Z")->AddSeconds(3).Format("yyyy.MM.dd HH:mm:ss"), "2024.02.29 00:00:01");
+    EXPECT_EQ(DateTime::ParseIso("2024-02-28T23:59:58Z")->AddSeconds(3).Format("yyyy.MM.dd HH:mm:ss"),
+              "2024.02.29 00:00:01");
     for (const char* text : {"", "2025-02-29", "2026-01-01T24:00:00Z", "2026-01-01T12", "2026-01-01 and more"}) {
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
     }
@@ -50,7 +51,9 @@ TEST_F(CoreTest, RaysSeeTheNearestBoxAsItIsNow) {
     MakeBox({0, 0, 0}); // The ray starts inside this one.
     Object& near = MakeBox({0, 0, 10}).Owner();
     Object& far = MakeBox({0, 0, 20}).Owner();
-    const auto distance = [](LayerMask layers = Layers::Solid) { return Physics::Raycast({}, {0, 0, 5}, 30, layers).Distance; };
+    const auto distance = [](LayerMask layers = Layers::Solid) {
+        return Physics::Raycast({}, {0, 0, 5}, 30, layers).Distance;
+    };
     EXPECT_FLOAT_EQ(distance(), 9);
     EXPECT_EQ(Physics::Raycast({}, Axis::Forward).Normal, Vec3(0, 0, -1));
 
@@ -79,7 +82,8 @@ TEST_F(CoreTest, ATriggerFiresOnceForEachEntry) {
     Object& visitor = MakeBox({0, 0, 9}).Owner();
     visitor.SetEuler({0, 45, 0});
     // In the first place the two enclosures overlap, but the boxes do not.
-    const std::pair<Vec3, int> visits[] = {{{2.2f, 0, 2.2f}, 0}, {{0, 0, 2}, 1}, {{0, 0, 1}, 1}, {{0, 0, 9}, 1}, {{0, 0, 0}, 2}};
+    const std::pair<Vec3, int> visits[] = {
+        {{2.2f, 0, 2.2f}, 0}, {{0, 0, 2}, 1}, {{0, 0, 1}, 1}, {{0, 0, 9}, 1}, {{0, 0, 0}, 2}};
     for (const auto& [position, entries] : visits) {
         visitor.SetPosition(position);
         Step(3);

@@ -53,7 +53,8 @@ TEST_F(SceneTest, ASceneIsBuiltWholeAndThenRunsPhaseByPhase) {
     });
     Scenes::OnSceneLoaded().Subscribe([](const std::string&) { Probe::Trace += "loaded "; });
     LoadScene("Test");
-    EXPECT_EQ(TakeTrace(), "b.create a.create b.enable a.enable loaded b.first a.first b.update a.update b.after a.after ");
+    EXPECT_EQ(TakeTrace(),
+              "b.create a.create b.enable a.enable loaded b.first a.first b.update a.update b.after a.after ");
 }
 
 TEST_F(SceneTest, ActivationRunsHooksAtOnceAndHidesFromLookUps) {
@@ -69,7 +70,8 @@ TEST_F(SceneTest, ActivationRunsHooksAtOnceAndHidesFromLookUps) {
     parent.SetActive(false);
     parent.SetActive(true);
     Step();
-    EXPECT_EQ(TakeTrace(), "child.create child.enable child.disable child.enable child.first child.update child.after ");
+    EXPECT_EQ(TakeTrace(),
+              "child.create child.enable child.disable child.enable child.first child.update child.after ");
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
@@ -124,7 +126,8 @@ TEST_F(SceneTest, CallbacksMayDestroyAndLoad) {
 
     Step();
     EXPECT_FALSE(parent || first || second);
-    EXPECT_THAT(TakeTrace(), testing::EndsWith("first.update first.disable first.destroy second.disable second.destroy "));
+    EXPECT_THAT(TakeTrace(),
+                testing::EndsWith("first.update first.disable first.destroy second.disable second.destroy "));
     EXPECT_THROW(first->Count(), std::logic_error);
     EXPECT_TRUE(dropped);
     Step();

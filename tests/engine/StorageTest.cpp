@@ -116,7 +116,8 @@ TEST_F(StorageTest, BadSettingsAreNamed) {
 }
 
 TEST_F(StorageTest, EverySettingIsDocumented) {
-    const std::string page = Files::Read(std::filesystem::canonical(Files::Asset("")).parent_path() / "docs/settings.md");
+    const std::string page =
+        Files::Read(std::filesystem::canonical(Files::Asset("")).parent_path() / "docs/settings.md");
     for (const std::string& key : Settings::Keys()) {
         EXPECT_NE(page.find('`' + key + '`'), std::string::npos) << key;
     }
@@ -124,8 +125,10 @@ TEST_F(StorageTest, EverySettingIsDocumented) {
 
 TEST(DataFile, MistakesNameTheirFileLineAndKey) {
     const DataNode car = DataFile::Parse("[engine]\npower = 9000\ncolour = '#12'", "car.toml")["engine"];
-    EXPECT_THAT([&] { car["power"].Float(0, 1000); }, ThrowsMessage<std::exception>(HasSubstr("car.toml:2: 'engine.power'")));
-    EXPECT_THAT([&] { car["colour"].Colour(); }, ThrowsMessage<std::exception>(HasSubstr("car.toml:3: 'engine.colour'")));
+    EXPECT_THAT([&] { car["power"].Float(0, 1000); },
+                ThrowsMessage<std::exception>(HasSubstr("car.toml:2: 'engine.power'")));
+    EXPECT_THAT([&] { car["colour"].Colour(); },
+                ThrowsMessage<std::exception>(HasSubstr("car.toml:3: 'engine.colour'")));
     EXPECT_THAT([&] { car["mass"].Float(); }, ThrowsMessage<std::exception>(HasSubstr("'engine.mass' is missing")));
 }
 

@@ -23,7 +23,10 @@ Character ReadCharacter(int cylinders) {
     const DataNode file = DataFile::Load("sounds/engines.toml");
     const DataNode data = file[std::to_string(cylinders)];
     data.AllowOnly({"strengths", "resonances", "rasp", "roughness", "drive"});
-    Character character{data["strengths"].Floats(), {}, data["rasp"].Float(0, 1), data["roughness"].Float(0, 1),
+    Character character{data["strengths"].Floats(),
+                        {},
+                        data["rasp"].Float(0, 1),
+                        data["roughness"].Float(0, 1),
                         data["drive"].Float(0.1f, 10)};
     if (int(character.Strengths.size()) != cylinders) {
         data["strengths"].Fail("needs one number for each cylinder");
@@ -43,11 +46,13 @@ void Fire(std::vector<float>& samples, const Character& character, int cycles) {
     for (size_t firing = 0; firing < firings; ++firing) {
         const float strength = character.Strengths[firing % character.Strengths.size()];
         // Weak cylinders also arrive late, as they do down the longer pipes of a manifold.
-        const float start = (float(firing) + (1 - strength) * 0.3f + character.Roughness * 0.1f * random.Value()) * interval;
+        const float start =
+            (float(firing) + (1 - strength) * 0.3f + character.Roughness * 0.1f * random.Value()) * interval;
         const float force = strength * (1 - character.Roughness * random.Value());
         for (auto at = size_t(start) + 1; float(at) < start + interval * 1.2f; ++at) {
             const float age = (float(at) - start) / width;
-            samples[at % samples.size()] += force * age * std::exp(1 - age) * (1 + character.Rasp * random.Range(-1.0f, 1.0f));
+            samples[at % samples.size()] +=
+                force * age * std::exp(1 - age) * (1 + character.Rasp * random.Range(-1.0f, 1.0f));
         }
     }
 }

@@ -49,8 +49,9 @@ Layer::Layer(const DataNode& data, float soundSeconds, bool loops)
       mGain(data["gain"].Or(1.0f)), mStep(data["step"] ? data["step"].Float(0.005f, 60) : 0.1f),
       mScatter(data["scatter"].Or(0.0f)), mFade(data["fade"].Or(1.0f)), mVibrato(data["vibrato"].Or(Vec2{0})),
       mTremolo(data["tremolo"].Or(Vec2{0})), mEcho(data["echo"].Or(Vec2{0})), mPattern(ReadPattern(data["notes"])) {
-    data.AllowOnly({"wave",   "hz",    "glide",   "detune", "low",  "band",  "high",    "sweep", "q",       "at",      "until", "length",
-                    "attack", "decay", "release", "gain",   "step", "notes", "scatter", "fade",  "vibrato", "tremolo", "echo"});
+    data.AllowOnly({"wave", "hz",    "glide",   "detune", "low",     "band",    "high",    "sweep",
+                    "q",    "at",    "until",   "length", "attack",  "decay",   "release", "gain",
+                    "step", "notes", "scatter", "fade",   "vibrato", "tremolo", "echo"});
     using enum Filter::Pass;
     for (const auto& [key, pass] : {std::pair("low", eLow), std::pair("band", eBand), std::pair("high", eHigh)}) {
         if (data[key]) {
@@ -126,7 +127,8 @@ float Layer::Oscillate(double phase, float step, RandomStream& random) const {
     case Wave::eSaw: return Saw(phase, step);
     case Wave::eSquare: return 0.5f * (Saw(phase, step) - Saw(phase + 0.5, step));
     // The partials of a struck bar, less any that the sample rate cannot carry.
-    case Wave::eBell: return 0.7f * Sine(phase) + 0.22f * Sine(phase * 2.76) + (step < 0.08f ? 0.08f * Sine(phase * 5.4) : 0);
+    case Wave::eBell:
+        return 0.7f * Sine(phase) + 0.22f * Sine(phase * 2.76) + (step < 0.08f ? 0.08f * Sine(phase * 5.4) : 0);
     default: return random.Range(-1.0f, 1.0f);
     }
 }

@@ -60,7 +60,8 @@ public:
 
     void Update() {
         for (const Ref<AudioSource>& source : Audio::Playing()) {
-            if (source && source->Clip && source->IsAudible() && (!AudioListener::IsPaused() || source->IgnoreListenerPause)) {
+            if (source && source->Clip && source->IsAudible() &&
+                (!AudioListener::IsPaused() || source->IgnoreListenerPause)) {
                 Follow(*source);
             }
         }
@@ -164,8 +165,14 @@ struct Mixer::State {
 Mixer::Mixer(Output output) : mState(std::make_unique<State>()) {
     const bool records = output == Output::eRecording;
     const ALCint live[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    const ALCint recorded[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT,    ALC_SHORT_SOFT, ALC_FREQUENCY,            AudioClip::SampleRate,
+    const ALCint recorded[] = {ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
+                               ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_SHORT_SOFT,
+                               ALC_FREQUENCY,
+                               AudioClip::SampleRate,
                                0};
     State& state = *mState;
     state.Kind = output;
