@@ -8,11 +8,8 @@
 
 namespace vx {
 
-struct AssetOperation;
-
 class AddressebleAssetManager : public QIVSingleManager<AddressebleAssetManager> {
 public:
-    static constexpr float TimeoutWarningSeconds = 20;
     static constexpr int MaxRetries = 1;
 
     /// Null on failure.

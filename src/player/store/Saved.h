@@ -48,8 +48,13 @@ std::optional<std::string> UnlessEmpty(const std::string& text);
 
 /// A saved value of any type under its name, for code that walks a whole record.
 struct SavedField {
+    template <class T> SavedField(std::string_view name, Saved<T>* value) : Name(name), Value(value) {}
+
     std::string_view Name;
     std::variant<Saved<bool>*, Saved<int>*, Saved<int64_t>*, Saved<float>*, Saved<std::string>*> Value;
 };
+
+/// The SavedField of a member, inside its class.
+#define VX_FIELD(member) SavedField(#member, &(member))
 
 } // namespace vx

@@ -1,0 +1,38 @@
+// Records that are found by name and listed in the order of their making, for one run.
+#pragma once
+
+#include "foundation/PerRun.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+template <class Record> class RecordList : public QIVSingletone<RecordList<Record>> {
+public:
+    Record* Find(std::string_view name) const {
+        const auto found = mByName.find(name);
+        return found == mByName.end() ? nullptr : found->second;
+    }
+    /// Saves the record's name too. One that is not listed can only be found.
+    Record& Add(const std::string& name, int persistantDataIndex, bool isListed = true) {
+        Record& record = mRecords.emplace_back(persistantDataIndex);
+        record.Name.Set(name);
+        mByName[name] = &record;
+        if (isListed) {
+            mListed.push_back(&record);
+        }
+        return record;
+    }
+    const std::vector<Record*>& Listed() const { return mListed; }
+
+private:
+    std::deque<Record> mRecords;
+    std::map<std::string, Record*, std::less<>> mByName;
+    std::vector<Record*> mListed;
+};
+
+} // namespace vx
