@@ -128,7 +128,8 @@ Routine AddressebleAssetManager::ServeBatch(std::vector<std::string> addresses, 
 void AddressebleAssetManager::Answer(ItemCallback callback, Ref<Object> item) {
     if (callback) {
         Post([callback = std::move(callback), item] {
-            SafeExecutor::Guard("[AAM] onComplete(Object) exception", [&] { callback(item.Get()); }, LogLevel::Error);
+            SafeExecutor::Guard(
+                "[AAM] onComplete(Object) exception", [&] { callback(item.Get()); }, LogLevel::Error);
         });
     }
 }
@@ -142,7 +143,8 @@ void AddressebleAssetManager::Answer(ItemsCallback callback, std::vector<Ref<Obj
                     living.push_back(item.Get());
                 }
             }
-            SafeExecutor::Guard("[AAM] onComplete(List<Object>) exception", [&] { callback(living); }, LogLevel::Error);
+            SafeExecutor::Guard(
+                "[AAM] onComplete(List<Object>) exception", [&] { callback(living); }, LogLevel::Error);
         });
     }
 }

@@ -32,10 +32,21 @@ float QIVLerp::Step(float deltaTime, float duration) {
 }
 
 float QIVSmoothDamp::SmoothDamp(float current, float target, float smoothTime, float maxSpeed, float deltaTime) {
-    // The speed limit brings the goal nearer.
-    const float reach = maxSpeed * std::max(smoothTime, ShortestDamping);
-    const float goal = Math::Clamp(target, current - reach, current + reach);
-    return Math::SmoothDamp(current, goal, mRefVelocity, smoothTime, deltaTime);
+    smoothTime = std::max(smoothTime, ShortestDamping);
+    const float stiffness = 2 / smoothTime;
+    // The cars' steering is tuned to this approximation of exp(-x).
+    const float x = stiffness * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float reach = maxSpeed * smoothTime;
+    const float gap = Math::Clamp(current - target, -reach, reach);
+    const float drift = (mRefVelocity + stiffness * gap) * deltaTime;
+    const float next = current - gap + (gap + drift) * decay;
+
+    const bool overshoots = (target > current) == (next > target);
+    if (deltaTime != 0) {
+        mRefVelocity = overshoots ? 0 : (mRefVelocity - stiffness * drift) * decay;
+    }
+    return overshoots ? target : next;
 }
 
 float QIVSmoothDampAngle::SmoothDampAngle(float current, float target, float smoothTime, float maxSpeed,

@@ -66,7 +66,8 @@ VehicleInfo& MakeCar(const DataNode& node, const std::vector<DataNode>& editions
 CarrierInfo& MakeStage(const DataNode& node, const std::string& name, int number,
                        const std::vector<DataNode>& editions) {
     using Type = CarrierInfo::ECarrierInfoType;
-    node.AllowOnly({"id", "goal", "time", "count", "distance", "road", "light", "ways", "price", "bonus", "early", "rating"});
+    node.AllowOnly(
+        {"id", "goal", "time", "count", "distance", "road", "light", "ways", "price", "bonus", "early", "rating"});
     const Row row(node, name, editions);
     CarrierInfo& stage = *CarrierInfo::CreateCarrierInfoInstance(name, number, row["id"].Int(0));
     stage.Type = row["goal"].Choice<Type>({{"checkpoints", Type::eCheckPoint},

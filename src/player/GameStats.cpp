@@ -18,10 +18,21 @@ void GameStats::Reset() {
 }
 
 std::vector<SavedField> GameStats::CloudFields() {
-    return {VX_FIELD(TotalDistanceTravelled), VX_FIELD(TotalOvertakesTaken), VX_FIELD(MaxOvertakeCombo),
-            VX_FIELD(ReverseDirTime), VX_FIELD(MoneyEarned), VX_FIELD(MoneySpend), VX_FIELD(HighSpeedTime),
-            VX_FIELD(GoldEarned), VX_FIELD(NumberOfGamesPlayed), VX_FIELD(TotalRaceTime), VX_FIELD(MaxSpeed),
-            VX_FIELD(AverageSpeed), VX_FIELD(NumberOfCrashes), VX_FIELD(NumberOfNitroUsed), VX_FIELD(DriverScore)};
+    return {VX_FIELD(TotalDistanceTravelled),
+            VX_FIELD(TotalOvertakesTaken),
+            VX_FIELD(MaxOvertakeCombo),
+            VX_FIELD(ReverseDirTime),
+            VX_FIELD(MoneyEarned),
+            VX_FIELD(MoneySpend),
+            VX_FIELD(HighSpeedTime),
+            VX_FIELD(GoldEarned),
+            VX_FIELD(NumberOfGamesPlayed),
+            VX_FIELD(TotalRaceTime),
+            VX_FIELD(MaxSpeed),
+            VX_FIELD(AverageSpeed),
+            VX_FIELD(NumberOfCrashes),
+            VX_FIELD(NumberOfNitroUsed),
+            VX_FIELD(DriverScore)};
 }
 
 } // namespace vx

@@ -23,7 +23,8 @@ bool HasMemory(int megabytes) { return Device::Current().MemoryMegabytes() >= me
 /// At most one decimal, and no zero before or after it: "3", "1.6", ".5".
 std::string ShortNumber(float value) {
     const long tenths = std::lround(value * 10);
-    return (tenths >= 10 ? std::to_string(tenths / 10) : "") + (tenths % 10 != 0 ? fmt::format(".{}", tenths % 10) : "");
+    return (tenths >= 10 ? std::to_string(tenths / 10) : "") +
+           (tenths % 10 != 0 ? fmt::format(".{}", tenths % 10) : "");
 }
 
 std::string GoalOf(const CarrierInfo& stage, const IPlayerTexts& texts) {

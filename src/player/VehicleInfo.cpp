@@ -56,9 +56,19 @@ Vec2 VehicleInfo::GetEffectiveRimColorThumbPos() const {
 }
 
 std::vector<SavedField> VehicleInfo::CloudFields() {
-    return {VX_FIELD(Name), VX_FIELD(Owned), VX_FIELD(EngineUpgrade), VX_FIELD(BrakeUpgrade), VX_FIELD(HandlingUpgrade),
-            VX_FIELD(GearRatios), VX_FIELD(RideHeight), VX_FIELD(FrontCamber), VX_FIELD(RearCamber), VX_FIELD(Plate),
-            VX_FIELD(BodyColorThumbPos.X), VX_FIELD(BodyColorThumbPos.Y), VX_FIELD(RimColorThumbPos.X),
+    return {VX_FIELD(Name),
+            VX_FIELD(Owned),
+            VX_FIELD(EngineUpgrade),
+            VX_FIELD(BrakeUpgrade),
+            VX_FIELD(HandlingUpgrade),
+            VX_FIELD(GearRatios),
+            VX_FIELD(RideHeight),
+            VX_FIELD(FrontCamber),
+            VX_FIELD(RearCamber),
+            VX_FIELD(Plate),
+            VX_FIELD(BodyColorThumbPos.X),
+            VX_FIELD(BodyColorThumbPos.Y),
+            VX_FIELD(RimColorThumbPos.X),
             VX_FIELD(RimColorThumbPos.Y)};
 }
 

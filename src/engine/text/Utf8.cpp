@@ -67,6 +67,11 @@ bool IsValid(std::string_view text) {
 
 size_t Length(std::string_view text) { return Decode(text).size(); }
 
+bool IsNumber(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(utf8proc_int32_t(character));
+    return category == UTF8PROC_CATEGORY_ND || category == UTF8PROC_CATEGORY_NL || category == UTF8PROC_CATEGORY_NO;
+}
+
 std::string ToUpper(std::string_view text) { return Mapped(text, utf8proc_toupper); }
 
 std::string ToLower(std::string_view text) { return Mapped(text, utf8proc_tolower); }

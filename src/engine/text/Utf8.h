@@ -15,6 +15,9 @@ bool IsValid(std::string_view text);
 /// In characters.
 size_t Length(std::string_view text);
 
+/// A digit of any script, a numeral or a fraction.
+bool IsNumber(char32_t character);
+
 /// One character for one, in no particular language.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -84,10 +84,12 @@ std::string FormatSavedToCloudDateForDisplay(std::string_view rawDate) {
     // A fraction of a second and a zone may follow; without a zone the time is local already.
     const size_t length = std::min(rawDate.size(), std::string_view("yyyy-MM-ddTHH:mm:ss").size());
     const std::optional<DateTime> date = DateTime::ParseIso(rawDate.substr(0, length));
-    const std::string_view zone = rawDate.substr(std::min(rawDate.find_first_not_of(".0123456789", length), rawDate.size()));
+    const std::string_view zone =
+        rawDate.substr(std::min(rawDate.find_first_not_of(".0123456789", length), rawDate.size()));
     const double localOffset = std::round(Clock::LocalNow() - Clock::UtcNow());
     const std::optional<double> offset = zone.empty() ? localOffset : ZoneOffset(zone);
-    return date && offset ? date->AddSeconds(localOffset - *offset).Format("yyyy-MM-dd HH:mm:ss") : std::string(rawDate);
+    return date && offset ? date->AddSeconds(localOffset - *offset).Format("yyyy-MM-dd HH:mm:ss")
+                          : std::string(rawDate);
 }
 
 bool CheckMoneyForLoadingSavedGameData(std::string_view bytes) {

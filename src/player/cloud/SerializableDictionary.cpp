@@ -45,7 +45,8 @@ std::string Escape(std::string_view text) {
 std::string Unescape(std::string_view text) {
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
-        const size_t special = text[i] == EscapePrefix && i + 1 < text.size() ? EscapeLetters.find(text[i + 1]) : Absent;
+        const size_t special =
+            text[i] == EscapePrefix && i + 1 < text.size() ? EscapeLetters.find(text[i + 1]) : Absent;
         plain += special == Absent ? text[i] : Specials[special];
         i += special == Absent ? 0 : 1;
     }
@@ -65,7 +66,8 @@ std::optional<std::vector<Entry>> SplitEntries(std::string_view text) {
 }
 
 int VersionOf(const std::vector<Entry>& entries) {
-    const auto found = std::ranges::find_if(entries, [](const Entry& e) { return e.Key == VersionKey && e.Type == "d"; });
+    const auto found =
+        std::ranges::find_if(entries, [](const Entry& e) { return e.Key == VersionKey && e.Type == "d"; });
     return found == entries.end() ? 1 : Texts::ToNumber<int>(found->Text).value_or(0);
 }
 
@@ -129,7 +131,8 @@ std::optional<Values> Parse(std::string_view bytes) {
     // A save that carries a checksum is held to it whatever its version says, since that digit may be the damaged one.
     const int version = VersionOf(*entries);
     const auto isChecksum = [](const Entry& entry) { return entry.Key == ChecksumKey; };
-    if ((version >= FirstVersionWithChecksum || std::ranges::any_of(*entries, isChecksum)) && !ChecksumHolds(*entries)) {
+    if ((version >= FirstVersionWithChecksum || std::ranges::any_of(*entries, isChecksum)) &&
+        !ChecksumHolds(*entries)) {
         return std::nullopt;
     }
 

@@ -94,10 +94,10 @@ template <class T> void PlayerPrefsUnCryp::Set(const std::string& name, const T&
 
 void PlayerPrefsUnCryp::ClearCache() { Caches::Instance().Plain.Clear(); }
 
-#define VX_STORE_TYPE(T) \
-    template T PlayerPrefsCryp::Get(const std::string&, const T&, std::string_view); \
-    template void PlayerPrefsCryp::Set(const std::string&, const T&, std::string_view, bool); \
-    template T PlayerPrefsUnCryp::Get(const std::string&, const T&); \
+#define VX_STORE_TYPE(T)                                                                                               \
+    template T PlayerPrefsCryp::Get(const std::string&, const T&, std::string_view);                                   \
+    template void PlayerPrefsCryp::Set(const std::string&, const T&, std::string_view, bool);                          \
+    template T PlayerPrefsUnCryp::Get(const std::string&, const T&);                                                   \
     template void PlayerPrefsUnCryp::Set(const std::string&, const T&)
 VX_STORE_TYPE(int);
 VX_STORE_TYPE(int64_t);

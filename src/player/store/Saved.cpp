@@ -53,8 +53,7 @@ template <class T> void Saved<T>::Set(const T& value) {
     }
 }
 
-template <class T>
-void Saved<T>::Add(const T& amount) requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+template <class T> void Saved<T>::Add(const T& amount) requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
     Set(SaturatedSum(Get(), amount));
 }
 
