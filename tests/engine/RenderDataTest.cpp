@@ -1,0 +1,166 @@
+// What the picture and the animation are made from, with nothing drawn.
+#include "engine/animation/Animator.h"
+#include "engine/animation/Curve.h"
+#include "engine/animation/TwoBoneIk.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Png.h"
+#include "engine/render/Quality.h"
+#include "engine/render/VisibilityWatcher.h"
+#include "engine/window/EventTranslator.h"
+#include "support/EngineTest.h"
+
+#include <SDL_events.h>
+
+namespace vx {
+namespace {
+
+using RenderDataTest = EngineTest;
+
+TEST(MeshTest, MergingIsLazyAndKeepsMirroredPartsFacingOutwards) {
+    int builds = 0;
+    const MeshPtr panel = Mesh::Lazy([&builds] {
+        ++builds;
+        MeshData data;
+        data.AddPanel({0, 0, -1}, Axis::Right, Axis::Up);
+        return data;
+    });
+    const MeshPtr both = Mesh::Merged({{panel}, {panel, glm::scale(Mat4{1}, {1, 1, -2})}});
+    EXPECT_EQ(builds, 0);
+    MeshData data = both->Data();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(both->GetBounds().Size(), Vec3(2, 2, 3));
+    EXPECT_EQ(data.Vertices.back().Normal, Axis::Forward);
+    data.ComputeNormals();
+    EXPECT_EQ(data.Vertices.front().Normal, -Axis::Forward);
+    EXPECT_EQ(data.Vertices.back().Normal, Axis::Forward);
+}
+
+TEST(PngTest, KeepsEveryPixelAndRefusesTheOversizedAndTheDamaged) {
+    Canvas canvas(40, 20);
+    canvas.Circle({10, 10}, 8).Fill(Color{1, 0, 0, 0.5f}).Text("H", {30, 10}, {.Size = 20}).Fill(Colors::White);
+    const Image image = canvas.ToImage();
+    EXPECT_EQ(image.Get(10, 10), Color::Bytes(255, 0, 0, 128));
+    EXPECT_GT(image.Get(30, 10).A, 0.5f);
+
+    const std::string bytes = Png::Encode(image);
+    EXPECT_EQ(Png::Decode(bytes, 40).value().Pixels, image.Pixels);
+    EXPECT_FALSE(Png::Decode(bytes, 39));
+    EXPECT_FALSE(Png::Decode(bytes.substr(0, bytes.size() / 2)));
+    EXPECT_FALSE(Png::Decode(""));
+}
+
+TEST_F(RenderDataTest, AClonedRendererGetsAMaterialOfItsOwn) {
+    const MaterialPtr shared = Material::Make("Unlit");
+    auto& first = Object::Create("First").Add<MeshRenderer>(Mesh::From(), shared);
+    first.OwnMaterial()->Set("_Intensity", 1.0f);
+    first.Owner().Clone().Get<MeshRenderer>()->OwnMaterial()->Set("_Intensity", 2.0f);
+    EXPECT_EQ(first.OwnMaterial()->GetFloat("_Intensity"), 1);
+    EXPECT_EQ(shared->GetFloat("_Intensity"), 0);
+    EXPECT_EQ(MeshRenderer::Running().size(), 2U);
+    first.Owner().DestroyNow();
+    EXPECT_EQ(MeshRenderer::Running().size(), 1U);
+}
+
+TEST_F(RenderDataTest, LowQualityChangesToSimplerMeshesSooner) {
+    const MeshPtr fine = Mesh::From();
+    const MeshPtr coarse = Mesh::From();
+    MeshRenderer renderer(fine, nullptr);
+    renderer.Details = {{100, coarse}};
+    renderer.DrawDistance = 300;
+    EXPECT_EQ(renderer.MeshAt(90), fine.get());
+    EXPECT_EQ(renderer.MeshAt(110), coarse.get());
+    EXPECT_EQ(renderer.MeshAt(310), nullptr);
+    Quality::SetLevel(Quality::Low);
+    Quality::SetLevel(-1);
+    EXPECT_EQ(renderer.MeshAt(90), coarse.get());
+}
+
+TEST_F(RenderDataTest, VisibilityIsNoticedWithoutDrawing) {
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    auto& watcher = Object::Create("Scenery").AddChild("Turbine", {3, 1, 20}).Add<VisibilityWatcher>();
+    std::vector<bool> notices;
+    watcher.OnVisibilityChanged.Subscribe([&](bool visible) { notices.push_back(visible); });
+    Step(2);
+    const Ray ray = camera.ScreenToRay(Vec2{camera.WorldToScreen({3, 1, 20})});
+    EXPECT_LT(glm::distance(ray.Direction, glm::normalize(Vec3{3, 1, 20})), 1e-4f);
+    camera.Owner().SetEuler({0, 180, 0});
+    Step(2);
+    EXPECT_EQ(notices, (std::vector{true, false}));
+}
+
+TEST_F(RenderDataTest, AnEmitterBurstsAtEachStartAndKeepsItsRate) {
+    auto& emitter =
+        Object::Create("Fire").Add<ParticleEmitter>(ParticleDesc{.Rate = 30, .Burst = 10, .Life = Vec2{0.5f}});
+    Wait(1);
+    EXPECT_NEAR(double(emitter.Particles().size()), 15, 1);
+    emitter.Owner().SetActive(false);
+    emitter.Owner().SetActive(true);
+    Step();
+    EXPECT_EQ(emitter.Particles().size(), 10U);
+}
+
+TEST(CurveTest, PassesThroughItsKeysAndHoldsBeyondThem) {
+    const std::vector<Vec2> points{{3, 10}, {0, 0}, {1, 10}};
+    const Curve linear = Curve::Linear(points);
+    for (const Vec2& point : {Vec2{-1, 0}, {0.25f, 2.5f}, {1, 10}, {2, 10}, {9, 10}}) {
+        EXPECT_FLOAT_EQ(linear.Evaluate(point.x), point.y);
+    }
+    EXPECT_GT(Curve::Smooth(points).Evaluate(0.75f), 7.5f);
+    EXPECT_FLOAT_EQ(Curve::Smooth(points).Evaluate(1.5f), 10);
+    EXPECT_EQ(Curve().Evaluate(1), 0);
+}
+
+TEST_F(RenderDataTest, AStatePlaysOnFromANormalisedTime) {
+    Object& object = Object::Create("Boat");
+    auto& animator = object.Add<Animator>();
+    animator.States = {{.Name = "Sail", .Seconds = 2, .Pose = [](Object& boat, float time) {
+                            boat.SetPosition({time, 0, 0});
+                        }}};
+    animator.Play("Sail", 0.75f);
+    EXPECT_EQ(object.Position().x, 0.75f);
+    Step(60);
+    animator.Stop();
+    Step(10);
+    EXPECT_NEAR(object.Position().x, 0.25f, 0.01f);
+    animator.Play("Sink");
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(RenderDataTest, AnArmReachesWithItsElbowTowardsTheHint) {
+    Object& shoulder = Object::Create("Shoulder");
+    Object& elbow = shoulder.AddChild("Elbow", {0, 0, 0.3f});
+    Object& wrist = elbow.AddChild("Wrist", {0, 0, 0.4f});
+    const TwoBoneIk arm{shoulder, elbow, wrist};
+    arm.Reach({.Position = {0.5f, 0, 0}, .Rotation = Math::FromEuler({0, 90, 0}), .Hint = Vec3{0, -1, 0}});
+    EXPECT_LT(glm::distance(wrist.Position(), {0.5f, 0, 0}), 1e-3f);
+    EXPECT_LT(glm::distance(elbow.Position(), {0.18f, -0.24f, 0}), 1e-3f);
+    EXPECT_LT(glm::distance(wrist.Forward(), Axis::Right), 1e-3f);
+    arm.Reach({.Position = {0, 5, 0}});
+    EXPECT_LT(glm::distance(wrist.Position(), {0, 0.7f, 0}), 1e-3f);
+}
+
+TEST(EventTranslatorTest, GivesPixelsSmallFingerIdsAndLettersOnAnyKeyboard) {
+    EventTranslator translator;
+    translator.SetSize({2000, 1000}, {1000, 500});
+    const auto pointer = [&](const SDL_Event& event) {
+        return std::get<PointerEvent>(translator.Translate(event).value());
+    };
+    const auto finger = [&](SDL_EventType type, SDL_FingerID id) {
+        return pointer({.tfinger = {.type = type, .fingerId = id}}).Id;
+    };
+    EXPECT_EQ(pointer({.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 20}}).Position, Vec2(20, 40));
+    EXPECT_EQ(finger(SDL_FINGERDOWN, 700), 0);
+    EXPECT_EQ(finger(SDL_FINGERDOWN, 701), 1);
+    EXPECT_EQ(finger(SDL_FINGERUP, 700), 0);
+    EXPECT_EQ(finger(SDL_FINGERMOTION, 701), 1);
+    EXPECT_EQ(finger(SDL_FINGERDOWN, 702), 0);
+
+    const SDL_Event cyrillic{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W, .sym = 0x446}}};
+    EXPECT_EQ(std::get<KeyEvent>(translator.Translate(cyrillic).value()).Which, Key::eW);
+}
+
+} // namespace
+} // namespace vx
