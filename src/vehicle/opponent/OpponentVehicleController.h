@@ -13,11 +13,11 @@ namespace vx {
 class AudioSource;
 class ExhaustFireParticleAdjuster;
 class IOpponentSync;
-class Label;
 class MeshRenderer;
 class PlayerVehicleLightController;
 class PlayerVehiclePartEnabler;
 class WheelController;
+class WorldLabel;
 
 class OpponentVehicleController final : public Component, public IOpponentVehicle {
 public:
@@ -32,7 +32,7 @@ public:
     Ref<BoxCollider> MainCollider;
     Ref<AudioSource> HornaSound;
     float HornaSoundVolume = 1;
-    std::vector<Ref<Label>> Plates;
+    std::vector<Ref<WorldLabel>> Plates;
     std::vector<Ref<MeshRenderer>> BodyRenderers;
     std::vector<Ref<MeshRenderer>> RimRenderers;
 

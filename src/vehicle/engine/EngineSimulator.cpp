@@ -1,0 +1,163 @@
+#include "vehicle/engine/EngineSimulator.h"
+
+#include "vehicle/CarAudio.h"
+#include "vehicle/Units.h"
+
+namespace vx {
+
+namespace {
+
+constexpr float SimulatedGearChangeTime = 0.03f;
+constexpr float FuelCutSeconds = 0.2f;
+constexpr float LimiterMarginRpm = 50;
+/// The revs follow the wheels directly while they are this near, and glide otherwise.
+constexpr float DirectDriveRpm = 1000;
+constexpr float ClutchCatchRpm = 50;
+constexpr float LowGearGlideSeconds = 0.6f;
+constexpr float DownshiftGlideSeconds = 0.2f;
+constexpr float InGearInertia = 0.5f;
+constexpr float NitroPerSecond = 7.5f;
+
+} // namespace
+
+void EngineSimulator::OnCreate() {
+    mSoundEffectVolume = CarAudio::EffectsVolume();
+    if (mSoundEffectVolume < CarAudio::SilentBelow) {
+        GearChangeSound = nullptr;
+        Nitrous = {};
+    }
+}
+
+float EngineSimulator::Simulate(float dt, float gearboxRpm, bool simulateOnly) {
+    if (simulateOnly) {
+        GearChangeTime = SimulatedGearChangeTime;
+    }
+    mGearboxRpm = gearboxRpm;
+    mSimulateOnly = simulateOnly;
+    mCurrentEngineRPM = std::max(GetEngineRPM(dt), MinEngineRPM);
+
+    if (mCurrentGear == Gears::Neutral) {
+        mEngineEngineRadDiff = 0;
+    } else if (dt > 0) {
+        const float change = (mCurrentEngineRPM - mPreviousEngineRPM) * RpmToRadiansPerSecond;
+        mEngineEngineRadDiff =
+            Math::SmoothDamp(mEngineEngineRadDiff, Math::Clamp(change, -10.0f, 10.0f), mRadDiffVelocity, 0.2f, dt);
+    }
+    mEngineProducedTorque = CalculateEngineTorque(dt);
+    const bool isShifting = mCurrentGear >= Gears::First && mClutchEffect;
+    const float ratio = isShifting ? 0 : GearRatio[size_t(mCurrentGear)] * GetFinalRatio();
+    const float wheelTorque = EngineToWheelTorqueLoseRatio * mEngineProducedTorque * ratio;
+
+    mPreviousEngineRPM = mCurrentEngineRPM;
+    HandleAutomaticGearMaxPowerMode();
+    HandleNitro(dt);
+    mSimulationTime += dt;
+    return wheelTorque;
+}
+
+bool EngineSimulator::IsEngineCutOff() const { return mCurrentEngineRPM > MaxEngineRPM - LimiterMarginRpm; }
+
+float EngineSimulator::GetEngineRPM(float dt) {
+    if (mCurrentGear == Gears::Neutral) {
+        mClutchEffect = false; // There is no gear to catch up with, and the car must keep its drag.
+        mRpmForInternalUsage = mPreviousEngineRPM + mEngineProducedTorque / EngineInertia * dt * RadiansPerSecondToRpm;
+        return mRpmForInternalUsage;
+    }
+    const float target = RpmInGear(mCurrentGear);
+    if (std::abs(target - mRpmForInternalUsage) < DirectDriveRpm && !mClutchRpmSmooth && !mClutchEffect) {
+        RestartGlide(target);
+        return target;
+    }
+    mRpmForInternalUsage = Glide(dt, target);
+    mClutchRpmSmooth = std::abs(target - mRpmForInternalUsage) >= ClutchCatchRpm;
+    mClutchEffect = mClutchEffect && mClutchRpmSmooth;
+    return mRpmForInternalUsage;
+}
+
+float EngineSimulator::Glide(float dt, float target) {
+    mGearChangeLerp.To = target;
+    if (std::exchange(mFirstShot, false)) {
+        RestartGlide(target);
+        return target;
+    }
+    if (mCurrentGear <= Gears::First) {
+        return mGearChangeLerp.Lerp(dt, LowGearGlideSeconds);
+    }
+    return mGearChangeLerp.Lerp(dt, target > mRpmForInternalUsage ? DownshiftGlideSeconds : GearChangeTime);
+}
+
+void EngineSimulator::RestartGlide(float rpm) {
+    mRpmForInternalUsage = rpm;
+    mGearChangeLerp.Reset();
+    mGearChangeLerp.From = rpm;
+}
+
+float EngineSimulator::CalculateEngineTorque(float dt) {
+    const float rpm = mCurrentEngineRPM;
+    const bool isIdling = rpm < MinEngineRPM + 20;
+    const float damping = isIdling ? 0 : EngineFriction * (1.5f + rpm * RpmToRadiansPerSecond * 0.7f);
+    const float inertial = dt > 0 ? mEngineEngineRadDiff / dt * InGearInertia : 0;
+    const float throttle = LimitedThrottle(dt) * (mUsingNitro ? NitroConstant : 1);
+    return throttle * (GetEngineTorqeAtRMP(rpm) + damping + mAdditionalTorque) - damping - inertial;
+}
+
+float EngineSimulator::LimitedThrottle(float dt) {
+    if (mCurrentEngineRPM > MaxEngineRPM) {
+        mEngineCutOffTimer = 0;
+    }
+    if (mEngineCutOffTimer < FuelCutSeconds) {
+        mEngineCutOffTimer += dt;
+        mMotorInput = 0;
+        return 0;
+    }
+    mMotorInput = mForceMotorInputToZero ? 0 : (mForceMotorInputToOne ? 1 : mInputThrottle);
+    return mInputThrottle;
+}
+
+void EngineSimulator::UseNitro(bool use) {
+    if (use && mNitroLevel > 0) {
+        OnNitroEvent.Fire(true);
+        mUsingNitro = true;
+        Nitrous.Burn(mSoundEffectVolume);
+        return;
+    }
+    if (mUsingNitro) {
+        OnNitroEvent.Fire(false);
+    }
+    mUsingNitro = false;
+    Nitrous.Rest(mSoundEffectVolume);
+}
+
+void EngineSimulator::SetNitroLevel(float level, bool silent) {
+    const bool wasEmpty = mNitroLevel == 0;
+    mNitroLevel = Math::Clamp(level, 0.0f, 100.0f);
+    if (!silent && (level == 0 || (wasEmpty && level > 0))) {
+        OnNitroAvailableEvent.Fire(level != 0);
+    }
+}
+
+void EngineSimulator::HandleNitro(float dt) {
+    if (mUsingNitro) {
+        mNitroLevel -= NitroPerSecond * dt;
+    }
+    if ((mNitroLevel > 0) != (mOldNitroLevel > 0)) {
+        OnNitroAvailableEvent.Fire(mNitroLevel > 0);
+    }
+    mOldNitroLevel = mNitroLevel;
+}
+
+void EngineSimulator::ApplyAdditionalPower(float power) {
+    mAdditionalPower = power;
+    mPeaks = Powertrain::FindPeaks(EngineTorqueCurve, CurveStep());
+    mAdditionalTorque = power * TorqueRpmPerHorsepower / mPeaks.PowerRpm;
+}
+
+float EngineSimulator::GetEngineTorqeAtRMP(float rpm) const {
+    return Powertrain::TorqueAt(EngineTorqueCurve, CurveStep(), rpm) * TorqueCoefficient;
+}
+
+float EngineSimulator::PowerAt(float rpm) const {
+    return Powertrain::Horsepower(GetEngineTorqeAtRMP(rpm) + mAdditionalTorque, rpm);
+}
+
+} // namespace vx

@@ -1,0 +1,101 @@
+#include "vehicle/setup/PlayerVehicleSetup.h"
+
+#include "foundation/config/GameUtils.h"
+#include "player/VehicleInfo.h"
+#include "vehicle/parts/WheelController.h"
+#include "vehicle/setup/VehicleSetupSafe.h"
+
+namespace vx {
+
+namespace {
+
+/// Grows from nothing at the standard angle up to the best one, and falls as fast beyond it.
+float CamberGrip(float degrees, float standard, float best) {
+    return (degrees - standard - 2 * std::max(degrees - best, 0.0f)) * 0.02f;
+}
+
+} // namespace
+
+void PlayerVehicleSetup::Init(EngineSimulator& engine, WheelController& wheels) {
+    mEngine = engine;
+    mWheels = wheels;
+}
+
+void PlayerVehicleSetup::Load(VehicleInfo& record, bool withColor) {
+    mVehicleInfo = &record;
+    SetEngineUpgrade(record.EngineUpgrade.Get());
+    SetBrakeUpgrade(record.BrakeUpgrade.Get());
+    SetHandlingUpgrade(record.HandlingUpgrade.Get());
+    SetFinalDriveAdjustment(record.GearRatios.Get());
+    SetRideHeightAdjusment(record.RideHeight.Get());
+    SetFrontCamberAdjustment(record.FrontCamber.Get());
+    SetRearCamberAdjustment(record.RearCamber.Get());
+    SetPlate(record.Plate.Get());
+    if (withColor) {
+        SetBodyColor(record.BodyColor);
+        SetRimColor(record.RimColor);
+    }
+    mBodyColorThumbPosition = record.GetEffectiveBodyColorThumbPos();
+    mRimColorThumbPosition = record.GetEffectiveRimColorThumbPos();
+}
+
+std::string PlayerVehicleSetup::DriveTerrain() const {
+    if (!mWheels->rwd) {
+        return "FWD";
+    }
+    return mWheels->fwd ? "4WD" : "RWD";
+}
+
+void PlayerVehicleSetup::SetRideHeightAdjusment(int millimetres) {
+    if (RideHeightAdjustPosition) {
+        mRideHeightAdjusment = millimetres;
+        Tune([&] { Lift(millimetres); });
+    }
+}
+
+void PlayerVehicleSetup::SetFrontCamberAdjustment(float degrees) {
+    if (FLCamberTransform && FRCamberTransform) {
+        Tune([&] { Camber(FLCamberTransform, FRCamberTransform, degrees, mFrontCamberAdjustment); });
+    }
+}
+
+void PlayerVehicleSetup::SetRearCamberAdjustment(float degrees) {
+    if (RLCamberTransform && RRCamberTransform) {
+        Tune([&] { Camber(RLCamberTransform, RRCamberTransform, degrees, mRearCamberAdjustment); });
+    }
+}
+
+void PlayerVehicleSetup::Tune(const Action& change) {
+    VehicleSetupSafe::SafeSet(*this, change);
+    const auto height = float(mRideHeightAdjusment);
+    mTuningFrictionCoefficient = height * 0.00032f;
+    mTuningHandlingAcc =
+        -height * 0.002f + CamberGrip(mFrontCamberAdjustment, 0.5f, 4) + CamberGrip(mRearCamberAdjustment, 2.5f, 6);
+    mTuningBrakeForce = mFrontCamberAdjustment * -1.5f + mRearCamberAdjustment * -0.035f;
+}
+
+void PlayerVehicleSetup::Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const {
+    // In the garage the reflection twin shares the materials, and so takes the colour too.
+    VehicleSetupSafe::SafeSet(
+        *this, [&] { VehicleSetupSafe::SetColor(renderers, fallback, color, Config::GameUtils::IsGarageScene()); });
+}
+
+void PlayerVehicleSetup::SetBodyColorThumbPosition_(Vec2 position) {
+    mBodyColorThumbPosition = position;
+    if (mVehicleInfo) {
+        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->BodyColorThumbPos.Set(position); });
+    }
+}
+
+void PlayerVehicleSetup::SetRimColorThumbPosition_(Vec2 position) {
+    mRimColorThumbPosition = position;
+    if (mVehicleInfo) {
+        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->RimColorThumbPos.Set(position); });
+    }
+}
+
+void PlayerVehicleSetup::SetPlate(const std::string& text) {
+    VehicleSetupSafe::SafeSet(*this, [&] { WritePlates(text); });
+}
+
+} // namespace vx

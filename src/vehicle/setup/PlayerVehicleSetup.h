@@ -1,0 +1,120 @@
+// A car's chassis figures, upgrades, tuning and looks, loaded from its saved record.
+#pragma once
+
+#include "contracts/IVehicleSetupInterface.h"
+#include "vehicle/engine/EngineSimulator.h"
+#include "vehicle/setup/VehicleStance.h"
+
+namespace vx {
+
+class Material;
+class MeshRenderer;
+class WheelController;
+
+class PlayerVehicleSetup final : public VehicleStance, public IVehicleSetupInterface {
+public:
+    float Mass = 1250;
+    float WheelRadius = 0.284f;
+    float StandartBrakeForce = 200;
+    float StandartHandlingAcc = 0.8f;
+    /// Rolling and air resistance together.
+    float StandartFrictionCefficient = 0;
+    /// With the older steering, a lowered car leans less.
+    bool RideHeightEffectsSuspensionStiffness = false;
+
+    int EngineUpgradeCount = 6, EngineUpgradeGain = 5, EngineUpgradeCost = 500;
+    int BrakeUpgradeCount = 6, BrakeUpgradeGain = 5, BrakeUpgradeCost = 500;
+    int HandlingUpgradeCount = 6, HandlingUpgradeCost = 500;
+    float HandlingUpgradeGain = 0.05f;
+    int PaintUpgradeCost = 500;
+
+    std::vector<Ref<MeshRenderer>> BodyRenderers, RimRenderers;
+    /// Painted in place of a list that is empty.
+    std::shared_ptr<Material> BodyMaterial, RimMaterial;
+
+    /// The car calls this when it is created, before any Load.
+    void Init(EngineSimulator& engine, WheelController& wheels);
+    float FrictionDampingCoefficient() const { return StandartFrictionCefficient + mTuningFrictionCoefficient; }
+    /// Moves the body, and leaves the tuning as it is.
+    void SetRideHeightVisualOnly(int millimetres) const { Lift(millimetres); }
+
+    void Load(VehicleInfo& record, bool withColor = false) override;
+    void Save(VehicleInfo& /*record*/) override {}
+
+    int EngineUpgradeCount_() const override { return EngineUpgradeCount; }
+    int EngineUpgradeGain_() const override { return EngineUpgradeGain; }
+    int EngineUpgradeCost_() const override { return EngineUpgradeCost; }
+    int BrakeUpgradeCount_() const override { return BrakeUpgradeCount; }
+    int BrakeUpgradeGain_() const override { return BrakeUpgradeGain; }
+    int BrakeUpgradeCost_() const override { return BrakeUpgradeCost; }
+    int HandlingUpgradeCount_() const override { return HandlingUpgradeCount; }
+    float HandlingUpgradeGain_() const override { return HandlingUpgradeGain; }
+    int HandlingUpgradeCost_() const override { return HandlingUpgradeCost; }
+    int PaintUpgradeCost_() const override { return PaintUpgradeCost; }
+
+    float VehicleMass() const override { return Mass; }
+    float StandartTorque() const override { return mEngine->GetStandartTorque(); }
+    float Torque() const override { return mEngine->GetTorque(); }
+    float StandartPower() const override { return mEngine->GetStandartPower(); }
+    float Power() const override { return mEngine->GetPower(); }
+    float StandartBrake() const override { return StandartBrakeForce; }
+    float BrakeWithUpgrade() const override { return StandartBrakeForce + float(mAdditionalBrakeForce); }
+    float Brake() const override { return BrakeWithUpgrade() + mTuningBrakeForce; }
+    float StandartHandling() const override { return StandartHandlingAcc; }
+    float HandlingWithUpgrade() const override { return StandartHandlingAcc + mAdditionalHandlingAcc; }
+    float Handling() const override { return HandlingWithUpgrade() + mTuningHandlingAcc; }
+
+    int TransmissionSpeedCount() const override { return int(mEngine->GearRatio.size()) - Gears::First; }
+    std::string DriveTerrain() const override;
+    std::string PowerRPM() const override { return mEngine->PowerRPM; }
+    std::string TorqueRPM() const override { return mEngine->TorqueRPM; }
+    std::string EngineType() const override { return mEngine->EngineType; }
+    std::string EngineCylinder() const override { return mEngine->EngineCylinder; }
+    std::string EngineSize() const override { return mEngine->EngineSize; }
+    int EngineCylinderType() const override { return mEngine->EngineCylinderType; }
+    int EngineCylinderCount() const override { return mEngine->EngineCylinderCount; }
+    bool IsTurbo() const override { return mEngine->IsTurbo; }
+
+    int EngineUpgrade() const override { return Math::RoundToInt(mEngine->AdditionalPower()); }
+    void SetEngineUpgrade(int horsepower) override { mEngine->ApplyAdditionalPower(float(horsepower)); }
+    int BrakeUpgrade() const override { return mAdditionalBrakeForce; }
+    void SetBrakeUpgrade(int brake) override { mAdditionalBrakeForce = brake; }
+    float HandlingUpgrade() const override { return mAdditionalHandlingAcc; }
+    void SetHandlingUpgrade(float handling) override { mAdditionalHandlingAcc = handling; }
+
+    int FinalDriveAdjustment() const override { return mEngine->FinalGearRatioShortness; }
+    void SetFinalDriveAdjustment(int step) override { mEngine->FinalGearRatioShortness = step; }
+    int RideHeightAdjusment() const override { return mRideHeightAdjusment; }
+    void SetRideHeightAdjusment(int millimetres) override;
+    float FrontCamberAdjustment() const override { return mFrontCamberAdjustment; }
+    void SetFrontCamberAdjustment(float degrees) override;
+    float RearCamberAdjustment() const override { return mRearCamberAdjustment; }
+    void SetRearCamberAdjustment(float degrees) override;
+
+    void SetBodyColor(Color color) override { Paint(BodyRenderers, BodyMaterial.get(), color); }
+    void SetRimColor(Color color) override { Paint(RimRenderers, RimMaterial.get(), color); }
+    Vec2 BodyColorThumbPosition_() const override { return mBodyColorThumbPosition; }
+    void SetBodyColorThumbPosition_(Vec2 position) override;
+    Vec2 RimColorThumbPosition_() const override { return mRimColorThumbPosition; }
+    void SetRimColorThumbPosition_(Vec2 position) override;
+    std::string Plate() const override { return PlateText(); }
+    void SetPlate(const std::string& text) override;
+
+private:
+    /// Makes a change to the stance, and works out anew what the stance adds to the figures.
+    void Tune(const Action& change);
+    void Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const;
+
+    Ref<EngineSimulator> mEngine;
+    Ref<WheelController> mWheels;
+    VehicleInfo* mVehicleInfo = nullptr; ///< Records outlive every scene.
+    int mAdditionalBrakeForce = 0;
+    float mAdditionalHandlingAcc = 0;
+    float mTuningFrictionCoefficient = 0;
+    float mTuningHandlingAcc = 0;
+    float mTuningBrakeForce = 0;
+    Vec2 mBodyColorThumbPosition{0};
+    Vec2 mRimColorThumbPosition{0};
+};
+
+} // namespace vx
