@@ -194,8 +194,7 @@ void PlayerVehicleController::BigCrash(float magnitude, float crashSpeed) {
         ExplostionTransform->SetLocalPosition(place);
         ExplostionTransform->SetActive(true);
     }
-    mCameraShakeThread.Tick(
-        this, CrashShakeSeconds, [this] { mCameraFeel.Jolt(Time::RealDelta()); });
+    mCameraShakeThread.Tick(this, CrashShakeSeconds, [this] { mCameraFeel.Jolt(Time::RealDelta()); });
 }
 
 void PlayerVehicleController::SmallCrash(float magnitude, bool slideCamera) {

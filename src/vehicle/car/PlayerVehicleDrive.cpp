@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
-#include "player/PlayerConfig.h"
 #include "player/GameScenario.h"
+#include "player/PlayerConfig.h"
 #include "player/PlayerData.h"
 #include "vehicle/cockpit/HandsAnimator.h"
 #include "vehicle/engine/EngineSimulator.h"

@@ -3,8 +3,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
-#include "player/PlayerConfig.h"
 #include "foundation/scheduling/DelayedInvoke.h"
+#include "player/PlayerConfig.h"
 #include "vehicle/CarAudio.h"
 #include "vehicle/cockpit/CarInteriorController.h"
 #include "vehicle/engine/EngineSimulator.h"
@@ -86,7 +86,7 @@ void PlayerVehicleController::SetMirrorEnabled(bool enabled, bool oneShot) {
     Mirror->Get<MeshRenderer>()->SetSharedMaterial(MirrorMaterials[isLive ? 0 : 1]);
     if (oneShot) {
         DelayedInvoke(this, std::exchange(sTurnOffMirrorTime, LaterTurnOffMirrorTime),
-                                   [this] { MirrorCamera->SetActive(false); });
+                      [this] { MirrorCamera->SetActive(false); });
     } else {
         MirrorCamera->SetActive(isLive);
     }

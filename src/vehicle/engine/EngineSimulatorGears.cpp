@@ -48,8 +48,7 @@ void EngineSimulator::HillAndToe(bool shiftDown) {
     if (shiftDown) {
         DelayedInvoke(this, BlipSeconds, [this] { mForceMotorInputToOne = false; });
     } else {
-        DelayedInvoke(this, std::max(GearChangeTime, ShortestLiftSeconds),
-                                   [this] { mForceMotorInputToZero = false; });
+        DelayedInvoke(this, std::max(GearChangeTime, ShortestLiftSeconds), [this] { mForceMotorInputToZero = false; });
     }
 }
 

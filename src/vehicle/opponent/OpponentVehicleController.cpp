@@ -164,7 +164,8 @@ void OpponentVehicleController::SetExplosion(bool enabled) {
     }
     if (enabled && !ExplostionTransform->IsActiveSelf()) {
         const Vec3 place = ExplostionTransform->LocalPosition();
-        ExplostionTransform->SetLocalPosition({place.x, place.y, mExplosionStartOffset + mCurrentSpeedMs * 0.12f - 0.3f});
+        ExplostionTransform->SetLocalPosition(
+            {place.x, place.y, mExplosionStartOffset + mCurrentSpeedMs * 0.12f - 0.3f});
     }
     ExplostionTransform->SetActive(enabled);
 }
