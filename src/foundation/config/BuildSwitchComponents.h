@@ -1,0 +1,51 @@
+// Components that hide their object in the builds that it is not meant for.
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace vx {
+
+/// For what only the desktop browser's build shows.
+class DisableNotWebGLPC : public Component {
+public:
+    void OnCreate() override { Owner().SetActive(false); }
+};
+using DisableNotWebGLPCAndTutorial = DisableNotWebGLPC;
+
+class DisableWithOptions : public Component {
+public:
+    enum class DisableDeviceType1 { NativeMobile, WebGL, Both, None };
+    enum class DisableDeviceType3 { Android, iOS, Both, None };
+
+    DisableWithOptions(DisableDeviceType1 mainEnv, DisableDeviceType3 mobileEnv)
+        : MainEnv(mainEnv), MobileEnv(mobileEnv) {}
+
+    void OnCreate() override {
+        if ((MainEnv == DisableDeviceType1::NativeMobile || MainEnv == DisableDeviceType1::Both) &&
+            (MobileEnv == DisableDeviceType3::Android || MobileEnv == DisableDeviceType3::Both)) {
+            Owner().SetActive(false);
+        }
+    }
+
+    DisableDeviceType1 MainEnv;
+    DisableDeviceType3 MobileEnv;
+};
+
+class UIGoogleAndroidSwithc : public Component {
+public:
+    explicit UIGoogleAndroidSwithc(bool isAndroid = true) : IsAndroid(isAndroid) {}
+
+    void Switch() { Owner().SetActive(IsAndroid); }
+    void OnCreate() override { Switch(); }
+
+    bool IsAndroid;
+};
+
+/// Shown from the start of the scene until a widget or an animation calls Disable.
+class SceneObjectDisable : public Component {
+public:
+    void Disable() { Owner().SetActive(false); }
+    void OnFirstFrame() override { Owner().SetActive(true); }
+};
+
+} // namespace vx

@@ -1,0 +1,175 @@
+#include "engine/render/Png.h"
+#include "engine/storage/Digest.h"
+#include "engine/web/Json.h"
+#include "foundation/ObviousRandom.h"
+#include "foundation/QIVUtils.h"
+#include "foundation/Smoothing.h"
+#include "foundation/collections/SortedMap.h"
+#include "foundation/config/GameUtils.h"
+#include "foundation/timers/SignalBlocks.h"
+#include "foundation/web/GeoCountry.h"
+#include "foundation/web/ServerDate.h"
+#include "foundation/web/URLLoader.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+#include <random>
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+using Utilities = EngineTest;
+
+TEST_F(Utilities, PickSequencesAreFixedAndIndependent) {
+    ObviousRandomRoadSequence::Seed(21);
+    for (const int expected : {10, 7, 15, 3, 6, 16, 4, 11, 19, 1, 9, 13, 18, 10, 2, 5, 0, 12, 17, 14, 8, 10}) {
+        ObviousRandomVehicleID::Range(0, 9);
+        EXPECT_EQ(ObviousRandomRoadSequence::Range(5, 6), 5);
+        EXPECT_EQ(ObviousRandomRoadSequence::Range(0, 20), expected);
+    }
+    ObviousRandomVehicleID::Seed(-21);
+    EXPECT_EQ(ObviousRandomVehicleID::Range(-10, 0), -6);
+}
+
+TEST(SignalBlocks, DelayTheirEdge) {
+    const auto run = [](auto block, std::string signal) {
+        for (char& level : signal) {
+            level = block.Run(level == '1', 0.1f) ? '1' : '0';
+        }
+        return signal;
+    };
+    EXPECT_EQ(run(QIVOnDelayTimer(0.25f), "0111101011"), "0001100000");
+    EXPECT_EQ(run(QIVOnDelayTimerOld(0.25f), "01011"), "00011");
+    EXPECT_EQ(run(QIVOffDelayTimer(0.25f), "100010"), "111011");
+    EXPECT_EQ(run(QIVOffDelayTimerOld(0.25f), "10110"), "11110");
+}
+
+TEST(Smoothing, ArrivesWithoutOvershooting) {
+    QIVSmoothDampAngle damper;
+    Common::Smoothing profile;
+    float angle = 350;
+    float place = 0;
+    for (int step = 0; step < 600; ++step) {
+        angle = damper.SmoothDampAngle(angle, 10, 0.2f, 100, 0.02f);
+        place = profile.Smooth(0.02f, place, -5, 2, 4);
+        ASSERT_TRUE(angle > 350 && angle <= 370 && place >= -5);
+    }
+    EXPECT_NEAR(angle, 370, 0.01);
+    EXPECT_EQ(place, -5);
+}
+
+TEST(Utils, WriteTimesAndScores) {
+    EXPECT_EQ(QIVUtils::FloatToTime(75.46f), "1:15.4");
+    EXPECT_EQ(QIVUtils::FloatToTime(-3.25f), "-0:03.2");
+    EXPECT_EQ(QIVUtils::LongSecondsToTime_Day(86399), "23:59:59");
+    EXPECT_EQ(QIVUtils::LongSecondsToTime_Day(90061), "1d 01:01:01");
+    EXPECT_EQ(QIVUtils::GetVersionString(283), "2.8.3");
+    EXPECT_EQ(QIVUtils::GetNumerics("12a,3.4Ж½"), "12,3.4½");
+    EXPECT_EQ(Config::GameUtils::DrivePoint::CalculateDriverPoint(12.3f, 40, 7, 250, 2, 12345, 3, 10).Total, 3040);
+}
+
+TEST(Utils, TakeAHalfTurnAndAMirrorFromAMatrix) {
+    const Quat turn = QIVUtils::GetRotation(glm::scale(Mat4(1), {-1, 1, -1}));
+    EXPECT_NEAR((turn * Axis::Forward).z, -1, 1e-5);
+    EXPECT_EQ(QIVUtils::GetScale(glm::scale(Mat4(1), {-2, 3, 4})), Vec3(-2, 3, 4));
+}
+
+TEST(Wrappers, GiveKnownDigestsAndSurviveDeepJson) {
+    EXPECT_EQ(Digest::Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Digest::ToBase64("car!"), "Y2FyIQ==");
+    EXPECT_EQ(Digest::FromBase64("Y2FyIQ=="), "car!");
+    EXPECT_FALSE(Digest::FromBase64("Y2F*"));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(Json::Read(R"({"a":)" + deep + R"(,"b":"x"})").value().Text("b"), "x");
+}
+
+TEST(RedBlackTree, StaysBalancedAndOrderedThroughRandomChanges) {
+    RedBlack::RedBlackTree<int> tree;
+    std::set<int> model;
+    std::minstd_rand random;
+    for (int step = 0; step < 3000; ++step) {
+        const int item = int(random() % 100);
+        if (model.insert(item).second) {
+            EXPECT_THROW(tree.Remove(item), RedBlack::NotFoundError);
+            tree.Add(item);
+        } else {
+            EXPECT_THROW(tree.Add(item), RedBlack::InternalError);
+            tree.Remove(item);
+            model.erase(item);
+        }
+        ASSERT_TRUE(tree.IsValid());
+    }
+    std::vector<int> items;
+    for (auto node = tree.First(); node; node = tree.Next(node)) {
+        items.push_back(node->Item);
+    }
+    EXPECT_THAT(items, testing::ElementsAreArray(model));
+}
+
+TEST(SortedMap, BoundsFollowItsOwnOrder) {
+    const auto byTens = [](int a, int b) { return a / 10 < b / 10; };
+    RedBlack::SortedMap<int, int, decltype(byTens)> map;
+    for (const int key : {30, 10, 20}) {
+        map.Set(key, key * 10);
+    }
+    EXPECT_EQ(map.LowerBound(25), 200);
+    EXPECT_EQ(map.UpperBound(25), 300);
+    EXPECT_THROW(map.UpperBound(30), RedBlack::NotFoundError);
+    EXPECT_EQ(std::ranges::distance(map.UpperBoundItems(10)), 2);
+    EXPECT_FALSE(map.Remove({10, 101}));
+    EXPECT_TRUE(map.Remove(10));
+    EXPECT_EQ(map.Keys().front(), 20);
+    std::array<std::pair<int, int>, 3> pairs{};
+    EXPECT_THROW(map.CopyTo(pairs, 2), std::invalid_argument);
+}
+
+TEST_F(Utilities, ATextIsAnsweredOnceEvenIfItsReplyComesLate) {
+    LoopbackServer server;
+    const std::string slow = server.Hang("/slow", "late");
+    const std::string date = server.Serve("/date", " 2024*3*15*9*5*0 ");
+    std::vector<std::string> answers;
+    URLLoader::Instance().GetText(slow, [&](const std::string& text) { answers.push_back(text); }, 1);
+    Wait(2.5f);
+    server.Release();
+    Common::GetTimeServerDateTimeUtcCached(date, {}, 20);
+    ASSERT_TRUE(PaceUntil([] { return Common::TryGetCachedServerDateTimeUtc().has_value(); }));
+    Wait(61);
+    EXPECT_THAT(answers, ElementsAre(""));
+    EXPECT_EQ(Common::TryGetCachedServerDateTimeUtc()->Format("yyyy-MM-dd HH:mm"), "2024-03-15 09:06");
+    for (const char* bad : {"2024-3-15-9-5-0", "2024*3*15*9*5", "2024*2*30*0*0*0"}) {
+        EXPECT_FALSE(Common::ParseServerDate(bad)) << bad;
+    }
+}
+
+TEST_F(Utilities, OnlyASmallPictureFromTheWebIsLoaded) {
+    const std::string png = Png::Encode(Image(4, 4));
+    Files::Write(ProfileFolder() / "local.png", png);
+    LoopbackServer server;
+    const std::map<std::string, bool> expected{
+        {server.Serve("/good", png), true},
+        {server.Serve("/wide", Png::Encode(Image(URLLoader::MaxPictureSide + 1, 1))), false},
+        {server.Serve("/heavy", png + std::string(URLLoader::MaxPictureBytes, ' ')), false},
+        {"file://" + (ProfileFolder() / "local.png").string(), false}};
+    std::map<std::string, bool> loaded;
+    for (const auto& each : expected) {
+        URLLoader::Instance().LoadTexture(each.first, [&](const auto& picture) { loaded[each.first] = bool(picture); });
+    }
+    ASSERT_TRUE(PaceUntil([&] { return loaded.size() == expected.size(); }));
+    EXPECT_EQ(loaded, expected);
+}
+
+TEST_F(Utilities, TheCountryIsAskedForOnce) {
+    LoopbackServer server;
+    Restart({"geolocation.address=" + server.Serve("/geo", R"({"country":"Germany","countryCode":"DE"})")});
+    std::string codes;
+    for (int visit = 0; visit < 2; ++visit) {
+        QIVLibraries::GeoCountry::Instance().Retreive([&codes](const auto& data) { codes += data.countryCode; }, 20);
+    }
+    ASSERT_TRUE(PaceUntil([&codes] { return !codes.empty(); }));
+    EXPECT_EQ(codes, "DE");
+}
+
+} // namespace
+} // namespace vx

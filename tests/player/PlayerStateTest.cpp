@@ -1,0 +1,203 @@
+#include "engine/input/Device.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/QIVUtils.h"
+#include "player/ContentTables.h"
+#include "player/GameScenario.h"
+#include "player/OrientationCohort.h"
+#include "player/PlayerConfig.h"
+#include "player/PlayerData.h"
+#include "player/RemoteConfig.h"
+#include "player/cloud/CloudSave.h"
+#include "player/cloud/LegacyMigration.h"
+#include "player/cloud/SerializableDictionary.h"
+#include "player/store/Cryp.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using SerializableDictionary::FromUtf16;
+using SerializableDictionary::ToUtf16;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using PlayerState = EngineTest;
+
+PlayerData& Player() { return PlayerData::Instance(); }
+GameScenario& Scenario() { return GameScenario::Instance(); }
+VehicleInfo& Car(std::string_view key) { return *VehicleInfo::GetVehicleInfoByName(key); }
+CarrierInfo& Stage(int number) { return *CarrierInfo::GetCarrierInfoByIndex(number); }
+
+TEST_F(PlayerState, ANewProfileHasTwoCarsAndTheWholeCareerAhead) {
+    Scenario().Init();
+    EXPECT_EQ(Scenario().GetVehicleList().size(), 34U);
+    EXPECT_EQ(VehicleInfo::GetOwnedVehicleCount(), 2);
+    EXPECT_EQ(Car("HondaCrx").Owned.Key(), "asd31226");
+    EXPECT_EQ(CarrierInfo::InfoCount(), 80);
+    EXPECT_EQ(Stage(1000).Name.Get(), "INITIAL");
+    EXPECT_EQ(Stage(3).Next()->Done.Key(), "48usdhxj50");
+    EXPECT_EQ(Player().FirstPlayedVersion.Get(), 283);
+    EXPECT_EQ(Player().MultiPlayerRaceCoin.Get(), 50);
+    EXPECT_FALSE(Scenario().ShowWhatIsNew);
+}
+
+TEST_F(PlayerState, OtherEditionsChangeOnlyTheirOwnFigures) {
+    ContentTables::CreateVehicleDatabase(ContentTables::CarEdition::eWebGLWithoutClassics);
+    EXPECT_EQ(Car("Ferrari488").Price.Get(), 1000000);
+    EXPECT_EQ(Car("FordMustangBoss").Price.Get(), -1);
+    EXPECT_EQ(Car("FordMustangBoss").UpgradeCost.Get(), 3150);
+    EXPECT_FALSE(Car("FordFiesta").Owned.Get());
+    EXPECT_EQ(ContentTables::CreateVehicleDatabase(ContentTables::CarEdition::eWebGLReducedPrice).size(), 34U);
+    EXPECT_TRUE(Car("Formula1").EventMode);
+
+    using enum ContentTables::CareerEdition;
+    Player().FirstPlayedVersion.Set(110);
+    for (const auto& [edition, first, last] : {std::tuple(eWebGL, 600, 75000), std::tuple(eWebGL2, 500, 75000),
+                                               std::tuple(eSecond, 200, 35000), std::tuple(eIos, 150, 35000)}) {
+        ContentTables::CreateCarrierModeDatabase(edition);
+        EXPECT_EQ(std::pair(Stage(1).Price, Stage(80).Price), std::pair(first, last));
+    }
+}
+
+TEST_F(PlayerState, DamagedValuesReadAsDefaultsAndSumsDoNotWrap) {
+    const auto store = [](const auto& saved, const char* text) {
+        Preferences::SetText(saved.Key(), Cryp::Encrypt(text, Cryp::Password()));
+    };
+    store(Player().Cash, "12x");
+    store(Player().MirrorsEnabled, "2");
+    store(Player().SoundLevel, "0,5");
+    Preferences::SetText(Player().LastLevel.Key(), "=abc");
+    EXPECT_EQ(Player().Cash.Get(), 1000);
+    EXPECT_FALSE(Player().MirrorsEnabled.Get());
+    EXPECT_EQ(Player().SoundLevel.Get(), 0.5f);
+    EXPECT_EQ(Player().LastLevel.Get(), "Highway");
+    Player().Cash.Add(INT32_MAX);
+    EXPECT_EQ(Player().Cash.Get(), INT32_MAX);
+}
+
+TEST_F(PlayerState, PortraitRulesOutTiltAndOneHandedPlayFixesTheControls) {
+    Player().ControllerMode.Set(0);
+    Config::Game::SetRuntimeOrientationOverride(true);
+    Player().AutomaticThrottle.Set(true);
+    EXPECT_EQ(Player().ControllerMode.Get(), 4);
+    Config::OverrideSwitch("PortraitOneHandControlsEnabled=false");
+    EXPECT_EQ(Player().ControllerMode.Get(), 2);
+    Restart();
+    EXPECT_FALSE(Config::Game::IsPortrait());
+    EXPECT_TRUE(Config::Game::PortraitOneHandControlsEnabled());
+    EXPECT_EQ(Player().ControllerMode.Get(), 2);
+    EXPECT_FALSE(Player().AutomaticThrottle.Get());
+}
+
+TEST_F(PlayerState, ACareerRaceAndATestDriveLeaveTheSavedChoicesAlone) {
+    Scenario().SetLevel("Desert");
+    Scenario().SetVehicle("AudiR8");
+    EXPECT_EQ(Scenario().Level(), "Desert");
+    Scenario().Init();
+    EXPECT_EQ(Scenario().Level(), "Highway");
+    EXPECT_EQ(Scenario().Vehicle(), "FordFiesta");
+}
+
+TEST_F(PlayerState, ACloudSaveCarriesEverythingAndNoDigitOfItCanBeChanged) {
+    Scenario().Init();
+    Player().Cash.Set(123456);
+    Player().PlayerName.Set("ИВАН 50%;off@~ 🏁");
+    Car("AudiR8").Owned.Set(true);
+    Car("AudiR8").BodyColorThumbPos.Set({0.1f, -7});
+    Stage(4).Score.Set(5200);
+    GameStats::Instance().MaxSpeed.Set(301.7f);
+    const std::string save = CloudSave::GetNextSaveGameDataByteArray();
+    const std::string text = FromUtf16(save);
+    EXPECT_EQ(std::ranges::count(text, ';'), 968);
+    EXPECT_EQ(CloudSave::BuildSaveMetaFromBytes(save).OwnedCars, "3");
+
+    Preferences::RemoveAll();
+    Restart();
+    const std::string fresh = CloudSave::GetSaveGameDataByteArray();
+    for (const size_t digit : {text.find("123456"), text.find("3%d"), text.find("2@3"), text.size() - 4}) {
+        std::string damaged = text;
+        damaged[digit] = damaged[digit] == '0' ? '1' : '0';
+        EXPECT_FALSE(CloudSave::SetSaveGameData(ToUtf16(damaged))) << digit;
+    }
+    EXPECT_EQ(CloudSave::GetSaveGameDataByteArray(), fresh);
+    EXPECT_TRUE(CloudSave::SetSaveGameData(save));
+    EXPECT_EQ(FromUtf16(CloudSave::GetSaveGameDataByteArray()), text);
+    EXPECT_EQ(Player().PlayerName.Get(), "ИВАН 50%;off@~ 🏁");
+    EXPECT_TRUE(LegacyMigration::CanMigrateLegacyPlayerPrefsToCloud());
+}
+
+TEST_F(PlayerState, AnOldSaveLoadsWithoutItsUnusableValues) {
+    const std::string before = FromUtf16(CloudSave::GetSaveGameDataByteArray());
+    EXPECT_TRUE(CloudSave::SetSaveGameData(ToUtf16("ukzbyt16@5%l;9hx57Ds@../car%s;11tvgsv@LEVEL 81%s;1xy172gd@Moon%s;"
+                                                   "shb91hxv@8%d;4z43a4eg@0%d;asq32j1@Other%s;1xd538a1_x@3%f;"
+                                                   "ccfx10@NaN%f;")));
+    EXPECT_EQ(FromUtf16(CloudSave::GetSaveGameDataByteArray()), before);
+    EXPECT_TRUE(CloudSave::SetSaveGameData(ToUtf16("4tffr2a@x%d;4tffr2a@7%d;4tffr2a@8%d;PlayerName@a~s%s;")));
+    EXPECT_EQ(Player().Gold.Get(), 7);
+    EXPECT_EQ(Player().PlayerName.Get(), "a~s");
+    for (const char* broken : {"a@1%x;", "a@1;", "cgSaveFmtV2@3%d;"}) {
+        EXPECT_THROW(CloudSave::BuildSaveMetaFromBytes(ToUtf16(broken)), std::runtime_error) << broken;
+    }
+    EXPECT_EQ(CloudSave::FormatSavedToCloudDateForDisplay("2024-03-15T09:05:00.0000000+03:00"), "2024-03-15 06:05:00");
+}
+
+TEST_F(PlayerState, RewardsGrowWithWealthUpToTheirLimits) {
+    for (const auto& [cash, spent, video, daily] : {std::array{0, 0, 750, 3000}, std::array{37500, 0, 1000, 3000},
+                                                    std::array{112500, 0, 1000, 3500},
+                                                    std::array{200000, 400000, 2750, 7500},
+                                                    std::array{INT32_MAX, INT32_MAX, 10000, 12000}}) {
+        Player().Cash.Set(cash);
+        GameStats::Instance().MoneySpend.Set(spent);
+        EXPECT_EQ(Scenario().CalculateCashRewardForVideoAd(), video) << cash;
+        EXPECT_EQ(Scenario().CalculateDaiyBonusBaseMoney(), daily) << cash;
+    }
+    EXPECT_EQ(Scenario().GetDesirableVehicle(), "Giulia");
+    RemoteConfig::Instance().Parse("0:0:0:0:0:500;0;0:2000;0;1000");
+    EXPECT_EQ(Scenario().CalculateCashRewardForVideoAd(), 500);
+    EXPECT_EQ(Scenario().CalculateDaiyBonusBaseMoney(), 2000);
+}
+
+TEST_F(PlayerState, TheRemoteConfigurationChangesRewardsButNeverHoldsUpTheGame) {
+    LoopbackServer server;
+    const std::string good = server.Serve("/good", "0::45;x;1;99:\n1;x;x;x;0:1:1: 4000 ;300;250");
+    for (const auto& [address, succeeds, reward] :
+         {std::tuple(std::string(), false, 750), std::tuple(server.Hang("/hang"), false, 750),
+          std::tuple(server.Serve("/rubbish", "<html>\xff"), true, 1000), std::tuple(good, true, 4000)}) {
+        Restart({"remote_config.address=" + address});
+        std::vector<bool> results;
+        RemoteConfig::Instance().OnRetreivedEvent.Subscribe([&results](bool result) { results.push_back(result); });
+        RemoteConfig::Instance().Retreive(3);
+        const auto answered = [&results] { return !results.empty(); };
+        ASSERT_TRUE(succeeds ? PaceUntil(answered) : StepUntil(answered));
+        Wait(5);
+        EXPECT_THAT(results, ElementsAre(succeeds));
+        EXPECT_EQ(Scenario().CalculateCashRewardForVideoAd(), reward);
+    }
+    EXPECT_EQ(RemoteConfig::Instance().ShowInterstitialTimePeriod(), 45);
+    EXPECT_EQ(RemoteConfig::Instance().MultiplayerRaceCountForAd(), 1);
+    EXPECT_FALSE(RemoteConfig::Instance().ForwardAdEventsToAnalytics());
+    Device::Current().Memory = 2049;
+    EXPECT_TRUE(Config::Game::Ads::ShowBannerInGame());
+    Device::Current().Memory = 2048;
+    EXPECT_FALSE(Config::Game::Ads::ShowBannerInGame());
+}
+
+TEST_F(PlayerState, AnalyticsIsWrittenOnlyWhenOnAndNamesTheCohortOnce) {
+    Player().PortraitABGroup.Set(1);
+    for (const char* setting : {"analytics.enabled=true", "analytics.enabled=true", "analytics.enabled=false"}) {
+        Restart({setting});
+        QIVAnalytics::Instance().SendKeyValueEvent("too_early", 1);
+        OrientationCohort::InitializeAnalytics();
+        QIVUtils::LogException(std::runtime_error("puncture"), "Test", QIVAnalytics::LogLevel::Info);
+    }
+    Shutdown();
+    const std::string lines = Files::Read(ProfileFolder() / "analytics.jsonl");
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 3);
+    EXPECT_THAT(lines, testing::AllOf(HasSubstr("ab_orient_portrait"), HasSubstr("Message: puncture")));
+    EXPECT_EQ(TakeErrors().size(), 3U);
+}
+
+} // namespace
+} // namespace vx
