@@ -130,7 +130,8 @@ TEST_F(Utilities, ATextIsAnsweredOnceEvenIfItsReplyComesLate) {
     const std::string slow = server.Hang("/slow", "late");
     const std::string date = server.Serve("/date", " 2024*3*15*9*5*0 ");
     std::vector<std::string> answers;
-    URLLoader::Instance().GetText(slow, [&](const std::string& text) { answers.push_back(text); }, 1);
+    URLLoader::Instance().GetText(
+        slow, [&](const std::string& text) { answers.push_back(text); }, 1);
     Wait(2.5f);
     server.Release();
     Common::GetTimeServerDateTimeUtcCached(date, {}, 20);

@@ -144,10 +144,9 @@ TEST_F(PlayerState, AnOldSaveLoadsWithoutItsUnusableValues) {
 }
 
 TEST_F(PlayerState, RewardsGrowWithWealthUpToTheirLimits) {
-    for (const auto& [cash, spent, video, daily] : {std::array{0, 0, 750, 3000}, std::array{37500, 0, 1000, 3000},
-                                                    std::array{112500, 0, 1000, 3500},
-                                                    std::array{200000, 400000, 2750, 7500},
-                                                    std::array{INT32_MAX, INT32_MAX, 10000, 12000}}) {
+    for (const auto& [cash, spent, video, daily] :
+         {std::array{0, 0, 750, 3000}, std::array{37500, 0, 1000, 3000}, std::array{112500, 0, 1000, 3500},
+          std::array{200000, 400000, 2750, 7500}, std::array{INT32_MAX, INT32_MAX, 10000, 12000}}) {
         Player().Cash.Set(cash);
         GameStats::Instance().MoneySpend.Set(spent);
         EXPECT_EQ(Scenario().CalculateCashRewardForVideoAd(), video) << cash;

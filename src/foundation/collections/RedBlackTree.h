@@ -166,7 +166,8 @@ template <class T, class Less> auto RedBlackTree<T, Less>::Next(Node node) -> No
     return node->Parent();
 }
 
-template <class T, class Less> int RedBlackTree<T, Less>::BlackHeight(const Node& node, const Node& parent, int& nodes) {
+template <class T, class Less>
+int RedBlackTree<T, Less>::BlackHeight(const Node& node, const Node& parent, int& nodes) {
     if (!node) {
         return 0;
     }

@@ -37,7 +37,8 @@ private:
 class RealTimer {
 public:
     explicit RealTimer(std::string name) : Name(std::move(name)) {}
-    RealTimer(float interval, bool start, std::string name) : Name(std::move(name)), Interval(interval), mStart(start) {}
+    RealTimer(float interval, bool start, std::string name)
+        : Name(std::move(name)), Interval(interval), mStart(start) {}
 
     void Start();
     void Stop() { mStart = false; }

@@ -29,7 +29,8 @@ std::optional<DateTime> ParseServerDate(std::string_view text) {
     constexpr size_t Fields = 6;
     text = Texts::Trim(text);
     const std::vector<std::string_view> pieces = Texts::Split(text, "*");
-    const bool isWellFormed = text.find_first_not_of("0123456789*") == std::string_view::npos && pieces.size() == Fields;
+    const bool isWellFormed =
+        text.find_first_not_of("0123456789*") == std::string_view::npos && pieces.size() == Fields;
     return isWellFormed ? Texts::ToDateTime(pieces) : std::nullopt;
 }
 

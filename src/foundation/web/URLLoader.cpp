@@ -34,11 +34,12 @@ void URLLoader::Fetch(const WebRequest& request, std::function<void(const WebRep
 }
 
 void URLLoader::GetText(const std::string& url, std::function<void(const std::string&)> onComplete, int timeOut) {
-    Fetch({.Address = url, .TimeoutSeconds = float(timeOut)}, [onComplete = std::move(onComplete)](const WebReply& reply) {
-        if (onComplete) {
-            onComplete(reply.Error.empty() ? reply.Body : "");
-        }
-    });
+    Fetch({.Address = url, .TimeoutSeconds = float(timeOut)},
+          [onComplete = std::move(onComplete)](const WebReply& reply) {
+              if (onComplete) {
+                  onComplete(reply.Error.empty() ? reply.Body : "");
+              }
+          });
 }
 
 void URLLoader::CheckInternetConnection(const std::string& withURL, std::function<void(bool)> onComplete) {
