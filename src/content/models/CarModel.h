@@ -1,0 +1,57 @@
+// A player's car as the templates see it: its measures, and the drawn parts to hang on a hierarchy.
+// Metres, with the origin on the ground under the middle of the car and the nose towards +z.
+#pragma once
+
+#include "content/models/VehicleLayout.h"
+
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+class Object;
+
+/// Each part is one mesh with one material. A car's copies and its reflection twin share both.
+enum class CarPart {
+    ePaint,     ///< The painted body below the windows. Its material's colour is the paint.
+    eRoof,      ///< Roof and pillars, in the same material. Hide it in the cockpit and bonnet views.
+    eTrim,      ///< Grilles, lamp housings, exhausts, blank plates, underside.
+    eCabin,     ///< Window frames, lining and seats as seen from outside. Hide it with the roof.
+    eDriver,    ///< The figure at the wheel as seen from outside. Hide it with the roof, and in the garage.
+    eGlass,     ///< Hide it with the roof.
+    eHeadLamps, ///< Glows by its material's intensity.
+    eTailLamps, ///< Glows by its material's intensity.
+    eShadow,    ///< Lies on the road: keep it out from under the pivots that pitch and roll the body.
+};
+
+/// The two objects of a wheel, each with a mesh renderer.
+struct WheelParts {
+    Object& Tyre; ///< With the brake disc.
+    Object& Rim;  ///< Its material's colour is the rims' paint; the four share it.
+};
+
+class CarModel {
+public:
+    /// Reads the design of a car key, once a process. Throws for an unknown key.
+    static const CarModel& Get(std::string_view key);
+    /// The keys of all designs, in no special order.
+    static std::vector<std::string> Keys();
+
+    const std::string& Key() const { return mKey; }
+    const VehicleLayout& Layout() const { return mLayout; }
+
+    /// Adds a child named after the part ("Paint") with a mesh renderer. The mesh is made when it is first drawn.
+    Object& AddPart(Object& parent, CarPart part) const;
+    /// Adds a wheel under the object that spins about x at the hub. The side only decides which way the rim faces.
+    WheelParts AddWheel(Object& axis, WheelPlace place) const;
+    /// Adds the whole car as seen from outside, standing still, for pictures.
+    void AddStill(Object& parent) const;
+
+private:
+    explicit CarModel(std::string key);
+
+    std::string mKey;
+    VehicleLayout mLayout;
+};
+
+} // namespace vx
