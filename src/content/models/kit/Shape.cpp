@@ -1,0 +1,170 @@
+#include "content/models/kit/Shape.h"
+
+#include <array>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+
+namespace vx {
+
+namespace {
+
+constexpr float SmallestDoubleArea = 1e-8f; // m²
+
+/// A vertex rounded finely enough that only those meant to be equal are.
+using VertexKey = std::array<int32_t, 12>;
+
+VertexKey KeyOf(const ShapeVertex& v) {
+    const auto fine = [](float value) { return int32_t(value * 8192); };
+    const auto coarse = [](float value) { return int32_t(value * 255); };
+    return {fine(v.Position.x), fine(v.Position.y), fine(v.Position.z), coarse(v.Normal.x),
+            coarse(v.Normal.y), coarse(v.Normal.z), fine(v.Uv.x),       fine(v.Uv.y),
+            coarse(v.Tint.R),   coarse(v.Tint.G),   coarse(v.Tint.B),   coarse(v.Tint.A)};
+}
+
+struct KeyHash {
+    size_t operator()(const VertexKey& key) const {
+        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(key.data()), sizeof key});
+    }
+};
+
+} // namespace
+
+ShapeVertex Blend(const ShapeVertex& a, const ShapeVertex& b, float t) {
+    return {glm::mix(a.Position, b.Position, t), glm::mix(a.Normal, b.Normal, t), glm::mix(a.Uv, b.Uv, t),
+            a.Tint + (b.Tint - a.Tint) * t};
+}
+
+Bounds Shape::Extent() const {
+    if (IsEmpty()) {
+        return {};
+    }
+    Bounds bounds{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    for (uint32_t index : Indices) {
+        bounds.Min = glm::min(bounds.Min, Vertices[index].Position);
+        bounds.Max = glm::max(bounds.Max, Vertices[index].Position);
+    }
+    return bounds;
+}
+
+Shape& Shape::Add(const Shape& other) {
+    const auto first = uint32_t(Vertices.size());
+    Vertices.insert(Vertices.end(), other.Vertices.begin(), other.Vertices.end());
+    for (uint32_t index : other.Indices) {
+        Indices.push_back(first + index);
+    }
+    return *this;
+}
+
+Shape& Shape::AddFace(const std::vector<ShapeVertex>& corners) {
+    const auto first = uint32_t(Vertices.size());
+    Vertices.insert(Vertices.end(), corners.begin(), corners.end());
+    for (uint32_t i = 2; i < corners.size(); ++i) {
+        Indices.insert(Indices.end(), {first, first + i - 1, first + i});
+    }
+    return *this;
+}
+
+Shape& Shape::AddFace(const std::vector<Vec3>& corners, Vec3 facing) {
+    Vec3 area{0};
+    for (size_t i = 2; i < corners.size(); ++i) {
+        area += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    }
+    if (glm::length(area) < SmallestDoubleArea) {
+        return *this;
+    }
+    const Vec3 normal = glm::normalize(area) * Math::Sign(glm::dot(area, facing));
+    std::vector<ShapeVertex> face;
+    face.reserve(corners.size());
+    for (const Vec3& corner : corners) {
+        face.push_back({.Position = corner, .Normal = normal});
+    }
+    return AddFace(face);
+}
+
+Shape& Shape::Move(Vec3 offset) {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Position += offset;
+    }
+    return *this;
+}
+
+Shape& Shape::Turn(Vec3 eulerDegrees) { return Turn(Math::FromEuler(eulerDegrees)); }
+
+Shape& Shape::Turn(Quat rotation) {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Position = rotation * vertex.Position;
+        vertex.Normal = rotation * vertex.Normal;
+    }
+    return *this;
+}
+
+Shape& Shape::Scale(Vec3 factors) {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Position *= factors;
+        vertex.Normal = Math::Normalized(vertex.Normal / factors);
+    }
+    return *this;
+}
+
+Shape& Shape::Mirror() { return Add(Shape(*this).Scale({-1, 1, 1})); }
+
+Shape& Shape::Flip() {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Normal = -vertex.Normal;
+    }
+    return *this;
+}
+
+Shape& Shape::Inflate(float distance) {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Position += vertex.Normal * distance;
+    }
+    return *this;
+}
+
+Shape& Shape::Paint(Color colour) {
+    for (ShapeVertex& vertex : Vertices) {
+        vertex.Tint = colour;
+    }
+    return *this;
+}
+
+Shape& Shape::Facet() {
+    Shape faceted;
+    for (size_t i = 0; i < Indices.size(); i += 3) {
+        std::vector<ShapeVertex> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
+        const Vec3 area = glm::cross(face[1].Position - face[0].Position, face[2].Position - face[0].Position);
+        const float side = Math::Sign(glm::dot(area, face[0].Normal + face[1].Normal + face[2].Normal));
+        for (ShapeVertex& corner : face) {
+            corner.Normal = area * (side / std::max(glm::length(area), SmallestDoubleArea));
+        }
+        faceted.AddFace(face);
+    }
+    return *this = std::move(faceted);
+}
+
+Shape& Shape::Tidy() {
+    Shape tidy;
+    std::unordered_map<VertexKey, uint32_t, KeyHash> known(Vertices.size());
+    for (size_t i = 0; i < Indices.size(); i += 3) {
+        std::array<ShapeVertex, 3> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
+        const Vec3 area = glm::cross(face[1].Position - face[0].Position, face[2].Position - face[0].Position);
+        if (glm::length(area) < SmallestDoubleArea) {
+            continue;
+        }
+        if (glm::dot(area, face[0].Normal + face[1].Normal + face[2].Normal) < 0) {
+            std::swap(face[1], face[2]);
+        }
+        for (const ShapeVertex& corner : face) {
+            const auto [entry, isNew] = known.try_emplace(KeyOf(corner), uint32_t(tidy.Vertices.size()));
+            if (isNew) {
+                tidy.Vertices.push_back(corner);
+            }
+            tidy.Indices.push_back(entry->second);
+        }
+    }
+    return *this = std::move(tidy);
+}
+
+} // namespace vx
