@@ -3,13 +3,17 @@
 #pragma once
 
 #include "content/models/VehicleLayout.h"
+#include "engine/core/Color.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace vx {
 
 class Object;
+struct Design;
+struct Still;
 
 /// Each part is one mesh with one material. A car's copies and its reflection twin share both.
 enum class CarPart {
@@ -46,11 +50,16 @@ public:
     WheelParts AddWheel(Object& axis, WheelPlace place) const;
     /// Adds the whole car as seen from outside, standing still, for pictures.
     void AddStill(Object& parent) const;
+    /// Adds it to a picture, in colours of its own.
+    void AddTo(Still& still, Color body, Color rims) const;
+
+    const Design& GetDesign() const { return *mDesign; }
 
 private:
     explicit CarModel(std::string key);
 
     std::string mKey;
+    std::shared_ptr<const Design> mDesign;
     VehicleLayout mLayout;
 };
 

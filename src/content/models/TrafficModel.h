@@ -3,12 +3,15 @@
 
 #include "content/models/VehicleLayout.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace vx {
 
+class Mesh;
 class Object;
+struct Design;
 
 class TrafficModel {
 public:
@@ -24,10 +27,11 @@ public:
     Object& AddBody(Object& parent, int colour) const;
 
 private:
-    explicit TrafficModel(std::string address);
+    explicit TrafficModel(std::string_view address);
 
-    std::string mAddress;
+    std::shared_ptr<const Design> mDesign;
     VehicleLayout mLayout;
+    std::vector<std::shared_ptr<Mesh>> mMeshes; ///< Nearest first.
 };
 
 } // namespace vx

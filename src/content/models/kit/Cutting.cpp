@@ -9,7 +9,7 @@ namespace {
 constexpr float OnTheLine = 2e-5f;
 
 struct Corner {
-    ShapeVertex Vertex;
+    Vertex Point;
     Vec2 Place;
 };
 using Face = std::vector<Corner>;
@@ -39,8 +39,8 @@ std::vector<Vec2> PlacesOf(const Shape& skin, const Chart& chart) {
 }
 
 void AddTo(Shape& shape, const Face& face) {
-    std::vector<ShapeVertex> corners(face.size());
-    std::ranges::transform(face, corners.begin(), &Corner::Vertex);
+    std::vector<Vertex> corners(face.size());
+    std::ranges::transform(face, corners.begin(), &Corner::Point);
     shape.AddFace(corners);
 }
 
@@ -64,7 +64,7 @@ Face Trim(Face& face, const Edge& edge) {
         }
         if (std::min(here, there) <= -OnTheLine && std::max(here, there) >= OnTheLine) {
             const float t = here / (here - there);
-            inner.push_back({Blend(from.Vertex, to.Vertex, t), glm::mix(from.Place, to.Place, t)});
+            inner.push_back({Blend(from.Point, to.Point, t), glm::mix(from.Place, to.Place, t)});
             outer.push_back(inner.back());
         }
     }
@@ -79,7 +79,7 @@ void AddBorder(Cutout& cutout, const Face& face, const std::vector<Edge>& edges)
         if (std::ranges::any_of(edges, [&](const Edge& edge) {
                 return std::max(edge.Depth(from.Place), edge.Depth(to.Place)) < 2 * OnTheLine;
             })) {
-            cutout.Border.push_back({from.Vertex, to.Vertex});
+            cutout.Border.push_back({from.Point, to.Point});
         }
     }
 }
@@ -140,7 +140,7 @@ Cutout Remove(Shape& skin, const Chart& chart, const Outline& outline) {
     return cutout;
 }
 
-std::optional<ShapeVertex> Locate(const Shape& skin, const Chart& chart, Vec2 place) {
+std::optional<Vertex> Locate(const Shape& skin, const Chart& chart, Vec2 place) {
     constexpr float Slack = 1e-4f;
     const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
     const std::vector<Vec2> places = PlacesOf(skin, chart);
@@ -155,7 +155,7 @@ std::optional<ShapeVertex> Locate(const Shape& skin, const Chart& chart, Vec2 pl
         const float s = cross(place - places[index[0]], second) / area;
         const float t = cross(first, place - places[index[0]]) / area;
         if (s > -Slack && t > -Slack && s + t < 1 + Slack) {
-            const ShapeVertex across =
+            const Vertex across =
                 Blend(skin.Vertices[index[1]], skin.Vertices[index[2]], s + t > Slack ? t / (s + t) : 0);
             return Blend(skin.Vertices[index[0]], across, s + t);
         }
@@ -163,9 +163,9 @@ std::optional<ShapeVertex> Locate(const Shape& skin, const Chart& chart, Vec2 pl
     return std::nullopt;
 }
 
-Vec2 FromSide(const ShapeVertex& vertex) { return {vertex.Position.z, vertex.Position.y}; }
-Vec2 FromAbove(const ShapeVertex& vertex) { return {vertex.Position.x, vertex.Position.z}; }
-Vec2 FromEnd(const ShapeVertex& vertex) { return {vertex.Position.x, vertex.Position.y}; }
+Vec2 FromSide(const Vertex& vertex) { return {vertex.Position.z, vertex.Position.y}; }
+Vec2 FromAbove(const Vertex& vertex) { return {vertex.Position.x, vertex.Position.z}; }
+Vec2 FromEnd(const Vertex& vertex) { return {vertex.Position.x, vertex.Position.y}; }
 
 } // namespace Cutting
 } // namespace vx

@@ -11,11 +11,11 @@
 namespace vx {
 
 /// Lays a skin flat: where each vertex lies in the plane in which outlines are drawn.
-using Chart = std::function<Vec2(const ShapeVertex&)>;
+using Chart = std::function<Vec2(const Vertex&)>;
 
 struct Cutout {
     Shape Piece;
-    std::vector<std::array<ShapeVertex, 2>> Border; ///< The piece's edges along the outline.
+    std::vector<std::array<Vertex, 2>> Border; ///< The piece's edges along the outline.
 
     /// The walls that join the border to its copy at an offset, facing the piece's middle.
     Shape Walls(Vec3 offset) const;
@@ -28,12 +28,12 @@ Cutout Copy(const Shape& skin, const Chart& chart, const Outline& outline);
 /// Takes what lies inside the outline out of the skin.
 Cutout Remove(Shape& skin, const Chart& chart, const Outline& outline);
 /// The skin's point at a place on the chart; none off the skin.
-std::optional<ShapeVertex> Locate(const Shape& skin, const Chart& chart, Vec2 place);
+std::optional<Vertex> Locate(const Shape& skin, const Chart& chart, Vec2 place);
 
 /// Charts that look along an axis.
-Vec2 FromSide(const ShapeVertex& vertex);  ///< (z, y)
-Vec2 FromAbove(const ShapeVertex& vertex); ///< (x, z)
-Vec2 FromEnd(const ShapeVertex& vertex);   ///< (x, y)
+Vec2 FromSide(const Vertex& vertex);  ///< (z, y)
+Vec2 FromAbove(const Vertex& vertex); ///< (x, z)
+Vec2 FromEnd(const Vertex& vertex);   ///< (x, y)
 
 } // namespace Cutting
 } // namespace vx

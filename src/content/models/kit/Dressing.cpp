@@ -5,8 +5,8 @@
 namespace vx::Dressing {
 
 Shape& BakeShade(Shape& shape, float low, float high, float darkest) {
-    for (ShapeVertex& vertex : shape.Vertices) {
-        vertex.Tint = vertex.Tint.Shaded(Math::Lerp(darkest, 1, Math::InverseLerp(low, high, vertex.Position.y)));
+    for (Vertex& vertex : shape.Vertices) {
+        vertex.Colour = vertex.Colour.Shaded(Math::Lerp(darkest, 1, Math::InverseLerp(low, high, vertex.Position.y)));
     }
     return shape;
 }
@@ -18,8 +18,8 @@ Shape Scatter(const Shape& item, const ScatterOptions& options, RandomStream& ra
         const float z = options.Area.Y + options.Area.Height * random.Value();
         const float shade = 1 + random.Range(-options.ShadeSpread, options.ShadeSpread);
         Shape copy = item;
-        for (ShapeVertex& vertex : copy.Vertices) {
-            vertex.Tint = vertex.Tint.Shaded(shade);
+        for (Vertex& vertex : copy.Vertices) {
+            vertex.Colour = vertex.Colour.Shaded(shade);
         }
         copy.Scale(Vec3{random.Range(options.Sizes.x, options.Sizes.y)});
         copy.Turn(Vec3{0, random.Range(0.0f, 360.0f), 0});

@@ -104,7 +104,7 @@ Shape Loft(const Sections& sections, const LoftOptions& options) {
     }
     const Vec3 inside = options.Inside.value_or(Middle(middles));
     float outwardness = 0;
-    for (const ShapeVertex& vertex : skin.Vertices) {
+    for (const Vertex& vertex : skin.Vertices) {
         const bool isPipe = options.ClosedSections && !options.Inside;
         const Vec3 core = isPipe ? middles[size_t(vertex.Uv.x) % middles.size()] : inside;
         outwardness += glm::dot(vertex.Normal, vertex.Position - core);

@@ -12,14 +12,14 @@ namespace {
 constexpr float SmallestDoubleArea = 1e-8f; // m²
 
 /// A vertex rounded finely enough that only those meant to be equal are.
-using VertexKey = std::array<int32_t, 12>;
+using VertexKey = std::array<int32_t, 16>;
 
-VertexKey KeyOf(const ShapeVertex& v) {
+VertexKey KeyOf(const Vertex& v) {
     const auto fine = [](float value) { return int32_t(value * 8192); };
     const auto coarse = [](float value) { return int32_t(value * 255); };
     return {fine(v.Position.x), fine(v.Position.y), fine(v.Position.z), coarse(v.Normal.x),
             coarse(v.Normal.y), coarse(v.Normal.z), fine(v.Uv.x),       fine(v.Uv.y),
-            coarse(v.Tint.R),   coarse(v.Tint.G),   coarse(v.Tint.B),   coarse(v.Tint.A)};
+            coarse(v.Colour.R),   coarse(v.Colour.G),   coarse(v.Colour.B),   coarse(v.Colour.A), coarse(v.Finish.Gloss), coarse(v.Finish.Metal), coarse(v.Finish.Emission), coarse(v.Finish.Tint)};
 }
 
 struct KeyHash {
@@ -30,9 +30,9 @@ struct KeyHash {
 
 } // namespace
 
-ShapeVertex Blend(const ShapeVertex& a, const ShapeVertex& b, float t) {
+Vertex Blend(const Vertex& a, const Vertex& b, float t) {
     return {glm::mix(a.Position, b.Position, t), glm::mix(a.Normal, b.Normal, t), glm::mix(a.Uv, b.Uv, t),
-            a.Tint + (b.Tint - a.Tint) * t};
+            a.Colour + (b.Colour - a.Colour) * t, a.Finish};
 }
 
 Bounds Shape::Extent() const {
@@ -56,7 +56,7 @@ Shape& Shape::Add(const Shape& other) {
     return *this;
 }
 
-Shape& Shape::AddFace(const std::vector<ShapeVertex>& corners) {
+Shape& Shape::AddFace(const std::vector<Vertex>& corners) {
     const auto first = uint32_t(Vertices.size());
     Vertices.insert(Vertices.end(), corners.begin(), corners.end());
     for (uint32_t i = 2; i < corners.size(); ++i) {
@@ -74,7 +74,7 @@ Shape& Shape::AddFace(const std::vector<Vec3>& corners, Vec3 facing) {
         return *this;
     }
     const Vec3 normal = glm::normalize(area) * Math::Sign(glm::dot(area, facing));
-    std::vector<ShapeVertex> face;
+    std::vector<Vertex> face;
     face.reserve(corners.size());
     for (const Vec3& corner : corners) {
         face.push_back({.Position = corner, .Normal = normal});
@@ -83,7 +83,7 @@ Shape& Shape::AddFace(const std::vector<Vec3>& corners, Vec3 facing) {
 }
 
 Shape& Shape::Move(Vec3 offset) {
-    for (ShapeVertex& vertex : Vertices) {
+    for (Vertex& vertex : Vertices) {
         vertex.Position += offset;
     }
     return *this;
@@ -92,7 +92,7 @@ Shape& Shape::Move(Vec3 offset) {
 Shape& Shape::Turn(Vec3 eulerDegrees) { return Turn(Math::FromEuler(eulerDegrees)); }
 
 Shape& Shape::Turn(Quat rotation) {
-    for (ShapeVertex& vertex : Vertices) {
+    for (Vertex& vertex : Vertices) {
         vertex.Position = rotation * vertex.Position;
         vertex.Normal = rotation * vertex.Normal;
     }
@@ -100,7 +100,7 @@ Shape& Shape::Turn(Quat rotation) {
 }
 
 Shape& Shape::Scale(Vec3 factors) {
-    for (ShapeVertex& vertex : Vertices) {
+    for (Vertex& vertex : Vertices) {
         vertex.Position *= factors;
         vertex.Normal = Math::Normalized(vertex.Normal / factors);
     }
@@ -110,22 +110,23 @@ Shape& Shape::Scale(Vec3 factors) {
 Shape& Shape::Mirror() { return Add(Shape(*this).Scale({-1, 1, 1})); }
 
 Shape& Shape::Flip() {
-    for (ShapeVertex& vertex : Vertices) {
+    for (Vertex& vertex : Vertices) {
         vertex.Normal = -vertex.Normal;
     }
     return *this;
 }
 
 Shape& Shape::Inflate(float distance) {
-    for (ShapeVertex& vertex : Vertices) {
+    for (Vertex& vertex : Vertices) {
         vertex.Position += vertex.Normal * distance;
     }
     return *this;
 }
 
-Shape& Shape::Paint(Color colour) {
-    for (ShapeVertex& vertex : Vertices) {
-        vertex.Tint = colour;
+Shape& Shape::Paint(Color colour, Surface finish) {
+    for (Vertex& vertex : Vertices) {
+        vertex.Colour = colour;
+        vertex.Finish = finish;
     }
     return *this;
 }
@@ -133,10 +134,10 @@ Shape& Shape::Paint(Color colour) {
 Shape& Shape::Facet() {
     Shape faceted;
     for (size_t i = 0; i < Indices.size(); i += 3) {
-        std::vector<ShapeVertex> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
+        std::vector<Vertex> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
         const Vec3 area = glm::cross(face[1].Position - face[0].Position, face[2].Position - face[0].Position);
         const float side = Math::Sign(glm::dot(area, face[0].Normal + face[1].Normal + face[2].Normal));
-        for (ShapeVertex& corner : face) {
+        for (Vertex& corner : face) {
             corner.Normal = area * (side / std::max(glm::length(area), SmallestDoubleArea));
         }
         faceted.AddFace(face);
@@ -148,7 +149,7 @@ Shape& Shape::Tidy() {
     Shape tidy;
     std::unordered_map<VertexKey, uint32_t, KeyHash> known(Vertices.size());
     for (size_t i = 0; i < Indices.size(); i += 3) {
-        std::array<ShapeVertex, 3> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
+        std::array<Vertex, 3> face{Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]};
         const Vec3 area = glm::cross(face[1].Position - face[0].Position, face[2].Position - face[0].Position);
         if (glm::length(area) < SmallestDoubleArea) {
             continue;
@@ -156,7 +157,7 @@ Shape& Shape::Tidy() {
         if (glm::dot(area, face[0].Normal + face[1].Normal + face[2].Normal) < 0) {
             std::swap(face[1], face[2]);
         }
-        for (const ShapeVertex& corner : face) {
+        for (const Vertex& corner : face) {
             const auto [entry, isNew] = known.try_emplace(KeyOf(corner), uint32_t(tidy.Vertices.size()));
             if (isNew) {
                 tidy.Vertices.push_back(corner);
@@ -165,6 +166,12 @@ Shape& Shape::Tidy() {
         }
     }
     return *this = std::move(tidy);
+}
+
+MeshData Shape::ToMesh() const {
+    Shape tidy = *this;
+    tidy.Tidy();
+    return {std::move(tidy.Vertices), std::move(tidy.Indices)};
 }
 
 } // namespace vx

@@ -5,25 +5,15 @@
 // A triangle faces the way its vertices' normals point, so no step has to mind the order of its corners.
 #pragma once
 
-#include "engine/core/Color.h"
-
-#include <cstdint>
-#include <vector>
+#include "engine/render/MeshData.h"
 
 namespace vx {
 
-struct ShapeVertex {
-    Vec3 Position{0};
-    Vec3 Normal{0, 1, 0};
-    Vec2 Uv{0};
-    Color Tint = Colors::White;
-};
-
 /// The vertex a fraction t of the way from a to b.
-ShapeVertex Blend(const ShapeVertex& a, const ShapeVertex& b, float t);
+Vertex Blend(const Vertex& a, const Vertex& b, float t);
 
 struct Shape {
-    std::vector<ShapeVertex> Vertices;
+    std::vector<Vertex> Vertices;
     std::vector<uint32_t> Indices; ///< Three a triangle.
 
     bool IsEmpty() const { return Indices.empty(); }
@@ -32,7 +22,7 @@ struct Shape {
 
     Shape& Add(const Shape& other);
     /// Adds a convex face.
-    Shape& AddFace(const std::vector<ShapeVertex>& corners);
+    Shape& AddFace(const std::vector<Vertex>& corners);
     /// Adds a flat convex face whose front is the side that `facing` points to.
     Shape& AddFace(const std::vector<Vec3>& corners, Vec3 facing);
 
@@ -47,12 +37,14 @@ struct Shape {
     Shape& Flip();
     /// Pushes every vertex along its normal.
     Shape& Inflate(float distance);
-    Shape& Paint(Color colour);
+    Shape& Paint(Color colour, Surface finish = {});
     /// Gives every triangle its own plane's normal.
     Shape& Facet();
     /// Joins equal vertices, drops unused ones and empty triangles, and orders each triangle's corners so that
     /// cross(b - a, c - a) points to its front.
     Shape& Tidy();
+    /// The tidied triangles, ready to draw.
+    MeshData ToMesh() const;
 };
 
 } // namespace vx

@@ -41,7 +41,7 @@ Shape Lathe(const std::vector<Vec2>& profile, int segments, float creaseDegrees)
         const auto corner = [&](int segment, size_t end) {
             const float turn = float(segment) / float(segments);
             const Vec3 out{std::cos(2 * Pi * turn), 0, std::sin(2 * Pi * turn)};
-            return ShapeVertex{.Position = out * profile[span + end].x + Axis::Up * profile[span + end].y,
+            return Vertex{.Position = out * profile[span + end].x + Axis::Up * profile[span + end].y,
                                .Normal = out * normals[end].x + Axis::Up * normals[end].y,
                                .Uv = {turn, float(span + end) / float(spans)}};
         };
@@ -84,7 +84,7 @@ Shape Ellipsoid(Vec3 radii, int segments) {
         profile.emplace_back(std::sin(angle), -std::cos(angle));
     }
     Shape ball = Lathe(profile, segments);
-    for (ShapeVertex& vertex : ball.Vertices) {
+    for (Vertex& vertex : ball.Vertices) {
         vertex.Normal = vertex.Position;
     }
     return ball.Scale(radii);
@@ -92,7 +92,7 @@ Shape Ellipsoid(Vec3 radii, int segments) {
 
 Shape Pillow(Vec3 size, int segments) {
     Shape pillow = Ellipsoid(Vec3{1}, segments);
-    for (ShapeVertex& vertex : pillow.Vertices) { // Onto the surface x⁴ + y⁴ + z⁴ = 1.
+    for (Vertex& vertex : pillow.Vertices) { // Onto the surface x⁴ + y⁴ + z⁴ = 1.
         const Vec3 squares = vertex.Position * vertex.Position;
         vertex.Normal = squares * vertex.Position + vertex.Position * 0.2f;
         vertex.Position /= std::sqrt(glm::length(squares));
@@ -116,9 +116,9 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides) {
 }
 
 Shape Panel(Vec2 size) {
-    std::vector<ShapeVertex> corners;
+    std::vector<Vertex> corners;
     for (const Vec2& uv : Outlines::Rectangle(Vec2{0}, Vec2{1})) {
-        corners.push_back({.Position = Vec3{(uv - 0.5f) * size, 0}, .Normal = -Axis::Forward, .Uv = uv});
+        corners.push_back({.Position = Vec3{(uv - 0.5f) * size, 0}, .Normal = -Axis::Forward, .Uv = {uv.x, 1 - uv.y}});
     }
     return Shape().AddFace(corners);
 }

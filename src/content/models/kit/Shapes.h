@@ -37,7 +37,7 @@ Shape Ellipsoid(Vec3 radii, int segments = 10);
 Shape Pillow(Vec3 size, int segments = 12);
 /// A capped pipe along a path.
 Shape Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
-/// A rectangle in x and y that faces -z, with u and v running from 0 to 1 to the right and upwards.
+/// A rectangle in x and y that faces -z, and shows a whole texture.
 Shape Panel(Vec2 size);
 
 } // namespace Shapes

@@ -1,0 +1,12 @@
+// The soft dark patch that sets a vehicle on the ground. All of them share a mesh, and so one draw call.
+#pragma once
+
+#include "content/models/VehicleLayout.h"
+#include "engine/render/Still.h"
+
+namespace vx::ContactShadow {
+
+Object& Add(Object& parent, const VehicleLayout& layout);
+Still::Part ForStill(const VehicleLayout& layout);
+
+} // namespace vx::ContactShadow
