@@ -52,7 +52,7 @@ Lighting StudioLighting() {
 /// One bay of the wall: panels washed with light from below, and a pair of slanted light bars.
 Image WallPicture() {
     constexpr float Side = 512;
-    Canvas canvas(int(Side), int(Side));
+    Canvas canvas{int(Side), int(Side)};
     const auto bars = [&canvas](Color white, Color yellow, float width) {
         canvas.Line({150, 490}, {215, 300}).Stroke(white, width, Canvas::Cap::eButt);
         canvas.Line({178, 490}, {221, 364}).Stroke(yellow, width, Canvas::Cap::eButt);
