@@ -13,8 +13,8 @@ namespace {
 
 using namespace CockpitShapes;
 
-constexpr float ColumnTilt = 18;     // Degrees that the wheel's top leans away.
-constexpr float GripAngle = 62;      // Of each hand from the wheel's top.
+constexpr float ColumnTilt = 18; // Degrees that the wheel's top leans away.
+constexpr float GripAngle = 62;  // Of each hand from the wheel's top.
 constexpr Vec3 WristFromBar{0.025f, 0, -0.08f};
 
 /// `side` is -1 for the left and +1 for the right. `face` turns with the wheel and has the driver's axes.
@@ -22,16 +22,20 @@ DriverArm AddArm(Object& driver, Object& face, float side, const Design& design,
     const std::string name = side < 0 ? "Left" : "Right";
     const Vec3 flip{side, 1, 1};
     DriverArm arm;
-    arm.Shoulder = &AddShape(driver, name + "Shoulder", look, [] { return Sleeve(0.05f, 0.042f); }, Vec3{0.2f, -0.3f, -0.06f} * flip);
-    arm.Elbow = &AddShape(*arm.Shoulder, "Elbow", look, [] { return Sleeve(0.044f, 0.029f); }, Axis::Forward * BoneLength);
-    arm.Hand = &AddShape(*arm.Elbow, "Hand", look, [&design, flip] { return Glove(design).Scale(flip); }, Axis::Forward * BoneLength);
+    arm.Shoulder = &AddShape(
+        driver, name + "Shoulder", look, [] { return Sleeve(0.05f, 0.042f); }, Vec3{0.2f, -0.3f, -0.06f} * flip);
+    arm.Elbow = &AddShape(
+        *arm.Shoulder, "Elbow", look, [] { return Sleeve(0.044f, 0.029f); }, Axis::Forward * BoneLength);
+    arm.Hand = &AddShape(
+        *arm.Elbow, "Hand", look, [&design, flip] { return Glove(design).Scale(flip); }, Axis::Forward * BoneLength);
     arm.ElbowHint = &driver.AddChild(name + "ElbowHint", Vec3{0.42f, -0.75f, 0.15f} * flip);
 
     const Quat turn = Math::AroundAxis(side * (90 - GripAngle), Axis::Forward);
     arm.WheelGrip = &face.AddChild(name + "Grip", turn * ((Axis::Right * WheelRadius + WristFromBar) * flip));
     arm.WheelGrip->SetLocalRotation(turn);
-    TwoBoneIk{arm.Shoulder, arm.Elbow, arm.Hand}.Reach(
-        {.Position = arm.WheelGrip->Position(), .Rotation = arm.WheelGrip->Rotation(), .Hint = arm.ElbowHint->Position()});
+    TwoBoneIk{arm.Shoulder, arm.Elbow, arm.Hand}.Reach({.Position = arm.WheelGrip->Position(),
+                                                        .Rotation = arm.WheelGrip->Rotation(),
+                                                        .Hint = arm.ElbowHint->Position()});
     return arm;
 }
 
@@ -57,7 +61,8 @@ void AddControls(Cockpit& cockpit, const Design& design, float middle, const Mat
 void AddInstruments(Cockpit& cockpit, const DialRanges& dials, float middle) {
     Object& root = *cockpit.Root;
     const TexturePtr faces = Texture::Lazy([dials] { return InstrumentFaces(dials); }, {.Mipmaps = true});
-    AddShape(root, "Instruments", Material::Make("Unlit", {{"_MainTex", faces}}), [middle] { return Instruments(middle); });
+    AddShape(root, "Instruments", Material::Make("Unlit", {{"_MainTex", faces}}),
+             [middle] { return Instruments(middle); });
     const MaterialPtr lit = Material::Make("Unlit");
     cockpit.RevNeedle = &AddShape(root, "RevNeedle", lit, Needle, Cluster + Vec3{-DialSpacing, 0, -0.004f});
     cockpit.SpeedNeedle = &AddShape(root, "SpeedNeedle", lit, Needle, Cluster + Vec3{DialSpacing, 0, -0.004f});
@@ -76,7 +81,8 @@ Cockpit AddCockpit(Object& body, const CarModel& car, const DialRanges& dials) {
     const MaterialPtr look = Material::Make("Vehicle");
     Cockpit cockpit;
     cockpit.Root = &body.AddChild("Cockpit", car.Layout().DriverEye);
-    cockpit.Dashboard = &AddShape(*cockpit.Root, "Dashboard", look, [&design, middle] { return Shell(design, middle); });
+    cockpit.Dashboard =
+        &AddShape(*cockpit.Root, "Dashboard", look, [&design, middle] { return Shell(design, middle); });
     AddInstruments(cockpit, dials, middle);
     AddControls(cockpit, design, middle, look);
     return cockpit;

@@ -21,7 +21,9 @@ Color ShadeAt(Vec2 uv) {
 
 Still::Part Patch() {
     static const Still::Part Shared{
-        Mesh::Lazy([] { return Shapes::Panel({1, 1}).Turn(Vec3{90, 0, 0}).ToMesh(); }),
+        Mesh::Lazy([] {
+            return Shapes::Panel({1, 1}).Turn(Vec3{90, 0, 0}).ToMesh();
+        }),
         Material::Make("Decal", {{"_MainTex", Texture::Lazy([] { return Image::Generate(64, 128, ShadeAt); })}}),
         Mat4{1}, Colors::White};
     return Shared;

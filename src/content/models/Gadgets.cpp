@@ -17,7 +17,8 @@ constexpr Color Yellow = Color::Hex(0xffb900);
 
 Shape DroneFrame() {
     Shape corner = Coated("carbon", Shapes::Tube({{0.1f, 0, 0.15f}, RotorPlace - Axis::Up * 0.1f}, 0.04f, 5));
-    corner.Add(Coated("alloy", Shapes::Lathe({{0, -0.16f}, {0.07f, -0.13f}, {0.06f, -0.01f}, {0, 0}}, 8).Move(RotorPlace)));
+    corner.Add(
+        Coated("alloy", Shapes::Lathe({{0, -0.16f}, {0.07f, -0.13f}, {0.06f, -0.01f}, {0, 0}}, 8).Move(RotorPlace)));
     const float guard = RotorRadius + 0.02f;
     Shape ring = Shapes::Lathe({{guard, -0.05f}, {guard + 0.03f, 0}, {guard, 0.05f}, {guard, -0.05f}}, 14);
     corner.Add(ring.Paint(Yellow, Surfaces::Plastic).Move(RotorPlace));
@@ -40,7 +41,8 @@ Image Poster(float aspect) {
     Canvas canvas(int(size.x), int(size.y));
     canvas.Paint(Brush::Linear({0, 0}, size, {{0, Color::Hex(0x1b2a52)}, {1, Color::Hex(0x0a0e1a)}}));
     canvas.Polygon({{0, Height}, {0, Height * 0.88f}, {size.x, Height * 0.74f}, size}).Fill(Yellow);
-    canvas.Text("VORTAXA", size * Vec2{0.5f, 0.42f}, {.Size = 56, .Font = Canvas::Face::eBoldItalic, .MaxWidth = size.x * 0.88f});
+    canvas.Text("VORTAXA", size * Vec2{0.5f, 0.42f},
+                {.Size = 56, .Font = Canvas::Face::eBoldItalic, .MaxWidth = size.x * 0.88f});
     return canvas.Fill(Colors::White).ToImage();
 }
 
@@ -71,8 +73,13 @@ DroneParts AddDroneModel(Object& parent) {
 
 Object& AddDroneBoard(Object& parent, Vec2 size) {
     const TexturePtr poster = Texture::Lazy([size] { return Poster(size.x / size.y); }, {.Mipmaps = true});
-    Object& board = AddShape(parent, "Board", Material::Make("Unlit", {{"_MainTex", poster}}), [size] { return Shapes::Panel(size); });
-    AddShape(board, "Frame", Material::Make("Vehicle"), [size] { return Coated("alloy", Shapes::Box({size + 0.08f, 0.06f}, 0.015f)); }, {0, 0, 0.04f});
+    Object& board = AddShape(parent, "Board", Material::Make("Unlit", {{"_MainTex", poster}}),
+                             [size] { return Shapes::Panel(size); });
+    AddShape(board, "Frame", Material::Make("Vehicle"),
+             [size] {
+                 return Coated("alloy", Shapes::Box({size + 0.08f, 0.06f}, 0.015f));
+             },
+             {0, 0, 0.04f});
     return board;
 }
 

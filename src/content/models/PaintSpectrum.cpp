@@ -38,7 +38,8 @@ Color Along(std::span<const Stop> stops, float x) {
     while (next + 1 < stops.size() && stops[next].X < x) {
         ++next;
     }
-    return Math::Lerp(stops[next - 1].Colour, stops[next].Colour, Math::InverseLerp(stops[next - 1].X, stops[next].X, x));
+    return Math::Lerp(stops[next - 1].Colour, stops[next].Colour,
+                      Math::InverseLerp(stops[next - 1].X, stops[next].X, x));
 }
 
 } // namespace
@@ -56,7 +57,9 @@ Color At(Vec2 thumb) {
 
 TexturePtr Picture() {
     static const TexturePtr Shared = Texture::Lazy([] {
-        return Image::Generate(int(Size.x), int(Size.y), [](Vec2 uv) { return At(Vec2{uv.x - 0.5f, 0.5f - uv.y} * Size); });
+        return Image::Generate(int(Size.x), int(Size.y), [](Vec2 uv) {
+            return At(Vec2{uv.x - 0.5f, 0.5f - uv.y} * Size);
+        });
     });
     return Shared;
 }

@@ -60,7 +60,8 @@ Image WallPicture() {
     bars(Color::Hex(0x6fa8ff, 0.75f), Yellow.WithAlpha(0.5f), 16);
     const Image glow = canvas.Blur(22).ToImage();
 
-    canvas.Paint(Brush::Linear({0, 0}, {0, Side}, {{0.3f, Dark}, {0.72f, Color::Hex(0x141c2e)}, {0.97f, Color::Hex(0x2c3c5c)}}));
+    canvas.Paint(
+        Brush::Linear({0, 0}, {0, Side}, {{0.3f, Dark}, {0.72f, Color::Hex(0x141c2e)}, {0.97f, Color::Hex(0x2c3c5c)}}));
     for (float x = -256; x < Side; x += 128) {
         canvas.Line({x + 100, Side}, {x + 100 + Side * 65 / 190, 0});
     }

@@ -100,7 +100,8 @@ void ShowSheet(Session& session, const Words& words) {
     constexpr Vec2 Cell{5.4f, 2.7f};
     Object& stand = NewStand(session);
     const bool areCars = words[0] == "cars";
-    const std::vector<std::string> names = areCars ? GameScenario::Instance().VehicleList() : TrafficModel::Addresses();
+    const std::vector<std::string> names =
+        areCars ? GameScenario::Instance().GetVehicleList() : TrafficModel::Addresses();
     const int columns = 5;
     const int rows = (int(names.size()) + columns - 1) / columns;
     const size_t detail = words.size() > 2 ? size_t(ToInt(words[2])) : 0;

@@ -99,8 +99,9 @@ void AddUnderside(const Hull& hull, Bodywork& body) {
         return Vec3{isByWheel ? std::min(point.x, inner) : point.x, point.y, point.z};
     };
     for (size_t i = 0; i + 1 < hem.size(); ++i) {
-        floor.AddFace({Vec3{0, hem[i].y, hem[i].z}, reach(hem[i]), reach(hem[i + 1]), Vec3{0, hem[i + 1].y, hem[i + 1].z}},
-                      -Axis::Up);
+        floor.AddFace(
+            {Vec3{0, hem[i].y, hem[i].z}, reach(hem[i]), reach(hem[i + 1]), Vec3{0, hem[i + 1].y, hem[i + 1].z}},
+            -Axis::Up);
     }
     body.Add("void", floor);
 }

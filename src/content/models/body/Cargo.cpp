@@ -17,7 +17,8 @@ Shape HalfBox(float half, Vec2 heights, Vec2 ends) {
     box.AddFace({at(half, 0, 0), at(half, 1, 0), at(half, 1, 1), at(half, 0, 1)}, Axis::Right);
     box.AddFace({at(0, 1, 0), at(half, 1, 0), at(half, 1, 1), at(0, 1, 1)}, Axis::Up);
     for (int end : {0, 1}) {
-        box.AddFace({at(0, 0, end), at(half, 0, end), at(half, 1, end), at(0, 1, end)}, {0, 0, ends[end] - ends[1 - end]});
+        box.AddFace({at(0, 0, end), at(half, 0, end), at(half, 1, end), at(0, 1, end)},
+                    {0, 0, ends[end] - ends[1 - end]});
     }
     return box;
 }
@@ -51,8 +52,10 @@ private:
         // Two slanted bands sweep along the side; x runs from the rear, y up the box.
         const auto band = [&](float start, float width, Color colour) {
             std::vector<Vec3> corners;
-            for (const Vec2& p : {Vec2{start, 0.04f}, Vec2{start + width, 0.04f}, Vec2{start + width + 0.2f, 0.96f}, Vec2{start + 0.2f, 0.96f}}) {
-                corners.emplace_back(mHalf + mLift, glm::mix(mCargo.Floor, mCargo.Top, p.y), glm::mix(mRear, mFront, p.x));
+            for (const Vec2& p : {Vec2{start, 0.04f}, Vec2{start + width, 0.04f}, Vec2{start + width + 0.2f, 0.96f},
+                                  Vec2{start + 0.2f, 0.96f}}) {
+                corners.emplace_back(mHalf + mLift, glm::mix(mCargo.Floor, mCargo.Top, p.y),
+                                     glm::mix(mRear, mFront, p.x));
             }
             Add(Shape().AddFace(corners, Axis::Right), colour);
         };
@@ -68,8 +71,10 @@ private:
             return;
         }
         mBody.Add("plastic", OnRear({0, mCargo.Floor}, {0.02f, mCargo.Top}, 2));
-        mBody.Add("alloy", HalfBox(mHalf + mLift, {mCargo.Top - 0.09f, mCargo.Top + mLift}, {mRear - 3 * mLift, mRear + 0.12f}));
-        mBody.Add("alloy", HalfBox(mHalf + 2 * mLift, {mCargo.Floor - 0.06f, mCargo.Floor + 0.08f}, {mRear - 3 * mLift, mFront + mLift}));
+        mBody.Add("alloy",
+                  HalfBox(mHalf + mLift, {mCargo.Top - 0.09f, mCargo.Top + mLift}, {mRear - 3 * mLift, mRear + 0.12f}));
+        mBody.Add("alloy", HalfBox(mHalf + 2 * mLift, {mCargo.Floor - 0.06f, mCargo.Floor + 0.08f},
+                                   {mRear - 3 * mLift, mFront + mLift}));
         mBody.Add("alloy", OnRear({mHalf - 0.08f, mCargo.Floor}, {mHalf, mCargo.Top}, 2));
         for (float x : {0.25f, 0.72f}) { // The doors' locking bars.
             mBody.Add("alloy", OnRear({x, mCargo.Floor}, {x + 0.035f, mCargo.Top}, 2));
@@ -86,7 +91,8 @@ private:
             Cutting::Remove(shape, Cutting::FromAbove, Outlines::Rectangle({-9, -20}, {0, 20}));
             return shape.Scale({mHalf - 0.04f, radius, 1}).Move({0, mCargo.Floor + radius, 0});
         };
-        const Shape tank = barrel({{0, mRear}, {0.7f, mRear + 0.1f}, {1, mRear + 0.4f}, {1, mFront - 0.3f}, {0, mFront}});
+        const Shape tank =
+            barrel({{0, mRear}, {0.7f, mRear + 0.1f}, {1, mRear + 0.4f}, {1, mFront - 0.3f}, {0, mFront}});
         mBody[CarPart::eTrim].Add(Shape(tank).Paint(mCargo.Colour, {.Gloss = 1, .Metal = 0.55f, .Tint = 0}));
         const float middle = mCargo.Floor + radius;
         const Outline stripe = Outlines::Rectangle({-20, middle - 0.22f}, {20, middle + 0.22f});
@@ -109,7 +115,8 @@ private:
         Add(HalfBox(mHalf, {mCargo.Top - 0.1f, mCargo.Top + 0.02f}, {mRear - 0.04f, mFront + 0.03f}), mCargo.Band);
         for (float along : {0.02f, 0.34f, 0.66f, 0.96f}) {
             const float z = glm::mix(mRear, mFront, along);
-            Add(HalfBox(mHalf - 0.01f, {mCargo.Floor, mCargo.Top}, {z - 0.09f, z + 0.03f}).Move({0, 0, 0.03f}), mCargo.Colour.Shaded(0.8f));
+            Add(HalfBox(mHalf - 0.01f, {mCargo.Floor, mCargo.Top}, {z - 0.09f, z + 0.03f}).Move({0, 0, 0.03f}),
+                mCargo.Colour.Shaded(0.8f));
         }
         Shape gravel = Shapes::Lathe({{1, 0}, {0.55f, 0.7f}, {0, 1}}, 8).Facet();
         Cutting::Remove(gravel, Cutting::FromAbove, Outlines::Rectangle({-9, -9}, {0, 9}));

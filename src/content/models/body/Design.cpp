@@ -23,12 +23,12 @@ public:
             mFiles.push_back(DataFile::Load("shapes/classes/" + like.Text() + ".toml"));
         }
         for (const DataNode& file : mFiles) {
-            file.AllowOnly({"like",      "size",    "axles",     "wheel",       "rim",       "caliper",   "floor",
-                            "belt",      "crown",   "bulge",     "waist",       "flares",    "arch",      "arch_coat",
-                            "profiles",  "nose",    "tail",      "cabin",       "roof_fall", "lean",      "window_end",
-                            "kick",      "pillars", "frame",     "rear_window", "roof",      "open",      "front",
-                            "rear",      "side",    "top",       "plates",      "exhausts",  "pipe",      "wing",
-                            "stripe",    "extras",  "upholstery", "cargo",      "colours"});
+            file.AllowOnly({"like",     "size",    "axles",      "wheel",       "rim",       "caliper", "floor",
+                            "belt",     "crown",   "bulge",      "waist",       "flares",    "arch",    "arch_coat",
+                            "profiles", "nose",    "tail",       "cabin",       "roof_fall", "lean",    "window_end",
+                            "kick",     "pillars", "frame",      "rear_window", "roof",      "open",    "front",
+                            "rear",     "side",    "top",        "plates",      "exhausts",  "pipe",    "wing",
+                            "stripe",   "extras",  "upholstery", "cargo",       "colours"});
         }
     }
 

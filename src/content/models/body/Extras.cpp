@@ -51,7 +51,8 @@ void AddMirror(const Hull& hull, Bodywork& body) {
     roof.Add(design.Cabin->Roof.On(shell.Turn(Sweep).Move(middle)));
     roof.Add(Coated("plastic", pane(rim, -0.002f).Turn(Sweep).Move(middle)));
     roof.Add(Coated("looking_glass", pane(Outlines::Inset(rim, 0.012f), -0.005f).Turn(Sweep).Move(middle)));
-    roof.Add(Coated("piano", Shapes::Tube({root + Vec3{0, -0.02f, 0.03f}, middle + Vec3{-0.03f, -0.025f, 0.035f}}, 0.02f, 5)));
+    roof.Add(Coated("piano",
+                    Shapes::Tube({root + Vec3{0, -0.02f, 0.03f}, middle + Vec3{-0.03f, -0.025f, 0.035f}}, 0.02f, 5)));
 }
 
 /// A blade that follows the hull's hem between two values of z.
@@ -63,7 +64,8 @@ Shape HemBlade(const Hull& hull, float from, float to, float reach) {
             const Vec3 along = hem[std::min(i + 1, hem.size() - 1)] - hem[i > 0 ? i - 1 : 0];
             const Vec3 out = i == 0 ? Axis::Forward : Math::Normalized({-along.z, 0, along.x});
             const Vec3 tip = hem[i] + out * reach;
-            sections.push_back({hem[i] + Axis::Up * 0.02f, tip, tip - Axis::Up * 0.018f, hem[i] - out * 0.08f - Axis::Up * 0.018f});
+            sections.push_back(
+                {hem[i] + Axis::Up * 0.02f, tip, tip - Axis::Up * 0.018f, hem[i] - out * 0.08f - Axis::Up * 0.018f});
         }
     }
     return Shapes::Loft(sections, {.ClosedSections = true, .Capped = true, .Creases = {0, 1, 2, 3}});
@@ -76,7 +78,8 @@ void AddSplitter(const Hull& hull, Bodywork& body) {
 
 void AddSkirts(const Hull& hull, Bodywork& body) {
     const Design& design = hull.GetDesign();
-    body.Add("carbon", HemBlade(hull, design.Axles[0] - design.ArchRadius(), design.Axles[1] + design.ArchRadius(), 0.045f));
+    body.Add("carbon",
+             HemBlade(hull, design.Axles[0] - design.ArchRadius(), design.Axles[1] + design.ArchRadius(), 0.045f));
 }
 
 void AddDiffuser(const Hull& hull, Bodywork& body) {
@@ -87,7 +90,8 @@ void AddDiffuser(const Hull& hull, Bodywork& body) {
         if (!isByPipe) {
             const Vec3 top = hull.PointOn(Face::eRear, {u, 0.15f}).Position;
             const float foot = hull.GetDesign().Tail.Floor - 0.045f;
-            body.Add("carbon", Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
+            body.Add("carbon",
+                     Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
         }
     }
 }
@@ -129,7 +133,8 @@ void AddRails(const Hull& hull, Bodywork& body) {
     std::vector<Vec3> path;
     for (float along : {0.14f, 0.2f, 0.5f, 0.82f, 0.88f}) {
         const bool isEnd = along < 0.15f || along > 0.85f;
-        path.push_back(OnRoof(hull, body, hull.GetDesign().Width * 0.275f, along) + Axis::Up * (isEnd ? -0.01f : 0.04f));
+        path.push_back(OnRoof(hull, body, hull.GetDesign().Width * 0.275f, along) +
+                       Axis::Up * (isEnd ? -0.01f : 0.04f));
     }
     body[CarPart::eRoof].Add(Coated("alloy", Shapes::Tube(path, 0.02f, hull.GetFineness() == Fineness::eHero ? 6 : 3)));
 }
@@ -163,7 +168,8 @@ void AddSportsBar(const Hull& hull, Bodywork& body) {
     const Vec3 knee{foot.x - 0.12f, design.Height - 0.16f, foot.z + 0.02f};
     const Vec3 top{knee.x - 0.1f, design.Height - 0.06f, knee.z};
     body.Add("chrome", Shapes::Tube({foot, knee, top, Vec3{0, top.y, top.z}}, 0.035f, 8));
-    body.Add("chrome", Shapes::Tube({knee, knee + Vec3{0.01f, -0.03f, -0.15f}, foot - Vec3{0, 0.01f, 0.8f}}, 0.032f, 8));
+    body.Add("chrome",
+             Shapes::Tube({knee, knee + Vec3{0.01f, -0.03f, -0.15f}, foot - Vec3{0, 0.01f, 0.8f}}, 0.032f, 8));
 }
 
 void AddMudFlaps(const Hull& hull, Bodywork& body) {
@@ -185,13 +191,18 @@ struct Extra {
     void (*Add)(const Hull&, Bodywork&);
 };
 
-constexpr Extra Extras[] = {
-    {"splitter", Fineness::eHero, AddSplitter},    {"skirts", Fineness::eHero, AddSkirts},
-    {"diffuser", Fineness::eHero, AddDiffuser},    {"scoop", Fineness::eHero, AddBonnetScoop},
-    {"roof_scoop", Fineness::eHero, AddRoofScoop}, {"fin", Fineness::eHero, AddFin},
-    {"rails", Fineness::eNear, AddRails},          {"roll_hoops", Fineness::eHero, AddRollHoops},
-    {"bed", Fineness::eMiddle, AddBed},            {"sports_bar", Fineness::eHero, AddSportsBar},
-    {"mud_flaps", Fineness::eHero, AddMudFlaps},   {"roof_pod", Fineness::eNear, AddRoofPod}};
+constexpr Extra Extras[] = {{"splitter", Fineness::eHero, AddSplitter},
+                            {"skirts", Fineness::eHero, AddSkirts},
+                            {"diffuser", Fineness::eHero, AddDiffuser},
+                            {"scoop", Fineness::eHero, AddBonnetScoop},
+                            {"roof_scoop", Fineness::eHero, AddRoofScoop},
+                            {"fin", Fineness::eHero, AddFin},
+                            {"rails", Fineness::eNear, AddRails},
+                            {"roll_hoops", Fineness::eHero, AddRollHoops},
+                            {"bed", Fineness::eMiddle, AddBed},
+                            {"sports_bar", Fineness::eHero, AddSportsBar},
+                            {"mud_flaps", Fineness::eHero, AddMudFlaps},
+                            {"roof_pod", Fineness::eNear, AddRoofPod}};
 
 } // namespace
 

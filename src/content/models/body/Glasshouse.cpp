@@ -61,7 +61,8 @@ private:
     std::array<Rib, 4> Corners() const {
         const auto z = [this](size_t i) { return mDesign.ZAt(mCabin.Stations[i]); };
         const auto foot = [this](float middle, float rail, float along) {
-            return Rib{{middle, mHull.DeckPoint(0, middle).y - 0.01f}, {rail, mHull.DeckPoint(1, rail).y - 0.01f}, along};
+            return Rib{
+                {middle, mHull.DeckPoint(0, middle).y - 0.01f}, {rail, mHull.DeckPoint(1, rail).y - 0.01f}, along};
         };
         const auto top = [this](float middle, float rail, float fall, float along) {
             const float y = mDesign.Height - fall;
@@ -78,8 +79,8 @@ private:
         Rib rib = Mix(corners[arc], corners[arc + 1], t);
         const Vec2 chord = corners[arc + 1].Middle - corners[arc].Middle;
         const Vec2 fall = mCabin.RoofFall;
-        const Vec2 swell = arc == 1 ? Vec2{0, (fall.x + fall.y) / 2 + std::sqrt(fall.x * fall.y)}
-                                    : Vec2{chord.y, -chord.x} * 0.06f;
+        const Vec2 swell =
+            arc == 1 ? Vec2{0, (fall.x + fall.y) / 2 + std::sqrt(fall.x * fall.y)} : Vec2{chord.y, -chord.x} * 0.06f;
         rib.Middle += swell * (2 * t * (1 - t));
         rib.Rail += swell * (2 * t * (1 - t));
         return rib;
@@ -137,8 +138,14 @@ private:
         const float foot = std::min(belt - 0.04f, under.y - 0.02f);
         const Vec3 side = OnSide(under);
         const Vec3 top = over(1 - RailRadius / rail.x);
-        return {OnSide({under.x, foot}), OnSide({under.x, (foot + under.y) / 2}), side,
-                glm::mix(rail, (side + top) / 2.0f, 0.5f), top, over(0.66f), over(0.33f), middle};
+        return {OnSide({under.x, foot}),
+                OnSide({under.x, (foot + under.y) / 2}),
+                side,
+                glm::mix(rail, (side + top) / 2.0f, 0.5f),
+                top,
+                over(0.66f),
+                over(0.33f),
+                middle};
     }
 
     /// The windscreen or the rear window, on the unrolled canopy.
@@ -194,8 +201,9 @@ private:
             const Vec2 foot{mDesign.ZAt(station), mDesign.Belt(station)};
             const Vec2 top = foot + Vec2{-Rake, 1};
             const Vec2 half{HalfWidth, 0};
-            const Outline strip = Outlines::LeftOf(Outlines::LeftOf(Outlines::Inset(window, FrameWidth), foot + half, top + half),
-                                                   top - half, foot - half);
+            const Outline strip =
+                Outlines::LeftOf(Outlines::LeftOf(Outlines::Inset(window, FrameWidth), foot + half, top + half),
+                                 top - half, foot - half);
             Shape pillar = Cutting::Copy(mBody.Canopy, Cutting::FromSide, strip).Piece;
             pillar.Inflate(2 * InlayLift(mHull.GetFineness()));
             mBody[CarPart::eCabin].Add(Coated(mIsHero ? "piano" : "plastic", pillar));

@@ -128,20 +128,22 @@ Vec3 Hull::Place(const Column& column, int row) const {
         const float nearness = Math::Clamp01(1 - distance / std::min(EndInfluence, mDesign.Length / 2));
         return (end.Bow * across * across + end.Rows[size_t(row)].y) * nearness * nearness;
     };
-    const float z = column.Z - pull(mDesign.Nose, station * mDesign.Length) +
-                    pull(mDesign.Tail, (1 - station) * mDesign.Length);
+    const float z =
+        column.Z - pull(mDesign.Nose, station * mDesign.Length) + pull(mDesign.Tail, (1 - station) * mDesign.Length);
 
     // A hollow deck leaves the wings level; a crowned one falls away to them.
     const float crown = mDesign.Crown(station);
     const float middle = 1 - across * across;
     const float top = mDesign.Belt(station) + crown * (crown < 0 ? middle * middle : middle);
-    const float overhang = std::max(Math::InverseLerp(mDesign.Axles.front(), mDesign.ZAt(0), column.Z),
-                                    mDesign.Cargo ? 0 : Math::InverseLerp(mDesign.Axles.back(), mDesign.ZAt(1), column.Z));
+    const float overhang =
+        std::max(Math::InverseLerp(mDesign.Axles.front(), mDesign.ZAt(0), column.Z),
+                 mDesign.Cargo ? 0 : Math::InverseLerp(mDesign.Axles.back(), mDesign.ZAt(1), column.Z));
     const EndDesign& end = EndNear(column.Z);
     const bool isCoarseTop = mFineness == Fineness::eFar && row > 0;
     const float height = isCoarseTop ? 1 : glm::mix(flank.x, end.Rows[size_t(row)].x, column.Endness);
 
-    Vec3 point{across * (HalfWidth(z) - flank.y), glm::mix(glm::mix(mDesign.Sill, end.Floor, overhang), top, height), z};
+    Vec3 point{across * (HalfWidth(z) - flank.y), glm::mix(glm::mix(mDesign.Sill, end.Floor, overhang), top, height),
+               z};
     point.x += std::pow(across, 4.0f) * FlareAt(point, flank.y, flank.x);
     return point;
 }
@@ -184,9 +186,9 @@ void Hull::BuildDeck() {
         for (size_t i = 0; i <= mEndSpans; ++i) {
             const Column& nose = mColumns[i];
             const Column& tail = mColumns[last - i];
-            const Column column{
-                edge.Across * glm::mix(nose.Across / noseCorner.Across, tail.Across / tailCorner.Across, along),
-                edge.Z + glm::mix(nose.Z - noseCorner.Z, tail.Z - tailCorner.Z, along), 0};
+            const Column column{edge.Across *
+                                    glm::mix(nose.Across / noseCorner.Across, tail.Across / tailCorner.Across, along),
+                                edge.Z + glm::mix(nose.Z - noseCorner.Z, tail.Z - tailCorner.Z, along), 0};
             Vec3 point = Place(column, ResolutionOf(mFineness).Rows.back());
             if (int(i) <= bulgeEdge) {
                 point.y += mDesign.Bulge * bonnet;

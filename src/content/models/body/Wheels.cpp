@@ -43,14 +43,14 @@ Shape Spoke(const WheelDesign& wheel, float angle, float arm) {
 Shape Tyre(const WheelDesign& wheel) {
     const float r = wheel.Radius;
     const float rim = wheel.RimRadius;
-    Shape tyre = Coated("rubber", Shapes::Lathe({{r - 0.03f, -wheel.Width},
-                                                 {r, 0.025f - wheel.Width},
-                                                 {r, -0.028f},
-                                                 {r - 0.024f, 0},
-                                                 {rim, -0.004f}},
-                                                Segments, 60));
+    Shape tyre = Coated(
+        "rubber",
+        Shapes::Lathe(
+            {{r - 0.03f, -wheel.Width}, {r, 0.025f - wheel.Width}, {r, -0.028f}, {r - 0.024f, 0}, {rim, -0.004f}},
+            Segments, 60));
     for (Vertex& vertex : tyre.Vertices) { // The tread is dusty, and the wall darkens towards the bead.
-        vertex.Colour = vertex.Colour.Shaded(0.6f + 0.5f * Math::InverseLerp(rim, r, glm::length(Vec2{vertex.Position.x, vertex.Position.z})));
+        vertex.Colour = vertex.Colour.Shaded(
+            0.6f + 0.5f * Math::InverseLerp(rim, r, glm::length(Vec2{vertex.Position.x, vertex.Position.z})));
     }
     const float disc = rim * 0.76f;
     tyre.Add(Coated("void", Shapes::Lathe({{r - 0.02f, -0.03f}, {0, -0.3f * wheel.Width - DiscDepth}}, 10)));
@@ -62,7 +62,8 @@ Shape Tyre(const WheelDesign& wheel) {
 Shape Rim(const WheelDesign& wheel) {
     const float r = wheel.RimRadius;
     const float hub = -wheel.Dish - wheel.Lip * 0.3f;
-    Shape rim = Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}}, Segments, 80);
+    Shape rim =
+        Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}}, Segments, 80);
     rim.Add(Shapes::Lathe({{HubRadius + 0.012f, hub - 0.02f}, {HubRadius, hub}, {0.03f, hub}}, 10));
     rim.Paint(Colors::White, RimFinish);
     rim.Add(Coated("piano", Shapes::Lathe({{0.03f, hub}, {0, hub + 0.004f}}, 10)));

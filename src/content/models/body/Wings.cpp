@@ -36,7 +36,8 @@ Shape Lip(const Hull& hull, const WingDesign& wing) {
     for (float u : {0.0f, 0.25f, 0.5f, 0.7f, 0.84f, 0.94f}) {
         const float fade = 1 - glm::smoothstep(0.72f, 0.95f, u);
         const Vec3 edge = hull.PointOn(Hull::Face::eRear, {u, 0.98f}).Position;
-        const std::optional<Vertex> deck = Cutting::Locate(hull.Deck(), Cutting::FromAbove, {edge.x, edge.z + wing.Chord});
+        const std::optional<Vertex> deck =
+            Cutting::Locate(hull.Deck(), Cutting::FromAbove, {edge.x, edge.z + wing.Chord});
         const Vec3 root = deck ? deck->Position : edge + Axis::Forward * wing.Chord;
         const Vec3 tip = edge + Vec3{0, wing.Rise + 0.01f, -0.045f} * fade;
         sections.push_back({root, glm::mix(root, tip, 0.55f) - Axis::Up * (wing.Rise * 0.15f * fade), tip,
@@ -64,13 +65,20 @@ void AddRacingWing(const Hull& hull, const WingDesign& wing, Bodywork& body) {
     const Vec3 foot = hull.DeckPoint(0.52f, design.ZAt(1) + 0.14f);
     const Vec3 lead{0, foot.y + wing.Rise, foot.z + wing.Chord * 0.25f};
     const float tip = design.Width * 0.44f;
-    body.Add(wing.Skin, Blade({Aerofoil(lead, wing.Chord, 0.045f), Aerofoil(lead + Vec3{tip * 0.6f, 0, 0.015f}, wing.Chord, 0.045f),
+    body.Add(wing.Skin, Blade({Aerofoil(lead, wing.Chord, 0.045f),
+                               Aerofoil(lead + Vec3{tip * 0.6f, 0, 0.015f}, wing.Chord, 0.045f),
                                Aerofoil(lead + Vec3{tip, 0.005f, 0.04f}, wing.Chord, 0.045f)}));
     const float rear = lead.z - wing.Chord;
-    body.Add("paint", Plate({{lead.z + 0.06f, lead.y - 0.04f}, {lead.z + 0.02f, lead.y + 0.03f},
-                             {rear, lead.y + 0.085f}, {rear + 0.04f, lead.y - 0.05f}}, tip, 0.012f));
-    body.Add("piano", Plate({{foot.z + 0.12f, foot.y - 0.02f}, {foot.z, foot.y - 0.02f},
-                             {lead.z - wing.Chord * 0.62f, lead.y + 0.005f}, {lead.z - wing.Chord * 0.3f, lead.y}}, foot.x, 0.02f));
+    body.Add("paint", Plate({{lead.z + 0.06f, lead.y - 0.04f},
+                             {lead.z + 0.02f, lead.y + 0.03f},
+                             {rear, lead.y + 0.085f},
+                             {rear + 0.04f, lead.y - 0.05f}},
+                            tip, 0.012f));
+    body.Add("piano", Plate({{foot.z + 0.12f, foot.y - 0.02f},
+                             {foot.z, foot.y - 0.02f},
+                             {lead.z - wing.Chord * 0.62f, lead.y + 0.005f},
+                             {lead.z - wing.Chord * 0.3f, lead.y}},
+                            foot.x, 0.02f));
 }
 
 Shape Visor(const Hull& hull, const WingDesign& wing, const Shape& canopy) {

@@ -36,9 +36,15 @@ Shape Dashboard(const Design& design, float middle) {
         const float far = CowlFromEye.z + 0.03f - 0.26f * share * share;
         const float y = CowlFromEye.y + 0.012f - 0.025f * share * share;
         const float z = FasciaZ - wrap;
-        top.push_back({{x, y - 0.02f, far + 0.02f}, {x, y, far - 0.03f}, {x, y + 0.028f, z + 0.1f}, {x, y + 0.018f, z + 0.02f},
-                       {x, y - 0.005f, z - 0.012f}, {x, y - 0.03f, z - 0.005f}, {x, y - 0.04f, z + 0.02f}});
-        face.push_back({{x, y - 0.09f, z + 0.01f}, {x, y - 0.11f, z - 0.035f}, {x, y - 0.2f, z - 0.03f}, {x, y - 0.6f, z + 0.1f}});
+        top.push_back({{x, y - 0.02f, far + 0.02f},
+                       {x, y, far - 0.03f},
+                       {x, y + 0.028f, z + 0.1f},
+                       {x, y + 0.018f, z + 0.02f},
+                       {x, y - 0.005f, z - 0.012f},
+                       {x, y - 0.03f, z - 0.005f},
+                       {x, y - 0.04f, z + 0.02f}});
+        face.push_back(
+            {{x, y - 0.09f, z + 0.01f}, {x, y - 0.11f, z - 0.035f}, {x, y - 0.2f, z - 0.03f}, {x, y - 0.6f, z + 0.1f}});
         trimLine.emplace_back(x, y - 0.096f, z - 0.012f);
     }
     const Vec3 inside{middle, -0.6f, 1.2f};
@@ -46,7 +52,8 @@ Shape Dashboard(const Design& design, float middle) {
     Dressing::BakeShade(dash, CowlFromEye.y - 0.04f, CowlFromEye.y + 0.04f, 0.55f);
     Shape lower = Shapes::Loft(face, {.Inside = inside}).Paint(design.Upholstery.Colour, Soft);
     dash.Add(Dressing::BakeShade(lower, -0.6f, -0.38f, 0.3f));
-    dash.Add(Shapes::Panel({2 * CabinReach(design), 0.14f}).Paint(Recess, Soft).Move({middle, -0.36f, FasciaZ + 0.008f}));
+    dash.Add(
+        Shapes::Panel({2 * CabinReach(design), 0.14f}).Paint(Recess, Soft).Move({middle, -0.36f, FasciaZ + 0.008f}));
     return dash.Add(Shapes::Tube(trimLine, 0.006f, 4).Paint(Aluminium, Brushed));
 }
 
@@ -79,8 +86,10 @@ Shape Binnacle() {
         vertex.Colour = isInside(vertex) ? Recess : vertex.Colour;
     }
     for (float side : {-1.0f, 1.0f}) {
-        Shape bezel = Shapes::Lathe({{DialRadius + 0.005f, 0}, {DialRadius + 0.002f, 0.007f}, {DialRadius - 0.001f, 0.001f}}, 28);
-        binnacle.Add(bezel.Paint(Aluminium, Brushed).Turn(Vec3{-90, 0, 0}).Move(Cluster + Axis::Right * (side * DialSpacing)));
+        Shape bezel =
+            Shapes::Lathe({{DialRadius + 0.005f, 0}, {DialRadius + 0.002f, 0.007f}, {DialRadius - 0.001f, 0.001f}}, 28);
+        binnacle.Add(
+            bezel.Paint(Aluminium, Brushed).Turn(Vec3{-90, 0, 0}).Move(Cluster + Axis::Right * (side * DialSpacing)));
     }
     return binnacle;
 }
@@ -104,12 +113,17 @@ Shape Flank(const Design& design) {
     Shape door = Shape().AddFace({foot, sill, sill - Axis::Up * 0.6f, foot - Axis::Up * 0.6f}, -Axis::Right);
     door.Paint(design.Upholstery.Colour, Soft);
     flank.Add(Dressing::BakeShade(door, -0.7f, -0.2f, 0.2f));
-    flank.Add(Shape().AddFace({Vec3{0, -0.85f, -0.4f}, Vec3{reach, -0.85f, -0.4f}, Vec3{reach, -0.85f, 1}, Vec3{0, -0.85f, 1}}, Axis::Up).Paint(Recess));
+    flank.Add(
+        Shape()
+            .AddFace({Vec3{0, -0.85f, -0.4f}, Vec3{reach, -0.85f, -0.4f}, Vec3{reach, -0.85f, 1}, Vec3{0, -0.85f, 1}},
+                     Axis::Up)
+            .Paint(Recess));
     return flank.Add(Vent().Move({reach - 0.14f, -0.345f, FasciaZ - 0.07f}));
 }
 
 Shape MirrorHousing() {
-    const Outline outline = Outlines::Rounded(Outlines::Rectangle(-MirrorSize / 2.0f - 0.008f, MirrorSize / 2.0f + 0.008f), 0.016f);
+    const Outline outline =
+        Outlines::Rounded(Outlines::Rectangle(-MirrorSize / 2.0f - 0.008f, MirrorSize / 2.0f + 0.008f), 0.016f);
     Shape housing = Shapes::Extrude(outline, 0.03f, 0.003f).Move({0, 0, 0.017f});
     housing.Add(Shapes::Tube({{0, 0.02f, 0.02f}, {0.01f, 0.13f, 0.01f}}, 0.01f, 6));
     return housing.Paint(Recess, Soft).Turn(Vec3{0, MirrorTurn, 0}).Move(MirrorPlace);
@@ -130,7 +144,8 @@ Shape Shell(const Design& design, float middle) {
     const Vec3 toMiddle = Axis::Right * middle;
     Shape shell = Dashboard(design, middle);
     shell.Add(Binnacle()).Add(MirrorHousing()).Add(Flank(design).Mirror().Move(toMiddle));
-    Shape bezel = Shapes::Box({ScreenSize + 0.016f, 0.05f}, 0.005f).Paint(Recess, Surfaces::Plastic).Move({0, 0, 0.027f});
+    Shape bezel =
+        Shapes::Box({ScreenSize + 0.016f, 0.05f}, 0.005f).Paint(Recess, Surfaces::Plastic).Move({0, 0, 0.027f});
     shell.Add(bezel.Turn(ScreenTurn).Move(toMiddle + ScreenOffset));
     shell.Add(Vent().Move(toMiddle + Vec3{0.24f, -0.33f, FasciaZ - 0.03f}));
     shell.Add(Shapes::Box({0.24f, 0.3f, 1}, 0.03f).Paint(Leather, Soft).Move(toMiddle + Vec3{0, -0.75f, 0.3f}));
@@ -141,7 +156,8 @@ Shape Instruments(float middle) {
     Shape cluster = Showing(ClusterSize, {0, 0, 1, 2.0f / 3});
     const Outline hood = Outlines::Rounded(Outlines::Rectangle({-0.18f, -0.2f}, {0.18f, 0.083f}), 0.1f, 3);
     Shape panels = Cutting::Copy(cluster, Cutting::FromEnd, hood).Piece.Move(Cluster);
-    return panels.Add(Showing(ScreenSize, {0, 2.0f / 3, 0.5f, 1.0f / 3}).Turn(ScreenTurn).Move(Axis::Right * middle + ScreenOffset));
+    return panels.Add(
+        Showing(ScreenSize, {0, 2.0f / 3, 0.5f, 1.0f / 3}).Turn(ScreenTurn).Move(Axis::Right * middle + ScreenOffset));
 }
 
 Shape SteeringWheel(const Design& design) {
@@ -155,43 +171,55 @@ Shape SteeringWheel(const Design& design) {
             rings.back().push_back(out * (WheelRadius + point.x) + Axis::Forward * point.y);
         }
     }
-    Shape wheel = Shapes::Loft(rings, {.ClosedSections = true, .ClosedPath = true}).Paint(Leather.Shaded(0.8f), {.Gloss = 0.3f});
+    Shape wheel =
+        Shapes::Loft(rings, {.ClosedSections = true, .ClosedPath = true}).Paint(Leather.Shaded(0.8f), {.Gloss = 0.3f});
     Shape marker = Cutting::Remove(wheel, Cutting::FromEnd, Outlines::Rectangle({-0.007f, 0}, {0.007f, 1})).Piece;
     wheel.Add(marker.Paint(design.Wheel.Caliper.Colour, Soft));
     const Outline arm = Outlines::Around({{0.03f, -0.04f}, {0.175f, -0.01f}, {0.175f, 0.022f}, {0.03f, 0.035f}});
     Shape spokes = Shapes::Extrude(arm, 0.016f, 0.005f).Paint(Aluminium.Shaded(0.7f), Brushed);
     spokes.Add(Shapes::Box({0.04f, 0.026f, 0.024f}, 0.004f).Paint(Recess, Soft).Move({0.1f, 0.003f, 0}));
-    wheel.Add(spokes.Mirror()).Add(Shapes::Box({0.05f, 0.14f, 0.016f}).Paint(Aluminium.Shaded(0.7f), Brushed).Move({0, -0.11f, 0}));
+    wheel.Add(spokes.Mirror())
+        .Add(Shapes::Box({0.05f, 0.14f, 0.016f}).Paint(Aluminium.Shaded(0.7f), Brushed).Move({0, -0.11f, 0}));
     return wheel.Add(Shapes::Pillow({0.125f, 0.1f, 0.06f}).Paint(Leather, Soft));
 }
 
 Shape Needle() {
-    Shape needle = Shape().AddFace({Vec3{-0.002f, -0.012f, 0}, Vec3{0.002f, -0.012f, 0}, Vec3{0.0009f, DialRadius * 0.88f, 0},
-                                    Vec3{-0.0009f, DialRadius * 0.88f, 0}}, -Axis::Forward);
+    Shape needle = Shape().AddFace({Vec3{-0.002f, -0.012f, 0}, Vec3{0.002f, -0.012f, 0},
+                                    Vec3{0.0009f, DialRadius * 0.88f, 0}, Vec3{-0.0009f, DialRadius * 0.88f, 0}},
+                                   -Axis::Forward);
     needle.Paint(Color::Hex(0xff4a22));
     return needle.Add(Shapes::Extrude(Outlines::Ellipse(Vec2{0}, Vec2{0.008f}, 12), 0.003f).Paint(Leather));
 }
 
 Shape GearLever() {
-    return Shapes::Lathe({{0.045f, 0}, {0.01f, 0.06f}, {0.009f, 0.12f}}, 8).Paint(Recess, Soft)
+    return Shapes::Lathe({{0.045f, 0}, {0.01f, 0.06f}, {0.009f, 0.12f}}, 8)
+        .Paint(Recess, Soft)
         .Add(Shapes::Ellipsoid(Vec3{0.025f}, 8).Paint(Aluminium, Brushed).Move({0, 0.135f, 0}));
 }
 
 Shape HandBrake() { return Shapes::Tube({{0, 0, 0}, {0, 0.06f, 0.2f}}, 0.016f).Paint(Recess, Soft); }
 
 Shape Sleeve(float nearRadius, float farRadius) {
-    return Shapes::Lathe({{0, -nearRadius}, {nearRadius, 0}, {(nearRadius + farRadius) * 0.52f, BoneLength * 0.6f},
-                          {farRadius, BoneLength - 0.012f}, {0, BoneLength}}, 10, 80)
-        .Paint(Racewear, Soft).Turn(Vec3{90, 0, 0});
+    return Shapes::Lathe({{0, -nearRadius},
+                          {nearRadius, 0},
+                          {(nearRadius + farRadius) * 0.52f, BoneLength * 0.6f},
+                          {farRadius, BoneLength - 0.012f},
+                          {0, BoneLength}},
+                         10, 80)
+        .Paint(Racewear, Soft)
+        .Turn(Vec3{90, 0, 0});
 }
 
 Shape Glove(const Design& design) {
     // The bar stands 8 cm ahead of the wrist and 2.5 cm to its left.
     Shape glove = Shapes::Pillow({0.036f, 0.078f, 0.1f}).Turn(Vec3{0, 4, 0}).Move({0.004f, 0, 0.045f});
     for (float y : {0.029f, 0.01f, -0.009f, -0.028f}) {
-        glove.Add(Shapes::Tube({{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.028f, y, 0.112f}, {-0.05f, y, 0.092f}, {-0.048f, y, 0.072f}}, 0.0105f, 6));
+        glove.Add(Shapes::Tube(
+            {{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.028f, y, 0.112f}, {-0.05f, y, 0.092f}, {-0.048f, y, 0.072f}},
+            0.0105f, 6));
     }
-    glove.Add(Shapes::Tube({{-0.004f, 0.012f, 0.015f}, {-0.026f, 0.034f, 0.04f}, {-0.044f, 0.046f, 0.066f}}, 0.0125f, 6));
+    glove.Add(
+        Shapes::Tube({{-0.004f, 0.012f, 0.015f}, {-0.026f, 0.034f, 0.04f}, {-0.044f, 0.046f, 0.066f}}, 0.0125f, 6));
     glove.Add(Shapes::Ellipsoid(Vec3{0.0128f}, 6).Move({-0.044f, 0.046f, 0.066f}));
     glove.Paint(Color::Hex(0xd9dce2), Soft);
     Shape cuff = Shapes::Lathe({{0.034f, -0.03f}, {0.03f, 0.008f}, {0.02f, 0.02f}}, 10).Turn(Vec3{90, 0, 0});

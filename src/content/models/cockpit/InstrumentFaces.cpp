@@ -32,17 +32,20 @@ void DrawDial(Canvas& canvas, float side, const Scale& scale) {
         const float angle = angleOf(value) * DegreesToRadians;
         return centre + Vec2{std::cos(angle), std::sin(angle)} * (radius * share);
     };
-    canvas.Circle(centre, radius).Fill(Brush::Radial(centre, radius, {{0.3f, Color::Hex(0x07090d)}, {1, Color::Hex(0x1a2638)}}));
+    canvas.Circle(centre, radius)
+        .Fill(Brush::Radial(centre, radius, {{0.3f, Color::Hex(0x07090d)}, {1, Color::Hex(0x1a2638)}}));
     canvas.Arc(centre, radius * 0.42f, angleOf(0), angleOf(scale.Top)).Stroke(Accent.WithAlpha(0.7f), 3);
     if (scale.RedFrom < scale.Top) {
-        canvas.Arc(centre, radius * 0.91f, angleOf(scale.RedFrom), angleOf(scale.Top)).Stroke(Warning, 14, Canvas::Cap::eButt);
+        canvas.Arc(centre, radius * 0.91f, angleOf(scale.RedFrom), angleOf(scale.Top))
+            .Stroke(Warning, 14, Canvas::Cap::eButt);
     }
     for (int tick = 0; float(tick) * scale.Step / 2 <= scale.Top; ++tick) {
         const float value = float(tick) * scale.Step / 2;
         const bool isNumbered = tick % 2 == 0;
         canvas.Line(at(value, isNumbered ? 0.84f : 0.89f), at(value, 0.96f)).Stroke(Colors::White, isNumbered ? 5 : 3);
         if (isNumbered) {
-            canvas.Text(std::to_string(int(value)), at(value, 0.65f), {.Size = scale.Step > 1 ? 27.0f : 36.0f}).Fill(Colors::White);
+            canvas.Text(std::to_string(int(value)), at(value, 0.65f), {.Size = scale.Step > 1 ? 27.0f : 36.0f})
+                .Fill(Colors::White);
         }
     }
     canvas.Text(scale.Unit, centre + Vec2{0, radius * 0.72f}, {.Size = 22}).Fill(Color::Hex(0x8fa0b8));
@@ -53,7 +56,8 @@ void DrawMap(Canvas& canvas) {
     canvas.Rectangle(Area).Clip().Translate({Area.X, Area.Y});
     canvas.Paint(Brush::Linear({0, 0}, {0, Area.Height}, {{0, Color::Hex(0x0a1220)}, {1, Color::Hex(0x182c48)}}));
     for (float i = -3; i <= 3; ++i) {
-        canvas.Line({192 + i * 48, 0}, {192 + i * 130, 192}).Line({0, 100 + i * 32 + i * i * 3}, {384, 84 + i * 32 + i * i * 3});
+        canvas.Line({192 + i * 48, 0}, {192 + i * 130, 192})
+            .Line({0, 100 + i * 32 + i * i * 3}, {384, 84 + i * 32 + i * i * 3});
     }
     canvas.Stroke(Color::Hex(0x35507a), 3);
     canvas.MoveTo({192, 192}).CurveTo({192, 90}, {186, 70}, {236, 0}).Stroke(Color::Hex(0x38b6ff), 12);

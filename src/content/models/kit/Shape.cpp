@@ -17,9 +17,12 @@ using VertexKey = std::array<int32_t, 16>;
 VertexKey KeyOf(const Vertex& v) {
     const auto fine = [](float value) { return int32_t(value * 8192); };
     const auto coarse = [](float value) { return int32_t(value * 255); };
-    return {fine(v.Position.x), fine(v.Position.y), fine(v.Position.z), coarse(v.Normal.x),
-            coarse(v.Normal.y), coarse(v.Normal.z), fine(v.Uv.x),       fine(v.Uv.y),
-            coarse(v.Colour.R),   coarse(v.Colour.G),   coarse(v.Colour.B),   coarse(v.Colour.A), coarse(v.Finish.Gloss), coarse(v.Finish.Metal), coarse(v.Finish.Emission), coarse(v.Finish.Tint)};
+    return {fine(v.Position.x),     fine(v.Position.y),     fine(v.Position.z),
+            coarse(v.Normal.x),     coarse(v.Normal.y),     coarse(v.Normal.z),
+            fine(v.Uv.x),           fine(v.Uv.y),           coarse(v.Colour.R),
+            coarse(v.Colour.G),     coarse(v.Colour.B),     coarse(v.Colour.A),
+            coarse(v.Finish.Gloss), coarse(v.Finish.Metal), coarse(v.Finish.Emission),
+            coarse(v.Finish.Tint)};
 }
 
 struct KeyHash {

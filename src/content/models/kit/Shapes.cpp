@@ -42,8 +42,8 @@ Shape Lathe(const std::vector<Vec2>& profile, int segments, float creaseDegrees)
             const float turn = float(segment) / float(segments);
             const Vec3 out{std::cos(2 * Pi * turn), 0, std::sin(2 * Pi * turn)};
             return Vertex{.Position = out * profile[span + end].x + Axis::Up * profile[span + end].y,
-                               .Normal = out * normals[end].x + Axis::Up * normals[end].y,
-                               .Uv = {turn, float(span + end) / float(spans)}};
+                          .Normal = out * normals[end].x + Axis::Up * normals[end].y,
+                          .Uv = {turn, float(span + end) / float(spans)}};
         };
         for (int i = 0; i < segments; ++i) {
             shape.AddFace({corner(i, 0), corner(i + 1, 0), corner(i + 1, 1), corner(i, 1)});
