@@ -5,6 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
+
 namespace vx::QIVUtils {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "player/RecordList.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "foundation/config/Switches.h"
 #include "player/PlayerData.h"
 
+#include <algorithm>
+
 namespace vx::ContentTables {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "player/ContentTables.h"
 #include "player/PlayerData.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "player/PlayerData.h"
 #include "player/RemoteConfig.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {

@@ -6,6 +6,7 @@
 #include "player/PlayerData.h"
 #include "player/RemoteConfig.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vx::Config {

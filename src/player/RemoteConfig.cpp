@@ -5,6 +5,8 @@
 #include "foundation/Texts.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {

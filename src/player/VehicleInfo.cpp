@@ -3,6 +3,8 @@
 #include "foundation/QIVUtils.h"
 #include "player/RecordList.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {

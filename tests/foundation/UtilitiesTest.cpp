@@ -2,6 +2,7 @@
 #include "engine/storage/Digest.h"
 #include "engine/web/Json.h"
 #include "foundation/ObviousRandom.h"
+#include "foundation/QIVLocalisation.h"
 #include "foundation/QIVUtils.h"
 #include "foundation/Smoothing.h"
 #include "foundation/collections/SortedMap.h"
@@ -31,6 +32,14 @@ TEST_F(Utilities, PickSequencesAreFixedAndIndependent) {
     }
     ObviousRandomVehicleID::Seed(-21);
     EXPECT_EQ(ObviousRandomVehicleID::Range(-10, 0), -6);
+}
+
+TEST_F(Utilities, ABasicTextTakesItsArgumentInEitherLanguage) {
+    QIVLocalisation& texts = QIVLocalisation::Instance();
+    EXPECT_EQ(texts.Get("lap_goal", "3"), "Finish 3 laps");
+    texts.SetLanguage(1);
+    EXPECT_EQ(texts.Get("lap_goal", "3"), "3 tur tamamla");
+    EXPECT_THAT(texts.GetGarageHelp(), testing::HasSubstr(texts.GetRaceTip()));
 }
 
 TEST(SignalBlocks, DelayTheirEdge) {

@@ -1,5 +1,6 @@
 #include "engine/web/Json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace vx::Json {

@@ -6,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/Worker.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vx::Analytics {

@@ -5,6 +5,7 @@
 #include "player/PlayerData.h"
 #include "player/cloud/SerializableDictionary.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vx::CloudSave {

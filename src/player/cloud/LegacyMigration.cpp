@@ -6,6 +6,8 @@
 #include "player/PlayerData.h"
 #include "player/store/Cryp.h"
 
+#include <algorithm>
+
 namespace vx::LegacyMigration {
 
 namespace {

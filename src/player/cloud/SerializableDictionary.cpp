@@ -4,6 +4,7 @@
 #include "engine/text/Utf8.h"
 #include "foundation/Texts.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vx::SerializableDictionary {

@@ -5,6 +5,7 @@
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vx::Drive {
