@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/text/Font.h"
 
 #include <functional>
 #include <memory>
@@ -23,9 +24,11 @@ struct SpriteDesc {
     Vec2 Size{64}; ///< The natural size in root units, in which Draw works, from the top left with y down.
     /// The width of the left and right, and the height of the top and bottom, that do not stretch.
     Vec2 Border{0};
+    bool Stretches = false; ///< Has no proportions to keep: a plain colour, a gradient.
     std::function<void(Canvas&)> Draw{};
     /// In place of Draw: a ready texture, asked for whenever the sprite is drawn.
     std::function<std::shared_ptr<Texture>()> Source{};
+    std::optional<Glyph> Icon{}; ///< In place of either: a pictogram.
 };
 
 namespace SpriteLibrary {

@@ -11,7 +11,7 @@ public:
     /// Before the game's own updates, so that they see this frame's layout and presses.
     static constexpr int Order = -1000;
 
-    WidgetRoot();
+
 
     /// The running roots, back to front by depth.
     static std::vector<WidgetRoot*> All();
@@ -24,6 +24,8 @@ public:
     int ManualWidth() const { return mManualWidth; }
     int ManualHeight() const { return mManualHeight; }
     void SetManualSize(int width, int height);
+    /// Takes the size of the screen. A running root does that by itself.
+    void FitToScreen();
     /// The screen's height in root units.
     float ActiveHeight() const;
     float PixelsPerUnit() const;
@@ -31,12 +33,13 @@ public:
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
 private:
-    void FitToScreen();
+
 
     int mManualWidth = 960;
     int mManualHeight = 720;

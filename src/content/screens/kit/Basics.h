@@ -4,27 +4,12 @@
 
 #include "content/screens/kit/Node.h"
 #include "content/screens/kit/Theme.h"
+#include "content/screens/kit/Words.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 
 namespace vx::screens {
-
-/// What a label says: a plain text, or a row of the scene's text table.
-struct Words {
-    Words() = default;
-    Words(const char* text) : Text(text) {}
-    Words(std::string text) : Text(std::move(text)) {}
-
-    std::string Text;
-    std::optional<int> Id;
-    std::string Suffix;
-};
-
-/// The text of that ID in the player's language, followed by the suffix.
-Words Loc(int id, std::string suffix = {});
-template <class Id>
-requires std::is_enum_v<Id> Words Loc(Id id, std::string suffix = {}) { return Loc(int(id), std::move(suffix)); }
 
 /// Widget: draws nothing.
 Node Group(Nodes children = {});
@@ -52,7 +37,8 @@ struct GridDesc {
 /// Widget: equal cells that share its size, row by row. Each child is placed in its cell.
 Node Grid(const GridDesc& desc, Nodes children);
 
-/// Label: shrinks to fit the room that it is given. As high as one line, unless it is given a height or both margins.
+/// Label: shrinks to fit the room that it is given. Pinned by one margin, shifted, or in a column, it is one line high
+/// unless it is given a height.
 Node Text(const Words& words, const TextStyle& style = Styles::Caption, Vec2 alignment = Align::Centre);
 /// Label with a sprite before its text, the two aligned as one: a price, "icon:timer" and a time.
 Node IconText(std::string sprite, const Words& words, const TextStyle& style = Styles::Caption,

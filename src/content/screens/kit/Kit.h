@@ -4,10 +4,11 @@
 //     auto& page = root.Add<PausePage>();
 //     Build(root, {
 //         Dimmer().Bind(page.Backdrop),
-//         Dialog({.Title = Loc(12)}, {
+//         Dialog({.Title = Loc(MenuText::eSettings)}, {
 //             Column({}, {
-//                 PrimaryButton({.Text = Loc(3), .Icon = "icon:play"}).OnClick(page, &PausePage::Resume),
-//                 SettingRow(Loc(7), SliderBar().On(&Slider::OnChangeEvent, page, &PausePage::SetVolume)),
+//                 PrimaryButton({.Text = Loc(MenuText::eNext), .Icon = "icon:play"})
+//                     .OnClick(page, &PausePage::Resume),
+//                 SettingRow("VOLUME", SliderBar().On(&Slider::OnChangeEvent, page, &PausePage::SetVolume)),
 //             }),
 //         }).Size(560, 320).Bind(page.Sheet),
 //     });

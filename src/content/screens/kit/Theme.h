@@ -30,6 +30,9 @@ inline constexpr float Slant = 0.2f;
 /// A button's four states, from its resting colour.
 ButtonColors StatesOf(Color normal);
 
+/// Ink or white, whichever reads better on that colour.
+Color TextOn(Color background);
+
 /// Adds the sprites below to the library. Building a screen does that.
 void AddSprites();
 
@@ -52,6 +55,7 @@ inline constexpr TextStyle Money{
 namespace Sprites {
 // White, to be tinted, and good at any size.
 inline constexpr const char* Solid = "solid";
+inline constexpr const char* SolidSmooth = "solid-smooth"; ///< For turning: its edges do not show steps.
 inline constexpr const char* Rounded = "rounded";            ///< Corners of 6.
 inline constexpr const char* RoundedLarge = "rounded-large"; ///< Corners of 16.
 inline constexpr const char* Frame = "frame";                ///< The outline of Rounded.

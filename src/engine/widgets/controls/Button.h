@@ -39,6 +39,7 @@ private:
     float StateScale() const { return mIsDown ? PressedScale : 1.0f; }
     void ShowState();
     void SnapToState();
+    void ShowFace(Color color, float scale);
     Routine BlendToState();
 
     ButtonColors mColors;

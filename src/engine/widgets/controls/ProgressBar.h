@@ -8,7 +8,7 @@ namespace vx {
 class ProgressBar : public Widget {
 public:
     Ref<Sprite> Foreground; ///< Keeps its full size, and is filled up to the value.
-    Ref<Widget> Thumb;      ///< Optional: stands where the filling ends.
+    Ref<Widget> Thumb;      ///< Optional: a sibling of the foreground that stands where the filling ends.
 
     float Value() const { return mValue; }
     /// Raises nothing.
