@@ -73,7 +73,7 @@ UILoadingScene& BuildLoadingOverlay(Object& root) {
         Group(Repeat(std::size(Streaks), StreakNode)),
         Text("VORTAXA", Styles::Banner.Sized(144)).Size(656, 160).Y(56),
         Group({
-            Text(Loc(isMenu ? int(MenuText::eLoading) : int(GameText::eLoading)), Styles::Heading, Align::Left)
+            Text(isMenu ? Loc(MenuText::eLoading) : Loc(GameText::eLoading), Styles::Heading, Align::Left)
                 .Left(8).Right(120).Top(),
             Text("100%", Styles::Money, Align::Right).Right().Width(112).Top()
                 .Then(ShowsProgress({.stringFormat = "0", .prefix = "%"})),

@@ -3,7 +3,7 @@
 
 #include "localisation/LabelIds.h"
 
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace vx {
@@ -18,13 +18,13 @@ struct Words {
     Words(const char* text) : Text(text) {}
     Words(std::string text) : Text(std::move(text)) {}
 
-    /// Both also add the component that keeps a table's text in the player's language.
+    /// A list's items are separated by ';'.
     void WriteTo(Label& label) const;
     void WriteTo(PopupList& list) const;
 
     std::string Text;
-    std::optional<int> Id;
-    std::string Suffix;
+    /// Set by Loc; given the one of the two that there is.
+    std::function<void(Label*, PopupList*)> Localise;
 };
 
 /// For the menu scene. The suffix follows the text.

@@ -1,6 +1,7 @@
 #include "engine/widgets/drawing/Facet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 

@@ -140,7 +140,7 @@ private:
         for (int index = 0; float(index) * WidestWedge < sweep; ++index) {
             const float from = float(index) * WidestWedge;
             Facet wedge = facet;
-            for (const Vec2 inwards : {onwards(from), -onwards(std::min(from + WidestWedge, sweep))}) {
+            for (const Vec2& inwards : {onwards(from), -onwards(std::min(from + WidestWedge, sweep))}) {
                 wedge.Keep(inwards, glm::dot(inwards, mHow.Where.Centre()));
             }
             Finish(texture, wedge);
