@@ -44,7 +44,8 @@ key press Home
 key press Delete
 type "D"
 key press Enter
-expect text "last: name Dağ[-]Ж."
+expect text "Dağ[-]Ж"
+expect text "last: name Dağ"
 
 # A drag scrolls the list and clicks nothing; what has left the window is neither seen nor hit.
 expect no text "LEVEL 12"

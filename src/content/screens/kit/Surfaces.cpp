@@ -42,7 +42,7 @@ Node Dialog(const DialogDesc& desc, Nodes children) {
     // clang-format off
     Node dialog = Group({
         Art(Sprites::Shadow, {.Tint = Colors::Black.WithAlpha(0.5f)}).Fill(-ShadowReach),
-        Art(Sprites::RoundedLarge, {.Tint = Theme::Sheet, .FootTint = Color::Hex(0x9CA0AE)}),
+        Art(Sprites::RoundedLarge, {.Tint = Theme::Sheet.WithAlpha(1), .FootTint = Color::Hex(0x9CA0AE)}),
         Art(Sprites::Chequers, {.Tint = Theme::White.WithAlpha(0.06f)}).Right(titleEnd).Top(12).Size(192, 48),
         Art(Sprites::FadeRight, {.Tint = Theme::Yellow}).Left().Right().Top(StripHeight - 2).Height(2),
         Art(Sprites::FrameLarge, {.Tint = Theme::Hairline}),

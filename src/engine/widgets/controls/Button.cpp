@@ -6,7 +6,7 @@ namespace vx {
 namespace {
 
 constexpr float BlendSeconds = 0.08f;
-constexpr float DisabledOpacity = 0.45f;
+constexpr float DisabledOpacity = 0.6f;
 
 } // namespace
 
