@@ -16,7 +16,8 @@ std::vector<VisibleWidget> WidgetsInView() {
 
 std::vector<VisibleWidget> PressableWidgets() {
     std::vector<VisibleWidget> all = WidgetsInView();
-    std::erase_if(all, [](const VisibleWidget& visible) { return !visible.Shown->TakesPointer() || !ReachablePoint(visible); });
+    std::erase_if(
+        all, [](const VisibleWidget& visible) { return !visible.Shown->TakesPointer() || !ReachablePoint(visible); });
     return all;
 }
 

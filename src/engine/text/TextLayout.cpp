@@ -79,7 +79,8 @@ TextLayout TextLayout::Fit(std::string_view text, const TextStyle& style, const 
     const std::vector<Piece> pieces = PiecesOf(text, style.Face, box.ReadsMarkup);
     TextLayout unwrapped = Scaled(Break(pieces, style.Tracking, std::numeric_limits<float>::max()), style, box);
     const bool isCaption = style.Fit == Overflow::eShrink;
-    const bool mayWrap = isCaption ? unwrapped.FontSize < style.Size * ShrinkBeforeWrapping : style.Fit == Overflow::eWrap;
+    const bool mayWrap =
+        isCaption ? unwrapped.FontSize < style.Size * ShrinkBeforeWrapping : style.Fit == Overflow::eWrap;
     const float toBeat = std::max(1.0f, unwrapped.FontSize * (isCaption ? WrappingMustGain : 1));
     for (float size = style.Size; mayWrap && size > toBeat; size *= SizeStep) {
         TextLayout wrapped = Scaled(Break(pieces, style.Tracking, box.Size.x / size - box.Reserved), style, box);

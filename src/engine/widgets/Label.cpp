@@ -114,7 +114,9 @@ void Label::PaintGlyphs(Painter& painter, Vec2 offset, float grow, std::optional
             if (stamp.Sheet) {
                 const Vec2 corner = start + (stamp.Corner + Vec2(x, 0)) / resolution;
                 const Color color = tint.value_or(glyph.Rgb ? Color::Hex(*glyph.Rgb, Tint().A) : Tint());
-                painter.Add(stamp.Sheet, Facet({corner.x, corner.y, stamp.Size.x / resolution, stamp.Size.y / resolution}, stamp.Uv, color));
+                painter.Add(
+                    stamp.Sheet,
+                    Facet({corner.x, corner.y, stamp.Size.x / resolution, stamp.Size.y / resolution}, stamp.Uv, color));
             }
         }
         baseline -= size * mStyle.Leading;

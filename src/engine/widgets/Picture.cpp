@@ -47,7 +47,8 @@ void Picture::Paint(Painter& painter) const {
     };
     const Vec2 half = shown * 0.5f;
     if (CornerRadius <= 0 && Slant == 0) {
-        painter.Add(mTexture, {vertex(-half, 1), vertex({half.x, -half.y}, 1), vertex(half, 1), vertex({-half.x, half.y}, 1)});
+        painter.Add(mTexture,
+                    {vertex(-half, 1), vertex({half.x, -half.y}, 1), vertex(half, 1), vertex({-half.x, half.y}, 1)});
         return;
     }
     // A fringe of one pixel smooths the outline.

@@ -113,7 +113,7 @@ private:
     Vec2 mPivot{0.5f};
     std::array<Anchor, 4> mAnchors{};
     std::array<std::optional<float>, 2> mHome; ///< Where the anchors last put the object, on each axis that they hold.
-    std::vector<Ref<Widget>> mFollowers; ///< The widgets that are anchored to this one.
+    std::vector<Ref<Widget>> mFollowers;       ///< The widgets that are anchored to this one.
     Color mTint;
     float mAlpha = 1;
     int mDepth = 0;

@@ -11,8 +11,6 @@ public:
     /// Before the game's own updates, so that they see this frame's layout and presses.
     static constexpr int Order = -1000;
 
-
-
     /// The running roots, back to front by depth.
     static std::vector<WidgetRoot*> All();
     /// Fits every running root to the screen, then fires OnAnchorsUpdated.
@@ -39,8 +37,6 @@ public:
     void OnUpdate() override;
 
 private:
-
-
     int mManualWidth = 960;
     int mManualHeight = 720;
     glm::ivec2 mFittedScreen{0};

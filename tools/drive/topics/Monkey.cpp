@@ -77,7 +77,8 @@ private:
 
     void HoldKey() {
         using enum Key;
-        constexpr std::array Keys{eEscape, eEscape, eUp, eUp, eDown, eLeft, eRight, eW, eA, eS, eD, eC, eN, eP, eSpace, eLeftShift, eEnter, eBackspace};
+        constexpr std::array Keys{eEscape, eEscape, eUp, eUp, eDown, eLeft,  eRight,     eW,     eA,
+                                  eS,      eD,      eC,  eN,  eP,    eSpace, eLeftShift, eEnter, eBackspace};
         const Key key = Keys[Below(Keys.size())];
         mSession.Send(KeyEvent{key, true});
         mSession.Frame();

@@ -40,7 +40,8 @@ bool IsCalled(const Widget& widget, const std::string& word) {
     }
     const std::string text = TextOf(widget);
     const size_t first = text.find_first_not_of(' ');
-    return first != std::string::npos && (text == word || text.substr(first, text.find_last_not_of(' ') + 1 - first) == word);
+    return first != std::string::npos &&
+           (text == word || text.substr(first, text.find_last_not_of(' ') + 1 - first) == word);
 }
 
 /// Of several of one name, the frontmost that a press reaches. A covered one is pressed all the same.
@@ -104,7 +105,8 @@ void PrintWidgets(Session& session, const Words& /*words*/) {
         const auto* caption = button ? button->Owner().GetInChildren<Label>() : nullptr;
         fmt::print("@{} {:.0f} {:.0f} {:.0f} {:.0f}{}{}\n", visible.Shown->Owner().Name(), rect.X,
                    float(Screen::Height()) - rect.Y - rect.Height, rect.Width, rect.Height,
-                   caption ? " \"" + TextOf(*caption) + '"' : "", button && !button->IsInteractable() ? " disabled" : "");
+                   caption ? " \"" + TextOf(*caption) + '"' : "",
+                   button && !button->IsInteractable() ? " disabled" : "");
     }
 }
 
@@ -117,7 +119,8 @@ void PrintCramped(Session& session, const Words& /*words*/) {
         const auto* label = TextOf(*visible.Shown).empty() ? nullptr : static_cast<const Label*>(visible.Shown);
         const float wanted = label ? label->Style().Size : 0;
         if (label && label->PrintedFontSize() < std::max(wanted * MostShrinking, std::min(wanted, Legible))) {
-            fmt::print("{:.0f} for {:.0f}: \"{}\" {}\n", label->PrintedFontSize(), wanted, TextOf(*label), label->Owner().Path());
+            fmt::print("{:.0f} for {:.0f}: \"{}\" {}\n", label->PrintedFontSize(), wanted, TextOf(*label),
+                       label->Owner().Path());
         }
     }
 }

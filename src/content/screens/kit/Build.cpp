@@ -57,7 +57,8 @@ std::pair<Placing::Mark, Placing::Mark> Placing::Edges() const {
         return {low, high};
     }
     const float along = LowMargin ? 0 : (HighMargin ? 1 : 0.5f);
-    const Mark start{Math::Lerp(low.Relative, high.Relative, along), Math::Lerp(low.Offset, high.Offset, along) - *length * along};
+    const Mark start{Math::Lerp(low.Relative, high.Relative, along),
+                     Math::Lerp(low.Offset, high.Offset, along) - *length * along};
     return {start, {start.Relative, start.Offset + *length}};
 }
 

@@ -74,7 +74,8 @@ Node IconButton(std::string_view icon, std::optional<Color> tint) {
 
 Node RoundButton(std::string_view icon, Color accent) {
     const Color glass = Theme::Glass.WithAlpha(0.5f);
-    const ButtonColors colors{glass, Math::Lerp(glass, accent, 0.14f), Math::Lerp(glass, accent, 0.5f), glass.WithAlpha(0.3f)};
+    const ButtonColors colors{glass, Math::Lerp(glass, accent, 0.14f), Math::Lerp(glass, accent, 0.5f),
+                              glass.WithAlpha(0.3f)};
     // clang-format off
     return ButtonOf(std::string(icon), colors, {
         Art(Sprites::Disc, {}, {

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Color Trough = Color::Hex(0x414C66);
 constexpr Color Field = Color::Hex(0x0D111B, 0.85f);
-constexpr ButtonColors FieldColors{Field, Color::Hex(0x273047, 0.9f), Color::Hex(0x05070C, 0.9f), Field.WithAlpha(0.4f)};
+constexpr ButtonColors FieldColors{Field, Color::Hex(0x273047, 0.9f), Color::Hex(0x05070C, 0.9f),
+                                   Field.WithAlpha(0.4f)};
 constexpr Color FieldEdge = Color::Hex(0xFFFFFF, 0.22f);
 
 Node Knob(float size) {

@@ -22,7 +22,9 @@ Node::~Node() = default;
 
 Node& Node::Size(float width, float height) { return Width(width).Height(height); }
 
-Node& Node::Fill(float horizontal, float vertical) { return Left(horizontal).Right(horizontal).Top(vertical).Bottom(vertical); }
+Node& Node::Fill(float horizontal, float vertical) {
+    return Left(horizontal).Right(horizontal).Top(vertical).Bottom(vertical);
+}
 
 Node& Node::OnClick(Action handler) {
     return Blocking().Set<Widget>([handler](Widget& widget) { widget.OnClickEvent.Subscribe(handler); });
@@ -142,7 +144,8 @@ Node& Node::Natural(float width, float height) {
 }
 
 void Node::ThrowMissing(const Object& object, const std::type_info& type) {
-    throw std::logic_error(fmt::format("the outline asks \"{}\" for a {}, which it has not", object.Path(), TypeName(type)));
+    throw std::logic_error(
+        fmt::format("the outline asks \"{}\" for a {}, which it has not", object.Path(), TypeName(type)));
 }
 
 Nodes Repeat(int count, const std::function<Node(int)>& make) {

@@ -21,14 +21,19 @@ Node Slashes() {
 } // namespace
 
 Node Card(const CardDesc& desc, Nodes children) {
-    Nodes trim{Art(Sprites::Frame, {.Tint = Theme::Hairline, .FootTint = Theme::White.WithAlpha(0.4f), .Slant = desc.Slant})};
+    Nodes trim{
+        Art(Sprites::Frame, {.Tint = Theme::Hairline, .FootTint = Theme::White.WithAlpha(0.4f), .Slant = desc.Slant})};
     if (desc.Accent) {
         trim.push_back(Art(Sprites::Rounded, {.Tint = *desc.Accent, .Slant = desc.Slant}).Left().Width(5));
     }
-    return Art(Sprites::Rounded, {.Tint = desc.Tint, .Slant = desc.Slant}, std::move(trim)).Named("Card").Add(std::move(children));
+    return Art(Sprites::Rounded, {.Tint = desc.Tint, .Slant = desc.Slant}, std::move(trim))
+        .Named("Card")
+        .Add(std::move(children));
 }
 
-Node Highlight(float slant) { return Art(Sprites::FrameBold, {.Tint = Theme::Yellow, .Slant = slant}).Named("Highlight"); }
+Node Highlight(float slant) {
+    return Art(Sprites::FrameBold, {.Tint = Theme::Yellow, .Slant = slant}).Named("Highlight");
+}
 
 Node Dimmer() {
     constexpr float LargerThanAnyScreen = 12000;
@@ -85,7 +90,9 @@ Node Chip(const ChipDesc& desc) {
 
 Node Badge(const Words& words, Color tint, Ref<Label>* label) {
     const Node text = Text(words, Styles::Heading.Sized(19).Tinted(Theme::TextOn(tint))).Fill(8, 2);
-    return Art(Sprites::Rounded, {.Tint = tint, .Slant = Theme::Slant}, {BoundTo(label, text)}).Named("Badge").Natural(96, 28);
+    return Art(Sprites::Rounded, {.Tint = tint, .Slant = Theme::Slant}, {BoundTo(label, text)})
+        .Named("Badge")
+        .Natural(96, 28);
 }
 
 Node SettingRow(const Words& caption, Node control) {

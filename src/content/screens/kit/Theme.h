@@ -55,7 +55,7 @@ inline constexpr TextStyle Money{
 namespace Sprites {
 // White, to be tinted, and good at any size.
 inline constexpr const char* Solid = "solid";
-inline constexpr const char* SolidSmooth = "solid-smooth"; ///< For turning: its edges do not show steps.
+inline constexpr const char* SolidSmooth = "solid-smooth";   ///< For turning: its edges do not show steps.
 inline constexpr const char* Rounded = "rounded";            ///< Corners of 6.
 inline constexpr const char* RoundedLarge = "rounded-large"; ///< Corners of 16.
 inline constexpr const char* Frame = "frame";                ///< The outline of Rounded.

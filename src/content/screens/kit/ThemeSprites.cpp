@@ -26,14 +26,17 @@ SpriteDesc RoundedBox(float radius, float thickness = 0) {
 
 /// A disc with a hole of that part of its radius.
 SpriteDesc Annulus(float hole) {
-    return {.Size = Vec2{2}, .Draw = [hole](Canvas& canvas) { canvas.Circle({1, 1}, 1).Circle({1, 1}, hole).FillEvenOdd(White); }};
+    return {.Size = Vec2{2}, .Draw = [hole](Canvas& canvas) {
+                canvas.Circle({1, 1}, 1).Circle({1, 1}, hole).FillEvenOdd(White);
+            }};
 }
 
 SpriteDesc Fade(Vec2 opaque, Vec2 clear) {
     constexpr float Side = 64;
     const auto draw = [=](Canvas& canvas) {
-        canvas.Paint(Brush::Linear(opaque * Side, clear * Side,
-                                   {{0, White}, {0.35f, White.WithAlpha(0.68f)}, {0.7f, White.WithAlpha(0.2f)}, {1, NoWhite}}));
+        canvas.Paint(
+            Brush::Linear(opaque * Side, clear * Side,
+                          {{0, White}, {0.35f, White.WithAlpha(0.68f)}, {0.7f, White.WithAlpha(0.2f)}, {1, NoWhite}}));
     };
     return {.Size = Vec2{Side}, .Stretches = true, .Draw = draw};
 }
@@ -53,7 +56,8 @@ void DrawShadow(Canvas& canvas) {
 }
 
 void DrawGlow(Canvas& canvas) {
-    canvas.Paint(Brush::Radial({64, 64}, 64, {{0, White}, {0.25f, White.WithAlpha(0.6f)}, {0.6f, White.WithAlpha(0.16f)}, {1, NoWhite}}));
+    canvas.Paint(Brush::Radial(
+        {64, 64}, 64, {{0, White}, {0.25f, White.WithAlpha(0.6f)}, {0.6f, White.WithAlpha(0.16f)}, {1, NoWhite}}));
 }
 
 void DrawChequers(Canvas& canvas) {
@@ -109,7 +113,8 @@ void DrawCoin(Canvas& canvas) {
 void DrawToken(Canvas& canvas) {
     DrawStruck(canvas, {Color::Hex(0xD2F3FF), Color::Hex(0x3DBDFF), Color::Hex(0x1673D6), Color::Hex(0x0B3F8C)},
                [](Canvas& on, Vec2 c) {
-                   on.Polygon({c + Vec2(5, -17), c + Vec2(-11, 3), c + Vec2(-2, 3), c + Vec2(-5, 17), c + Vec2(11, -4), c + Vec2(2, -4)});
+                   on.Polygon({c + Vec2(5, -17), c + Vec2(-11, 3), c + Vec2(-2, 3), c + Vec2(-5, 17), c + Vec2(11, -4),
+                               c + Vec2(2, -4)});
                });
 }
 
@@ -119,7 +124,8 @@ void DrawNote(Canvas& canvas, Vec2 centre, float degrees, float shade) {
     canvas.Save().Translate(centre).Rotate(degrees);
     canvas.RoundedRect({-33, -17, 66, 37}, 4).Fill(ink.Shaded(0.7f));
     canvas.RoundedRect({-33, -18, 66, 36}, 4)
-        .Fill(Brush::Linear({-20, -18}, {20, 18}, {{0, Color::Hex(0x8BEA6E).Shaded(shade)}, {1, Color::Hex(0x2FAE4A).Shaded(shade)}}));
+        .Fill(Brush::Linear({-20, -18}, {20, 18},
+                            {{0, Color::Hex(0x8BEA6E).Shaded(shade)}, {1, Color::Hex(0x2FAE4A).Shaded(shade)}}));
     canvas.RoundedRect({-28.5f, -13.5f, 57, 27}, 2).Stroke(paper.WithAlpha(0.75f), 1.4f);
     canvas.Circle({0, 0}, 12).Circle({-20, 0}, 2.8f).Circle({20, 0}, 2.8f).Fill(paper);
     canvas.Text("$", {0, 0}, {.Size = 20}).Fill(ink);

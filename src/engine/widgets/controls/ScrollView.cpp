@@ -7,8 +7,8 @@
 namespace vx {
 namespace {
 
-constexpr float FlingStrength = 5;   // A fling coasts for its speed divided by this.
-constexpr float ReturnStrength = 12; // Back from beyond an end, and after the wheel.
+constexpr float FlingStrength = 5;    // A fling coasts for its speed divided by this.
+constexpr float ReturnStrength = 12;  // Back from beyond an end, and after the wheel.
 constexpr float OverdragGive = 0.35f; // The part of a drag beyond an end that the content follows.
 constexpr double RestSeconds = 0.1;   // A finger that rests this long before it lifts flings nothing.
 constexpr float ArrivalDistance = 0.25f;

@@ -74,7 +74,8 @@ public:
         const Vec2 border = glm::min(glm::ceil(sprite.Border / sprite.Size * inner), inner * 0.5f);
         const Vec2 shownBorder = glm::min(border / mPainter.Resolution(), size * 0.5f);
         const float margin = Stamp::Margin / mPainter.Resolution();
-        const std::array<Vec2, 4> places{low - margin, low + shownBorder, low + size - shownBorder, low + size + margin};
+        const std::array<Vec2, 4> places{low - margin, low + shownBorder, low + size - shownBorder,
+                                         low + size + margin};
         const Vec2 cut = (border + Stamp::Margin) / stamp.Size;
         const std::array<Vec2, 4> shares{Vec2(0), cut, 1.0f - cut, Vec2(1)};
         for (size_t row = 0; row < 3; ++row) {
@@ -83,7 +84,8 @@ public:
                     continue;
                 }
                 const auto cell = [&](const std::array<Vec2, 4>& lines, size_t y) {
-                    return Rect{lines[column].x, lines[y].y, lines[column + 1].x - lines[column].x, lines[y + 1].y - lines[y].y};
+                    return Rect{lines[column].x, lines[y].y, lines[column + 1].x - lines[column].x,
+                                lines[y + 1].y - lines[y].y};
                 };
                 const Rect share = cell(shares, 2 - row);
                 Emit(stamp.Sheet, cell(places, row),

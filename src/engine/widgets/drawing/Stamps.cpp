@@ -10,10 +10,10 @@ namespace vx::Stamps {
 namespace {
 
 constexpr int AtlasSide = 2048;
-constexpr int LargestInAtlas = 640;          // Pixels a side; larger pictures would soon fill it.
-constexpr int MostLoosePixels = 6'000'000;   // Of textures outside the atlas, before all are made anew.
-constexpr float LargestGlyph = 2000;         // Pixels to the em.
-constexpr float StepsPerPixel = 4;           // To which sizes are rounded.
+constexpr int LargestInAtlas = 640;        // Pixels a side; larger pictures would soon fill it.
+constexpr int MostLoosePixels = 6'000'000; // Of textures outside the atlas, before all are made anew.
+constexpr float LargestGlyph = 2000;       // Pixels to the em.
+constexpr float StepsPerPixel = 4;         // To which sizes are rounded.
 constexpr int Margin = int(Stamp::Margin);
 
 /// Packs coverage bitmaps on shelves. When it is full it starts afresh, and what is still shown is made again.
