@@ -1,0 +1,60 @@
+// vortaxa-relay: the server that brings two games together and passes their messages on.
+#include "platform/realtime/server/RelayServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/chrono.h>
+
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> stopRequested = false;
+
+void PrintLine(const std::string& line) {
+    const std::string stamped = fmt::format("{:%Y-%m-%dT%H:%M:%SZ} {}\n", fmt::gmtime(std::time(nullptr)), line);
+    // A log that cannot be written is no reason to end anybody's race.
+    std::fputs(stamped.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void Serve(const std::string& listen, std::size_t maxPlayers) {
+    const std::optional<vx::wire::Endpoint> endpoint = vx::wire::Endpoint::Parse(listen);
+    if (!endpoint) {
+        throw std::runtime_error(fmt::format("--listen: '{}' is not HOST:PORT", listen));
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { stopRequested = true; });
+    }
+    vx::relay::RelayServer server({.Listen = *endpoint, .MaxPlayers = maxPlayers, .Log = PrintLine});
+    PrintLine(fmt::format("listening on {}:{}", endpoint->Host, server.Port()));
+    server.RunUntil(stopRequested);
+    PrintLine("stopped");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string listen(vx::wire::DefaultRelayAddress);
+    std::size_t maxPlayers = vx::wire::Host::MaxPeers;
+    try {
+        CLI::App app("The server for Vortaxa's online races.", "vortaxa-relay");
+        app.set_version_flag("--version", "vortaxa-relay " VORTAXA_VERSION);
+        app.add_option("--listen", listen, "The UDP address; 0.0.0.0 is every network, and port 0 any free one")
+            ->type_name("HOST:PORT")
+            ->capture_default_str();
+        app.add_option("--max-players", maxPlayers, "How many games may be connected at once")
+            ->check(CLI::Range(std::size_t{2}, vx::wire::Host::MaxPeers))
+            ->capture_default_str();
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& answered) {
+            return app.exit(answered);
+        }
+        Serve(listen, maxPlayers);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vortaxa-relay: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,174 @@
+#include "platform/realtime/RoomClient.h"
+
+#include "platform/realtime/Connection.h"
+
+namespace vx::realtime {
+namespace {
+
+void ClipName(std::string& text) {
+    text.resize(wire::ClipUtf8(text, wire::MaxNameBytes).size());
+}
+
+} // namespace
+
+RoomClient::RoomClient(RoomListener& listener) : mListener(listener) {}
+
+RoomClient::~RoomClient() = default;
+
+bool RoomClient::Connect(const ConnectOptions& options) {
+    if (mState != EState::eDisconnected) {
+        return false;
+    }
+    const std::optional<wire::Endpoint> relay = wire::Endpoint::Parse(options.Address);
+    if (!relay) {
+        mState = EState::eDisconnecting; // reported like any other connect that fails
+        return true;
+    }
+    mState = EState::eConnecting;
+    mConnectDeadline = std::chrono::steady_clock::now() + options.Timeout;
+    mConnection = std::make_unique<Connection>(*relay, options.SilenceLimit);
+    Ask(wire::Hello{.GameVersion = options.GameVersion});
+    return true;
+}
+
+bool RoomClient::Disconnect() {
+    if (!mConnection) {
+        return false;
+    }
+    mConnection.reset();
+    mPlayers.clear();
+    mState = EState::eDisconnecting;
+    return true;
+}
+
+bool RoomClient::Join(wire::Join request) {
+    if (mState != EState::eMatchmaking) {
+        return false;
+    }
+    ClipName(request.RoomName);
+    ClipName(request.Nickname);
+    for (auto& [key, value] : request.Properties) {
+        if (auto* text = std::get_if<std::string>(&value)) {
+            ClipName(*text);
+        }
+    }
+    if (request.Avatar.size() > wire::MaxAvatarBytes) {
+        request.Avatar.clear();
+    }
+    mState = EState::eJoining;
+    Ask(std::move(request));
+    return true;
+}
+
+bool RoomClient::Leave() {
+    if (mState != EState::eJoining && mState != EState::eInRoom) {
+        return false;
+    }
+    mState = EState::eLeaving;
+    mPlayers.clear();
+    Ask(wire::Leave{});
+    return true;
+}
+
+bool RoomClient::CloseRoom() {
+    if (mState != EState::eInRoom) {
+        return false;
+    }
+    Ask(wire::CloseRoom{});
+    return true;
+}
+
+bool RoomClient::SendEvent(std::uint8_t code, wire::Bytes payload, wire::Delivery delivery) {
+    if (mState != EState::eInRoom || payload.size() > wire::MaxPayloadBytes) {
+        return false;
+    }
+    Ask(wire::SendEvent{code, std::move(payload)}, delivery);
+    return true;
+}
+
+void RoomClient::Dispatch() {
+    if (mConnection) {
+        const Connection::Arrivals arrivals = mConnection->Receive();
+        for (const wire::Bytes& packet : arrivals.Packets) {
+            if (const std::optional<wire::Notice> notice = wire::DecodeNotice(packet)) {
+                std::visit([this](const auto& fields) { Apply(fields); }, *notice);
+            }
+        }
+        const bool tooLate = mState == EState::eConnecting && std::chrono::steady_clock::now() > mConnectDeadline;
+        if (arrivals.Ended || tooLate) {
+            Disconnect();
+        }
+    }
+    if (mState == EState::eDisconnecting) {
+        mState = EState::eDisconnected;
+        mListener.OnDisconnected();
+    }
+}
+
+void RoomClient::Ask(wire::Request request, wire::Delivery delivery) {
+    mConnection->Send(wire::Encode(std::move(request)), delivery);
+}
+
+// Each notice counts only in the state that waits for it. That is what undoes a pending join, and what
+// keeps a listener that leaves or disconnects from hearing the rest of the frame's packets.
+
+void RoomClient::Apply(const wire::Welcome&) {
+    if (mState == EState::eConnecting) {
+        mState = EState::eMatchmaking;
+        mListener.OnConnectedToMatchmaking();
+    }
+}
+
+void RoomClient::Apply(const wire::Joined& joined) {
+    if (mState != EState::eJoining) {
+        return;
+    }
+    mState = EState::eInRoom;
+    mPlayers = joined.Players;
+    mLocalPlayer = joined.Self;
+    if (joined.Created) {
+        mListener.OnRoomCreated();
+    }
+    if (mState == EState::eInRoom) {
+        mListener.OnRoomJoined();
+    }
+}
+
+void RoomClient::Apply(const wire::JoinRefused& refused) {
+    if (mState == EState::eJoining) {
+        mState = EState::eMatchmaking;
+        mListener.OnJoinRefused(refused.Reason);
+    }
+}
+
+void RoomClient::Apply(const wire::Left&) {
+    if (mState != EState::eLeaving) {
+        return;
+    }
+    mState = EState::eMatchmaking;
+    mListener.OnRoomLeft();
+    if (IsConnected()) {
+        mListener.OnConnectedToMatchmaking();
+    }
+}
+
+void RoomClient::Apply(const wire::PlayerEntered& entered) {
+    if (mState == EState::eInRoom && mPlayers.size() < wire::MaxPlayersPerRoom) {
+        mPlayers.push_back(entered.Who);
+        mListener.OnPlayerEntered(entered.Who.Number);
+    }
+}
+
+void RoomClient::Apply(const wire::PlayerLeft& left) {
+    if (std::erase_if(mPlayers, [&](const wire::Player& player) { return player.Number == left.Number; }) > 0) {
+        mListener.OnPlayerLeft(left.Number);
+    }
+}
+
+void RoomClient::Apply(const wire::RoomEvent& event) {
+    if (mState == EState::eInRoom) {
+        mListener.OnRoomEvent(event);
+    }
+}
+
+} // namespace vx::realtime

@@ -1,0 +1,76 @@
+// The game's client of the relay: connects, finds a room, and passes events to the others in it.
+// Nothing is reported from inside a request; all reports come from `Dispatch`, once a frame.
+#pragma once
+
+#include "platform/realtime/wire/Protocol.h"
+#include "platform/realtime/wire/Transport.h"
+
+#include <chrono>
+#include <memory>
+
+namespace vx::realtime {
+
+class Connection;
+
+class RoomListener {
+public:
+    virtual ~RoomListener() = default;
+    virtual void OnConnectedToMatchmaking() = 0; ///< After connecting, and again after every leave
+    virtual void OnDisconnected() = 0;           ///< Asked for, lost, or never established
+    virtual void OnRoomCreated() = 0;            ///< Followed by OnRoomJoined
+    virtual void OnRoomJoined() = 0;
+    virtual void OnJoinRefused(wire::Refusal reason) = 0;
+    virtual void OnRoomLeft() = 0;
+    virtual void OnPlayerEntered(wire::PlayerNumber player) = 0;
+    virtual void OnPlayerLeft(wire::PlayerNumber player) = 0;
+    virtual void OnRoomEvent(const wire::RoomEvent& event) = 0;
+};
+
+struct ConnectOptions {
+    std::string Address; ///< HOST:PORT
+    std::string GameVersion;
+    std::chrono::milliseconds Timeout{4000};
+    std::chrono::milliseconds SilenceLimit{8000};
+};
+
+class RoomClient {
+public:
+    enum class EState { eDisconnected, eConnecting, eMatchmaking, eJoining, eInRoom, eLeaving, eDisconnecting };
+
+    explicit RoomClient(RoomListener& listener);
+    ~RoomClient();
+
+    /// Each answers false, and does nothing, in a state where it makes no sense.
+    bool Connect(const ConnectOptions& options);
+    bool Disconnect();
+    bool Join(wire::Join request); ///< Texts that are too long are cut; an avatar address is left out
+    bool Leave();                  ///< Also undoes a join that is still pending
+    bool CloseRoom();
+    bool SendEvent(std::uint8_t code, wire::Bytes payload, wire::Delivery delivery);
+
+    void Dispatch();
+
+    EState State() const { return mState; }
+    bool IsConnected() const { return mConnection && mState != EState::eConnecting; }
+    const std::vector<wire::Player>& Players() const { return mPlayers; } ///< In order of arrival
+    wire::PlayerNumber LocalPlayer() const { return mLocalPlayer; }
+
+private:
+    void Ask(wire::Request request, wire::Delivery delivery = wire::Delivery::eReliable);
+    void Apply(const wire::Welcome&);
+    void Apply(const wire::Joined& joined);
+    void Apply(const wire::JoinRefused& refused);
+    void Apply(const wire::Left&);
+    void Apply(const wire::PlayerEntered& entered);
+    void Apply(const wire::PlayerLeft& left);
+    void Apply(const wire::RoomEvent& event);
+
+    RoomListener& mListener;
+    std::unique_ptr<Connection> mConnection;
+    EState mState = EState::eDisconnected;
+    std::chrono::steady_clock::time_point mConnectDeadline; ///< The network keeps real time, whatever the game's clock does
+    std::vector<wire::Player> mPlayers;
+    wire::PlayerNumber mLocalPlayer = 0;
+};
+
+} // namespace vx::realtime

@@ -1,0 +1,181 @@
+#include "platform/realtime/server/Relay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+// The log names rooms by number only: a room's name is the code that lets a friend in.
+namespace vx::relay {
+
+Relay::Relay(wire::Transport& transport, Limits limits, LogLine log)
+    : mTransport(transport), mLimits(limits), mLog(std::move(log)) {}
+
+void Relay::OnConnected(wire::PeerId peer) {
+    OnDisconnected(peer);
+    Client& client = mClients[peer];
+    client.Peer = peer;
+    client.ConnectedAt = mNow;
+    client.Allowance = mLimits.PacketBurst;
+    client.AllowanceAt = mNow;
+}
+
+void Relay::OnPacket(wire::PeerId peer, wire::ByteView packet, wire::Delivery delivery) {
+    const auto found = mClients.find(peer);
+    if (found == mClients.end()) {
+        return;
+    }
+    if (const Offence offence = Handle(found->second, packet, delivery)) {
+        Expel(peer, *offence);
+    }
+}
+
+void Relay::OnDisconnected(wire::PeerId peer) {
+    if (const auto found = mClients.find(peer); found != mClients.end()) {
+        Unseat(found->second);
+        mClients.erase(found);
+    }
+}
+
+void Relay::AdvanceTo(double seconds) {
+    mNow = seconds;
+    if (mNow < mNextSweep) {
+        return;
+    }
+    mNextSweep = mNow + 1;
+    std::vector<wire::PeerId> mute;
+    for (const auto& [peer, client] : mClients) {
+        if (!client.GameVersion && mNow - client.ConnectedAt > mLimits.HelloSeconds) {
+            mute.push_back(peer);
+        }
+    }
+    for (const wire::PeerId peer : mute) {
+        Expel(peer, "never said hello");
+    }
+}
+
+Relay::Offence Relay::Handle(Client& client, wire::ByteView packet, wire::Delivery delivery) {
+    if (!TakeAllowance(client)) {
+        return "too many packets";
+    }
+    std::optional<wire::Request> request = wire::DecodeRequest(packet);
+    if (!request) {
+        return "malformed packet";
+    }
+    if (const auto* hello = std::get_if<wire::Hello>(&*request)) {
+        return Greet(client, *hello);
+    }
+    if (!client.GameVersion) {
+        return "spoke before its hello";
+    }
+    if (const auto* join = std::get_if<wire::Join>(&*request)) {
+        return Join(client, *join);
+    }
+    if (auto* event = std::get_if<wire::SendEvent>(&*request)) {
+        // Outside a room this is no offence: an unreliable event can arrive after its sender's leave.
+        TellOthers(client, wire::RoomEvent{client.Number, event->Code, std::move(event->Payload)}, delivery);
+    } else if (std::holds_alternative<wire::CloseRoom>(*request)) {
+        Close(client);
+    } else {
+        Unseat(client);
+        Tell(client, wire::Left{});
+    }
+    return std::nullopt;
+}
+
+Relay::Offence Relay::Greet(Client& client, const wire::Hello& hello) {
+    if (client.GameVersion) {
+        return "said hello twice";
+    }
+    if (hello.Protocol != wire::ProtocolVersion) {
+        return "speaks another protocol version";
+    }
+    client.GameVersion = hello.GameVersion;
+    Tell(client, wire::Welcome{});
+    return std::nullopt;
+}
+
+Relay::Offence Relay::Join(Client& client, const wire::Join& join) {
+    if (client.Room) {
+        return "joined from inside a room";
+    }
+    const RoomKey key = RoomKey::For(*client.GameVersion, join);
+    if (Room* room = mRooms.Find(key)) {
+        room->HasSeat() ? Seat(client, *room, join) : Tell(client, wire::JoinRefused{wire::Refusal::eRoomUnavailable});
+    } else if (join.Mode == wire::JoinMode::eJoin) {
+        Tell(client, wire::JoinRefused{wire::Refusal::eNoSuchRoom});
+    } else if (mRooms.Count() >= mLimits.MaxRooms) {
+        Tell(client, wire::JoinRefused{wire::Refusal::eCannotCreate});
+    } else {
+        Room& created = mRooms.Create(key, join.MaxPlayers);
+        mLog(fmt::format("room {} created ({}), {} in use", created.Id, key.Name ? "named" : "random", mRooms.Count()));
+        Seat(client, created, join);
+    }
+    return std::nullopt;
+}
+
+bool Relay::TakeAllowance(Client& client) const {
+    const double earned = (mNow - client.AllowanceAt) * mLimits.PacketsPerSecond;
+    client.Allowance = std::min(mLimits.PacketBurst, client.Allowance + earned) - 1;
+    client.AllowanceAt = mNow;
+    return client.Allowance >= 0;
+}
+
+void Relay::Seat(Client& client, Room& room, const wire::Join& join) {
+    const wire::Player player{++room.LastNumber, join.Nickname, join.Avatar};
+    client.Room = room.Id;
+    client.Number = player.Number;
+    room.Members.push_back({client.Peer, player});
+    mRooms.Changed(room);
+    mLog(fmt::format("room {}: player {} joined", room.Id, player.Number));
+
+    wire::Joined joined{.Created = player.Number == 1, .Self = player.Number, .Players = {}};
+    for (const Room::Member& member : room.Members) {
+        joined.Players.push_back(member.Player);
+    }
+    Tell(client, std::move(joined));
+    TellOthers(client, wire::PlayerEntered{player});
+}
+
+void Relay::Unseat(Client& client) {
+    if (!client.Room) {
+        return;
+    }
+    TellOthers(client, wire::PlayerLeft{client.Number});
+    Room& room = mRooms.At(*client.Room);
+    std::erase_if(room.Members, [&](const Room::Member& member) { return member.Peer == client.Peer; });
+    mLog(fmt::format("room {}: player {} left{}", room.Id, client.Number, room.Members.empty() ? ", room ended" : ""));
+    mRooms.Changed(room);
+    client.Room.reset();
+}
+
+void Relay::Close(const Client& client) {
+    if (client.Room) {
+        Room& room = mRooms.At(*client.Room);
+        room.Open = false;
+        mRooms.Changed(room);
+    }
+}
+
+void Relay::Tell(const Client& client, wire::Notice notice) {
+    mTransport.Send(client.Peer, wire::Encode(std::move(notice)), wire::Delivery::eReliable);
+}
+
+void Relay::TellOthers(const Client& client, wire::Notice notice, wire::Delivery delivery) {
+    if (!client.Room) {
+        return;
+    }
+    const wire::Bytes packet = wire::Encode(std::move(notice));
+    for (const Room::Member& member : mRooms.At(*client.Room).Members) {
+        if (member.Peer != client.Peer) {
+            mTransport.Send(member.Peer, packet, delivery);
+        }
+    }
+}
+
+void Relay::Expel(wire::PeerId peer, std::string_view offence) {
+    mLog(fmt::format("connection {} dropped: {}", peer, offence));
+    mTransport.Drop(peer);
+    OnDisconnected(peer);
+}
+
+} // namespace vx::relay

@@ -1,0 +1,64 @@
+// The relay's rules: who may say what, who shares a room, and who hears each event.
+// It knows neither sockets nor clocks, so tests and the fuzzer drive it directly.
+#pragma once
+
+#include "platform/realtime/server/RoomDirectory.h"
+
+#include <functional>
+
+namespace vx::relay {
+
+struct Limits {
+    std::size_t MaxRooms = 2047;  ///< Two players each on a full host
+    double PacketsPerSecond = 60; ///< A racing game sends 12
+    double PacketBurst = 240;     ///< What a stalled network may deliver in one go
+    double HelloSeconds = 5;      ///< A connection that stays mute only takes a seat from a player
+};
+
+using LogLine = std::function<void(const std::string&)>;
+
+class Relay final : public wire::TransportListener {
+public:
+    Relay(wire::Transport& transport, Limits limits, LogLine log);
+
+    void OnConnected(wire::PeerId peer) override;
+    void OnPacket(wire::PeerId peer, wire::ByteView packet, wire::Delivery delivery) override;
+    void OnDisconnected(wire::PeerId peer) override;
+    void AdvanceTo(double seconds); ///< Any steady clock
+
+    std::size_t PlayerCount() const { return mClients.size(); }
+    std::size_t RoomCount() const { return mRooms.Count(); }
+
+private:
+    struct Client {
+        wire::PeerId Peer = 0;
+        std::optional<std::string> GameVersion; ///< Set by its hello
+        std::optional<RoomId> Room;
+        wire::PlayerNumber Number = 0;
+        double ConnectedAt = 0;
+        double Allowance = 0; ///< Packets that it may still send, as of AllowanceAt
+        double AllowanceAt = 0;
+    };
+    using Offence = std::optional<std::string_view>; ///< Why a client has to go
+
+    Offence Handle(Client& client, wire::ByteView packet, wire::Delivery delivery);
+    Offence Greet(Client& client, const wire::Hello& hello);
+    Offence Join(Client& client, const wire::Join& join);
+    bool TakeAllowance(Client& client) const;
+    void Seat(Client& client, Room& room, const wire::Join& join);
+    void Unseat(Client& client);
+    void Close(const Client& client);
+    void Tell(const Client& client, wire::Notice notice);
+    void TellOthers(const Client& client, wire::Notice notice, wire::Delivery delivery = wire::Delivery::eReliable);
+    void Expel(wire::PeerId peer, std::string_view offence);
+
+    wire::Transport& mTransport;
+    Limits mLimits;
+    LogLine mLog;
+    std::unordered_map<wire::PeerId, Client> mClients;
+    RoomDirectory mRooms;
+    double mNow = 0;
+    double mNextSweep = 0;
+};
+
+} // namespace vx::relay
