@@ -29,6 +29,7 @@ file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
     add_executable(vortaxa-bench ${bench_sources})
     target_link_libraries(vortaxa-bench PRIVATE vortaxa-game benchmark::benchmark_main)
+    add_dependencies(vortaxa-bench vortaxa-relay)
 endif()
 
 # Without VORTAXA_FUZZ the fuzz targets are only compiled, so that they keep up with the code.
@@ -50,3 +51,8 @@ elseif(fuzz_sources)
     target_include_directories(vortaxa-fuzz-objects PRIVATE tests)
     target_link_libraries(vortaxa-fuzz-objects PRIVATE vortaxa-options)
 endif()
+
+# The bad network that online scenarios race through.
+add_executable(vortaxa-lag tools/lag/Main.cpp)
+target_link_libraries(vortaxa-lag PRIVATE vortaxa-options)
+target_compile_options(vortaxa-lag PRIVATE -O0)

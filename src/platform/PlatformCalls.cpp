@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <map>
+#include <utility>
 
 namespace vx::PlatformCalls {
 namespace {

@@ -1,7 +1,7 @@
 // Turns a record into the payload of one room event and back: its id, the target view, its fields.
 #pragma once
 
-#include "multiplayer/RtmMessages.h"
+#include "multiplayer/messages/RtmMessages.h"
 #include "platform/realtime/wire/Bytes.h"
 
 #include <optional>

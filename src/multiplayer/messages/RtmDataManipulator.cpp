@@ -1,4 +1,4 @@
-#include "multiplayer/RtmDataManipulator.h"
+#include "multiplayer/messages/RtmDataManipulator.h"
 
 #include "platform/realtime/wire/Protocol.h"
 

@@ -1,0 +1,235 @@
+#include "platform/realtime/RoomClient.h"
+#include "support/LoopbackRelay.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using wire::Delivery;
+using wire::JoinMode;
+
+wire::Join Random(const std::string& pool) {
+    return {.Mode = JoinMode::eJoinRandomOrCreate, .Properties = {{"var", int64_t{65793}}, {"frndVar", pool}}};
+}
+
+wire::Join Named(const std::string& name, JoinMode mode = JoinMode::eJoinOrCreate) {
+    return {.Mode = mode, .RoomName = name};
+}
+
+// The relay's rules, without sockets.
+class RelayRules : public testing::Test, public wire::Transport {
+protected:
+    void Send(wire::PeerId peer, wire::ByteView packet, Delivery) override {
+        Heard[peer].push_back(wire::DecodeNotice(packet).value());
+    }
+    void Drop(wire::PeerId peer) override { Dropped.push_back(peer); }
+
+    void Say(wire::PeerId peer, wire::Request request) { Relay.OnPacket(peer, wire::Encode(std::move(request)), Delivery::eReliable); }
+    void Arrive(wire::PeerId peer, const wire::Join& join, const std::string& version = "1") {
+        Relay.OnConnected(peer);
+        Say(peer, wire::Hello{.GameVersion = version});
+        Say(peer, join);
+    }
+    template <class Notice> Notice Last(wire::PeerId peer) { return std::get<Notice>(Heard[peer].back()); }
+
+    std::map<wire::PeerId, std::vector<wire::Notice>> Heard;
+    std::vector<wire::PeerId> Dropped;
+    relay::Relay Relay{*this, {.MaxRooms = 4}, [](const std::string&) {}};
+};
+
+TEST_F(RelayRules, RandomJoinsMeetOnlyWithEqualPropertiesAndVersions) {
+    wire::Join friendly = Random("pool");
+    friendly.Mode = JoinMode::eJoinOrCreate;
+    Arrive(1, friendly);
+    Arrive(2, Random("other pool"));
+    Arrive(3, Random("pool"), "2");
+    Arrive(4, Random("pool"));
+    for (wire::PeerId peer = 1; peer <= 4; ++peer) {
+        EXPECT_TRUE(Last<wire::Joined>(peer).Created) << peer;
+    }
+    Arrive(5, Random("pool"));
+    EXPECT_EQ(Last<wire::PlayerEntered>(4).Who.Number, 2U);
+    Arrive(6, Random("pool"));
+    EXPECT_EQ(Last<wire::JoinRefused>(6).Reason, wire::Refusal::eCannotCreate);
+}
+
+TEST_F(RelayRules, AFullOrClosedRoomTakesNobodyAndItsNameIsFreeOnceEmpty) {
+    Arrive(1, Named("42", JoinMode::eJoin));
+    EXPECT_EQ(Last<wire::JoinRefused>(1).Reason, wire::Refusal::eNoSuchRoom);
+    Say(1, Named("42"));
+    Arrive(2, Named("42"));
+    Arrive(3, Named("42"));
+    EXPECT_EQ(Last<wire::JoinRefused>(3).Reason, wire::Refusal::eRoomUnavailable);
+
+    Say(2, wire::Leave{});
+    Say(3, Named("42"));
+    EXPECT_EQ(Last<wire::Joined>(3).Self, 3U) << "numbers are never reused";
+    Say(3, wire::CloseRoom{});
+    Say(3, wire::Leave{});
+    Say(2, Named("42"));
+    EXPECT_EQ(Last<wire::JoinRefused>(2).Reason, wire::Refusal::eRoomUnavailable);
+
+    Relay.OnDisconnected(1);
+    EXPECT_EQ(Relay.RoomCount(), 0U);
+    Say(2, Named("42"));
+    EXPECT_TRUE(Last<wire::Joined>(2).Created);
+}
+
+TEST_F(RelayRules, AnOffenderIsDroppedAndNoOtherRoomNotices) {
+    Arrive(1, Named("quiet"));
+    Arrive(2, Named("quiet"));
+    Arrive(3, Named("rowdy"));
+    const size_t heardInQuietRoom = Heard[1].size() + Heard[2].size();
+    wire::Bytes trailing = wire::Encode(wire::Leave{});
+    trailing.push_back(0);
+    const std::vector<std::pair<wire::Bytes, int>> offences = {
+        {{}, 1},
+        {{200}, 1},
+        {trailing, 1},
+        {wire::Encode(wire::Hello{}), 1},
+        {wire::Encode(Named("quiet")), 1},
+        {wire::Encode(wire::SendEvent{}), 1000},
+    };
+    for (const auto& [packet, times] : offences) {
+        Arrive(9, Named("rowdy"));
+        for (int i = 0; i < times; ++i) {
+            Relay.OnPacket(9, packet, Delivery::eReliable);
+        }
+        EXPECT_THAT(std::exchange(Dropped, {}), ElementsAre(9));
+        EXPECT_TRUE(std::holds_alternative<wire::PlayerLeft>(Heard[3].back()));
+    }
+
+    Arrive(10, Named(std::string(wire::MaxNameBytes + 1, 'x')));
+    Relay.OnConnected(11);
+    Say(11, Named("quiet"));
+    Relay.OnConnected(12);
+    Relay.AdvanceTo(6);
+    EXPECT_THAT(Dropped, ElementsAre(10, 11, 12));
+    EXPECT_EQ(Heard[1].size() + Heard[2].size(), heardInQuietRoom);
+}
+
+TEST_F(RelayRules, ARacersPaceIsNeverTooFast) {
+    Arrive(1, Named("race"));
+    Arrive(2, Named("race"));
+    for (int tick = 0; tick < 12 * 120; ++tick) {
+        Relay.AdvanceTo(tick / 12.0);
+        Say(2, wire::SendEvent{0, {7}});
+    }
+    EXPECT_THAT(Dropped, IsEmpty());
+    EXPECT_EQ(Last<wire::RoomEvent>(1).Sender, 2U);
+    EXPECT_TRUE(std::holds_alternative<wire::Joined>(Heard[2].back())) << "nobody hears their own events";
+}
+
+// A real client that writes down what it is told.
+struct Player : realtime::RoomListener {
+    explicit Player(const std::string& address, std::chrono::milliseconds timeout = 20s) {
+        Client.Connect({.Address = address, .Timeout = timeout});
+    }
+
+    void OnConnectedToMatchmaking() override { Reports.push_back("matchmaking"); }
+    void OnDisconnected() override { Reports.push_back("disconnected"); }
+    void OnRoomCreated() override { Reports.push_back(fmt::format("created with {}", Client.Players().size())); }
+    void OnRoomJoined() override { Reports.push_back(fmt::format("joined with {}", Client.Players().size())); }
+    void OnJoinRefused(wire::Refusal) override { Reports.push_back("refused"); }
+    void OnRoomLeft() override { Reports.push_back("left room"); }
+    void OnPlayerEntered(wire::PlayerNumber player) override { Reports.push_back(fmt::format("{} entered", player)); }
+    void OnPlayerLeft(wire::PlayerNumber player) override { Reports.push_back(fmt::format("{} left", player)); }
+    void OnRoomEvent(const wire::RoomEvent& event) override {
+        Reports.push_back(fmt::format("{} sent {}", event.Sender, event.Payload.at(0)));
+    }
+
+    std::vector<std::string> Await(size_t count) {
+        for (int waited = 0; Reports.size() < count && waited < 20000; ++waited) {
+            std::this_thread::sleep_for(1ms);
+            Client.Dispatch();
+        }
+        return std::exchange(Reports, {});
+    }
+    void Join(const wire::Join& join) {
+        EXPECT_THAT(Await(1), ElementsAre("matchmaking"));
+        Client.Join(join);
+    }
+
+    realtime::RoomClient Client{*this};
+    std::vector<std::string> Reports;
+};
+
+TEST(RoomClient, ReportsARoomsLifeInOrder) {
+    const LoopbackRelay relay;
+    Player creator(relay.Address());
+    Player joiner(relay.Address());
+    wire::Join join = Random("pool");
+    join.Nickname = std::string(63, 'a') + "é";
+    join.Avatar = "https://pictures.test/a.png";
+    creator.Join(join);
+    EXPECT_THAT(creator.Await(2), ElementsAre("created with 1", "joined with 1"));
+    joiner.Join(Random("pool"));
+    EXPECT_THAT(joiner.Await(1), ElementsAre("joined with 2"));
+    EXPECT_THAT(creator.Await(1), ElementsAre("2 entered"));
+    EXPECT_EQ(joiner.Client.Players().at(0).Nickname, std::string(63, 'a'));
+    EXPECT_EQ(joiner.Client.Players().at(0).Avatar, join.Avatar);
+
+    creator.Client.SendEvent(0, {5}, Delivery::eUnreliable);
+    EXPECT_THAT(joiner.Await(1), ElementsAre("1 sent 5"));
+    joiner.Client.SendEvent(0, {6}, Delivery::eReliable);
+    joiner.Client.Leave();
+    EXPECT_THAT(joiner.Await(2), ElementsAre("left room", "matchmaking"));
+    EXPECT_THAT(creator.Await(2), ElementsAre("2 sent 6", "2 left"));
+}
+
+TEST(RoomClient, ALeaveUndoesAPendingJoin) {
+    const LoopbackRelay relay;
+    Player player(relay.Address());
+    player.Join(Named("42"));
+    player.Client.Leave();
+    EXPECT_THAT(player.Await(2), ElementsAre("left room", "matchmaking"));
+    player.Client.Join(Named("42", JoinMode::eJoin));
+    EXPECT_THAT(player.Await(1), ElementsAre("refused"));
+}
+
+TEST(RoomClient, AFailedConnectAndAStoppedRelayBothReportDisconnected) {
+    std::optional<LoopbackRelay> relay(std::in_place);
+    const std::string address = relay->Address();
+    Player connected(address);
+    connected.Await(1);
+    relay.reset();
+    EXPECT_THAT(connected.Await(1), ElementsAre("disconnected"));
+    for (const std::string& unreachable : {address, std::string("no port")}) {
+        EXPECT_THAT(Player(unreachable, 100ms).Await(1), ElementsAre("disconnected"));
+    }
+}
+
+// Speaks only while it is served, like a game whose machine has frozen.
+struct BareHost : wire::TransportListener {
+    void OnConnected(wire::PeerId peer) override {
+        Host.Send(peer, wire::Encode(wire::Hello{}), Delivery::eReliable);
+        Host.Send(peer, wire::Encode(Named("42")), Delivery::eReliable);
+    }
+    void OnPacket(wire::PeerId, wire::ByteView, Delivery) override { ++Packets; }
+    void OnDisconnected(wire::PeerId) override {}
+
+    wire::Host Host{1};
+    int Packets = 0;
+};
+
+TEST(RoomClient, OutlastsALongFrameWhileASilentPeerIsGivenUp) {
+    const LoopbackRelay relay({.SilenceLimit = 1500ms});
+    Player player(relay.Address());
+    player.Join(Named("42"));
+    player.Await(2);
+    BareHost frozen;
+    frozen.Host.Connect(*wire::Endpoint::Parse(relay.Address()));
+    for (int tries = 0; frozen.Packets < 2 && tries < 2000; ++tries) {
+        frozen.Host.Service(frozen, 10ms);
+    }
+    std::this_thread::sleep_for(2s);
+    EXPECT_THAT(player.Await(2), ElementsAre("2 entered", "2 left"));
+    EXPECT_EQ(player.Client.State(), realtime::RoomClient::EState::eInRoom);
+}
+
+} // namespace
+} // namespace vx
