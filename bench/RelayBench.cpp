@@ -32,7 +32,8 @@ public:
         char* arguments[] = {program.data(), listen.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT,
+                                         S_IRUSR | S_IWUSR);
         const int error = posix_spawn(&mId, program.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
@@ -90,12 +91,14 @@ public:
     void Race() {
         const Clock::time_point start = Clock::now();
         for (; Clock::now() < start + RaceTime; mHost.Service(*this, 1ms)) {
-            const double due = std::chrono::duration<double>(Clock::now() - start).count() * StatesPerSecond * double(mCount);
+            const double due =
+                std::chrono::duration<double>(Clock::now() - start).count() * StatesPerSecond * double(mCount);
             for (; double(Sent) < due; ++Sent) {
                 wire::ByteWriter state;
                 state.Put(Clock::now().time_since_epoch().count());
                 state.Pad(StateBytes - sizeof(Clock::rep));
-                mHost.Send(wire::PeerId(Sent % mCount), wire::Encode(wire::SendEvent{0, state.Take()}), wire::Delivery::eUnreliable);
+                mHost.Send(wire::PeerId(Sent % mCount), wire::Encode(wire::SendEvent{0, state.Take()}),
+                           wire::Delivery::eUnreliable);
             }
         }
         while (Clock::now() < start + RaceTime + 200ms) {
@@ -109,7 +112,8 @@ public:
 private:
     void OnConnected(wire::PeerId peer) override {
         mHost.Send(peer, wire::Encode(wire::Hello{}), wire::Delivery::eReliable);
-        mHost.Send(peer, wire::Encode(wire::Join{.Mode = wire::JoinMode::eJoinRandomOrCreate}), wire::Delivery::eReliable);
+        mHost.Send(peer, wire::Encode(wire::Join{.Mode = wire::JoinMode::eJoinRandomOrCreate}),
+                   wire::Delivery::eReliable);
     }
     void OnPacket(wire::PeerId, wire::ByteView packet, wire::Delivery) override {
         const wire::Notice notice = wire::DecodeNotice(packet).value();

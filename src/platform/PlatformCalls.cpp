@@ -20,7 +20,9 @@ struct Pending {
     std::shared_ptr<std::atomic<Progress>> State;
     Outcome Tell;
 
-    bool IsDue() const { return AskedInFrame < Time::FrameCount() && DueAt <= Time::RealNow() && *State != Progress::eWorking; }
+    bool IsDue() const {
+        return AskedInFrame < Time::FrameCount() && DueAt <= Time::RealNow() && *State != Progress::eWorking;
+    }
 };
 
 class Desk final : public Referent {
@@ -31,7 +33,8 @@ public:
         if (fault.Stalls) {
             return;
         }
-        const auto state = std::make_shared<std::atomic<Progress>>(fault.Fails ? Progress::eFailed : Progress::eSucceeded);
+        const auto state =
+            std::make_shared<std::atomic<Progress>>(fault.Fails ? Progress::eFailed : Progress::eSucceeded);
         if (job && !fault.Fails) {
             *state = Progress::eWorking;
             StartJob(std::move(job), state);
@@ -79,9 +82,7 @@ private:
 
 } // namespace
 
-void Answer(PlatformCall call, Outcome outcome) {
-    AnswerAfterDisk(call, {}, std::move(outcome));
-}
+void Answer(PlatformCall call, Outcome outcome) { AnswerAfterDisk(call, {}, std::move(outcome)); }
 
 void AnswerAfterDisk(PlatformCall call, Action job, Outcome outcome) {
     Desk& desk = PerEngine<Desk>();
@@ -92,9 +93,7 @@ void NextFrame(Action action) {
     PerEngine<Desk>().Ask({}, {}, [action = std::move(action)](bool) { action(); });
 }
 
-void Inject(PlatformCall call, PlatformFault fault) {
-    PerEngine<Desk>().Faults[call] = fault;
-}
+void Inject(PlatformCall call, PlatformFault fault) { PerEngine<Desk>().Faults[call] = fault; }
 
 void WaitForDisk() {
     if (const auto& disk = PerEngine<Desk>().Disk) {

@@ -16,9 +16,7 @@ void PlatformScreen::OnAfterFrame() {
     }
 }
 
-void PlatformScreen::OnDestroy() {
-    Engine::ReleaseFrames();
-}
+void PlatformScreen::OnDestroy() { Engine::ReleaseFrames(); }
 
 bool PlatformScreen::Dismiss() {
     if (std::exchange(mDismissed, true)) {

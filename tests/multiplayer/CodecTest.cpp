@@ -16,9 +16,9 @@ std::optional<Message> Read(const wire::Bytes& bytes) {
 }
 
 TEST(Codec, EachRecordHasItsSizeAndNeedsAllOfIt) {
-    const std::pair<Message, size_t> sizes[] = {{RoomSetup{}, 50}, {PlayerState{}, 38},         {ReadyInfo{}, 3},
+    const std::pair<Message, size_t> sizes[] = {{RoomSetup{}, 50}, {PlayerState{}, 38},        {ReadyInfo{}, 3},
                                                 {FinishInfo{}, 6}, {CheckPointTimeInfo{}, 10}, {StartInfo{}, 3},
-                                                {RaceAgain{}, 3},  {VersionInfo{}, 6},          {QueryInt{}, 10}};
+                                                {RaceAgain{}, 3},  {VersionInfo{}, 6},         {QueryInt{}, 10}};
     uint8_t id = 0;
     for (const auto& [message, size] : sizes) {
         wire::Bytes bytes = SerializeMessage(message, 2);
@@ -37,7 +37,8 @@ TEST(Codec, WritesLittleEndianFieldsWithZeroPadding) {
     EXPECT_EQ(SerializeMessage(RaceAgain{}, 255), (wire::Bytes{7, 255, 0}));
     EXPECT_EQ(SerializeMessage(FinishInfo{1.5f}, 255), (wire::Bytes{4, 255, 0, 0, 0xC0, 0x3F}));
 
-    wire::Bytes setup{1, 255, 1, 0, 0, 0, 0x36, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 21, 0, 0, 0, 1, 2, 3, 4, 5, 6, 'b', 'm', 'w', '_', '1'};
+    wire::Bytes setup{1, 255, 1, 0, 0, 0, 0x36, 1, 0, 0,   0xFF, 0xFF, 0xFF, 0xFF, 21,
+                      0, 0,   0, 1, 2, 3, 4,    5, 6, 'b', 'm',  'w',  '_',  '1'};
     setup.resize(50);
     EXPECT_EQ(SerializeMessage(RoomSetup{1, 310, -1, 21, 1, 2, 3, 4, 5, 6, "bmw_1"}, 255), setup);
     EXPECT_EQ(SerializeMessage(*Read(setup), 255), setup);

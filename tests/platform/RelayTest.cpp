@@ -28,7 +28,9 @@ protected:
     }
     void Drop(wire::PeerId peer) override { Dropped.push_back(peer); }
 
-    void Say(wire::PeerId peer, wire::Request request) { Relay.OnPacket(peer, wire::Encode(std::move(request)), Delivery::eReliable); }
+    void Say(wire::PeerId peer, wire::Request request) {
+        Relay.OnPacket(peer, wire::Encode(std::move(request)), Delivery::eReliable);
+    }
     void Arrive(wire::PeerId peer, const wire::Join& join, const std::string& version = "1") {
         Relay.OnConnected(peer);
         Say(peer, wire::Hello{.GameVersion = version});

@@ -107,7 +107,8 @@ private:
         for (; !mInFlight.empty() && mInFlight.begin()->first <= Clock::now(); mInFlight.erase(mInFlight.begin())) {
             const Datagram& due = mInFlight.begin()->second;
             const sockaddr_in to = Loopback(due.To);
-            sendto(due.Socket, due.Bytes.data(), due.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            sendto(due.Socket, due.Bytes.data(), due.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                   sizeof to);
         }
     }
 

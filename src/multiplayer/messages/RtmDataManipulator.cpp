@@ -32,8 +32,7 @@ struct Input {
         const wire::ByteView field = Reader.Take(fieldBytes);
         text.assign(field.begin(), std::find(field.begin(), field.end(), 0));
     }
-    template <class T>
-    void Value(T& value) {
+    template <class T> void Value(T& value) {
         value = Reader.Get<T>();
         // One NaN would stay in the opponent's smoothed position for the rest of the race.
         if (std::is_floating_point_v<T> && !std::isfinite(value)) {
@@ -68,10 +67,7 @@ void Layout(auto& io, VersionInfo& r)        { io.Values(r.Version); }
 void Layout(auto& io, QueryInt& r)           { io.Values(r.QueryId, r.Data1); }
 // clang-format on
 
-template <class Record>
-std::pair<std::uint8_t, Message> AddType() {
-    return {Record::MESSAGEID, Record{}};
-}
+template <class Record> std::pair<std::uint8_t, Message> AddType() { return {Record::MESSAGEID, Record{}}; }
 
 const std::map<std::uint8_t, Message>& ReceiveTable() {
     static const std::map<std::uint8_t, Message> table{

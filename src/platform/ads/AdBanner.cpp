@@ -6,8 +6,6 @@
 
 namespace vx::ads {
 
-float AdBanner::HeightPixels() {
-    return Height * float(std::min(Screen::Width(), Screen::Height())) / ScreenUnits;
-}
+float AdBanner::HeightPixels() { return Height * float(std::min(Screen::Width(), Screen::Height())) / ScreenUnits; }
 
 } // namespace vx::ads

@@ -11,7 +11,8 @@ class AdCard final : public PlatformScreen {
 public:
     static constexpr float Seconds = 5;
 
-    AdCard(Format format, std::function<void(bool sawItOut)> onClosed) : mFormat(format), mOnClosed(std::move(onClosed)) {}
+    AdCard(Format format, std::function<void(bool sawItOut)> onClosed)
+        : mFormat(format), mOnClosed(std::move(onClosed)) {}
 
     bool IsRewarded() const { return mFormat == Format::eRewarded; }
     float SecondsLeft() const { return mSecondsLeft; }

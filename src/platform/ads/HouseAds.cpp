@@ -80,13 +80,14 @@ void HouseAds::Start(const std::string& appId, const std::vector<std::string>& t
 
 void HouseAds::Load(Format format, const std::string& unitId,
                     std::function<void(std::shared_ptr<FullScreenAd>, const std::string&)> onLoaded) {
-    PlatformCalls::Answer(PlatformCall::eAdLoad, [format, hasUnit = !unitId.empty(), onLoaded = std::move(onLoaded)](bool ok) {
-        if (ok && hasUnit) {
-            onLoaded(std::make_shared<FullScreenAd>(format), {});
-        } else {
-            onLoaded(nullptr, hasUnit ? "no fill" : "no unit id");
-        }
-    });
+    PlatformCalls::Answer(PlatformCall::eAdLoad,
+                          [format, hasUnit = !unitId.empty(), onLoaded = std::move(onLoaded)](bool ok) {
+                              if (ok && hasUnit) {
+                                  onLoaded(std::make_shared<FullScreenAd>(format), {});
+                              } else {
+                                  onLoaded(nullptr, hasUnit ? "no fill" : "no unit id");
+                              }
+                          });
 }
 
 } // namespace vx::ads

@@ -54,7 +54,8 @@ private:
 
 namespace HouseAds {
 
-void Start(const std::string& appId, const std::vector<std::string>& testDevices, std::function<void(bool ok)> onStarted);
+void Start(const std::string& appId, const std::vector<std::string>& testDevices,
+           std::function<void(bool ok)> onStarted);
 /// Answers with the ad or, without one, with the reason.
 void Load(Format format, const std::string& unitId,
           std::function<void(std::shared_ptr<FullScreenAd>, const std::string& error)> onLoaded);

@@ -10,9 +10,7 @@ namespace {
 
 constexpr std::string_view AnswerKey = "platform.consent";
 
-bool IsAnswered() {
-    return Preferences::Has(AnswerKey);
-}
+bool IsAnswered() { return Preferences::Has(AnswerKey); }
 
 } // namespace
 
@@ -43,13 +41,9 @@ void AskAgain(Done done) {
     });
 }
 
-bool IsRequired() {
-    return Settings::Flag("consent.required");
-}
+bool IsRequired() { return Settings::Flag("consent.required"); }
 
-bool AllowsAds() {
-    return !IsRequired() || Preferences::GetInt(AnswerKey) == 1;
-}
+bool AllowsAds() { return !IsRequired() || Preferences::GetInt(AnswerKey) == 1; }
 
 std::string_view Status() {
     if (!IsRequired()) {

@@ -21,9 +21,7 @@ SlotPicker::SlotPicker(Desc desc, std::vector<Slot> slots) : mDesc(std::move(des
     mSlots.resize(std::min(mSlots.size(), size_t(mDesc.MaxSlots)));
 }
 
-void SlotPicker::Choose(const std::string& name) {
-    Finish({SlotChoice::Kind::eChosen, name});
-}
+void SlotPicker::Choose(const std::string& name) { Finish({SlotChoice::Kind::eChosen, name}); }
 
 void SlotPicker::Create() {
     if (CanCreate()) {
@@ -40,9 +38,7 @@ void SlotPicker::Delete(const std::string& name) {
     });
 }
 
-void SlotPicker::Back() {
-    Finish({SlotChoice::Kind::eClosed});
-}
+void SlotPicker::Back() { Finish({SlotChoice::Kind::eClosed}); }
 
 void SlotPicker::Finish(const SlotChoice& choice) {
     if (Dismiss()) {

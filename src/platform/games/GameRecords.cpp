@@ -5,9 +5,11 @@ namespace {
 
 constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-    "CREATE TABLE IF NOT EXISTS scores (board TEXT, player INTEGER, score INTEGER NOT NULL, PRIMARY KEY (board, player))",
+    "CREATE TABLE IF NOT EXISTS scores (board TEXT, player INTEGER, score INTEGER NOT NULL, PRIMARY KEY (board, "
+    "player))",
     "CREATE TABLE IF NOT EXISTS achievements (player INTEGER, id TEXT, earned REAL NOT NULL, PRIMARY KEY (player, id))",
-    "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY, description TEXT NOT NULL, saved REAL NOT NULL, cover, data)",
+    "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY, description TEXT NOT NULL, saved REAL NOT NULL, cover, "
+    "data)",
 };
 
 std::filesystem::path FileIn(const std::filesystem::path& folder) {
@@ -71,7 +73,8 @@ std::map<std::string, DateTime> GameRecords::Unlocked(PlayerId player) {
 
 std::vector<Slot> GameRecords::Slots() {
     std::vector<Slot> slots;
-    for (const Database::Row& row : mDatabase.Run("SELECT name, description, saved, cover FROM slots ORDER BY saved DESC")) {
+    for (const Database::Row& row :
+         mDatabase.Run("SELECT name, description, saved, cover FROM slots ORDER BY saved DESC")) {
         slots.push_back(
             {std::get<std::string>(row[0]), std::get<std::string>(row[1]), {std::get<double>(row[2])}, BlobOf(row[3])});
     }
@@ -103,8 +106,6 @@ void GameRecords::CommitSlot(const Slot& slot, const Database::Blob& data) {
     });
 }
 
-void GameRecords::DeleteSlot(const std::string& name) {
-    mDatabase.Run("DELETE FROM slots WHERE name = ?", {name});
-}
+void GameRecords::DeleteSlot(const std::string& name) { mDatabase.Run("DELETE FROM slots WHERE name = ?", {name}); }
 
 } // namespace vx::games

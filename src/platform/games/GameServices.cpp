@@ -26,9 +26,7 @@ struct GameServices::Store {
     std::optional<GameRecords> Records;
 };
 
-GameServices& GameServices::Current() {
-    return PerEngine<GameServices>();
-}
+GameServices& GameServices::Current() { return PerEngine<GameServices>(); }
 
 template <class T, class Job> void GameServices::OnDisk(PlatformCall call, Job job, Result<T> result) {
     if (!mStore) {
@@ -39,7 +37,8 @@ template <class T, class Job> void GameServices::OnDisk(PlatformCall call, Job j
     const auto work = [store = mStore, job = std::move(job), value] {
         *value = job(store->Records ? *store->Records : store->Records.emplace(store->Folder));
     };
-    PlatformCalls::AnswerAfterDisk(call, work, [value, result = std::move(result)](bool) { result(std::move(*value)); });
+    PlatformCalls::AnswerAfterDisk(call, work,
+                                   [value, result = std::move(result)](bool) { result(std::move(*value)); });
 }
 
 template <class T, class Job> void GameServices::Query(PlatformCall call, Job job, Result<T> result) {
@@ -47,7 +46,9 @@ template <class T, class Job> void GameServices::Query(PlatformCall call, Job jo
         Refuse(call, [result = std::move(result)](bool) { result(std::nullopt); });
         return;
     }
-    const auto forPlayer = [job = std::move(job), player = mAccount->Id](GameRecords& records) { return job(records, player); };
+    const auto forPlayer = [job = std::move(job), player = mAccount->Id](GameRecords& records) {
+        return job(records, player);
+    };
     OnDisk<T>(call, forPlayer, std::move(result));
 }
 
@@ -69,9 +70,7 @@ template <class Page, class Content> void GameServices::OpenPage(const char* nam
     }
 }
 
-void GameServices::SignInSilently(Outcome outcome) {
-    SignInAs(Preferences::GetText(PlayerKey), std::move(outcome));
-}
+void GameServices::SignInSilently(Outcome outcome) { SignInAs(Preferences::GetText(PlayerKey), std::move(outcome)); }
 
 void GameServices::SignInWithDialog(const std::string& suggestedName, Outcome outcome) {
     PlatformCalls::NextFrame([this, suggestedName, outcome = std::move(outcome)] {
@@ -90,15 +89,16 @@ void GameServices::SignInAs(const std::string& name, Outcome outcome) {
         return;
     }
     const auto enrol = [name](GameRecords& records) { return records.Enrol(name); };
-    OnDisk<PlayerId>(PlatformCall::eSignIn, enrol, [this, name, outcome = std::move(outcome)](std::optional<PlayerId> id) {
-        if (id) {
-            mAccount = Account{*id, name, Settings::Text("games.avatar_address")};
-            Preferences::SetText(PlayerKey, name);
-            Preferences::Save();
-            GrantWaitingAchievements();
-        }
-        outcome(id.has_value());
-    });
+    OnDisk<PlayerId>(PlatformCall::eSignIn, enrol,
+                     [this, name, outcome = std::move(outcome)](std::optional<PlayerId> id) {
+                         if (id) {
+                             mAccount = Account{*id, name, Settings::Text("games.avatar_address")};
+                             Preferences::SetText(PlayerKey, name);
+                             Preferences::Save();
+                             GrantWaitingAchievements();
+                         }
+                         outcome(id.has_value());
+                     });
 }
 
 void GameServices::Unlock(const std::string& achievement, Outcome outcome) {
@@ -126,7 +126,9 @@ void GameServices::GrantWaitingAchievements() {
 }
 
 void GameServices::PostScore(const std::string& leaderboard, int64_t score, Outcome outcome) {
-    const auto post = [leaderboard, score](GameRecords& records, PlayerId player) { records.PostScore(player, leaderboard, score); };
+    const auto post = [leaderboard, score](GameRecords& records, PlayerId player) {
+        records.PostScore(player, leaderboard, score);
+    };
     Change(PlatformCall::ePostScore, post, std::move(outcome));
 }
 
@@ -139,8 +141,9 @@ void GameServices::ShowLeaderboards() {
         }
         return boards;
     };
-    Query<Boards>(PlatformCall::eReadPage, read,
-                  [this](std::optional<Boards> boards) { OpenPage<LeaderboardsPage>("Leaderboards", std::move(boards)); });
+    Query<Boards>(PlatformCall::eReadPage, read, [this](std::optional<Boards> boards) {
+        OpenPage<LeaderboardsPage>("Leaderboards", std::move(boards));
+    });
 }
 
 void GameServices::ShowAchievements() {
@@ -159,21 +162,26 @@ void GameServices::ShowAchievements() {
 
 void GameServices::PickSlot(SlotPicker::Desc desc) {
     const auto list = [](GameRecords& records, PlayerId) { return records.Slots(); };
-    Query<std::vector<Slot>>(PlatformCall::eListSlots, list, [this, desc = std::move(desc)](std::optional<std::vector<Slot>> slots) {
-        if (slots && !mScreen) {
-            mScreen = OpenScreen<SlotPicker>("SlotPicker", desc, std::move(*slots));
-        } else {
-            desc.OnChoice({SlotChoice::Kind::eError});
-        }
-    });
+    Query<std::vector<Slot>>(PlatformCall::eListSlots, list,
+                             [this, desc = std::move(desc)](std::optional<std::vector<Slot>> slots) {
+                                 if (slots && !mScreen) {
+                                     mScreen = OpenScreen<SlotPicker>("SlotPicker", desc, std::move(*slots));
+                                 } else {
+                                     desc.OnChoice({SlotChoice::Kind::eError});
+                                 }
+                             });
 }
 
 void GameServices::OpenSlot(const std::string& name, Result<Slot> result) {
-    Query(PlatformCall::eOpenSlot, [name](GameRecords& records, PlayerId) { return records.FindSlot(name); }, std::move(result));
+    Query(
+        PlatformCall::eOpenSlot, [name](GameRecords& records, PlayerId) { return records.FindSlot(name); },
+        std::move(result));
 }
 
 void GameServices::ReadSlot(const std::string& name, Result<Database::Blob> result) {
-    Query(PlatformCall::eReadSlot, [name](GameRecords& records, PlayerId) { return records.ReadSlot(name); }, std::move(result));
+    Query(
+        PlatformCall::eReadSlot, [name](GameRecords& records, PlayerId) { return records.ReadSlot(name); },
+        std::move(result));
 }
 
 void GameServices::CommitSlot(Slot slot, Database::Blob data, Result<Slot> result) {
@@ -186,7 +194,9 @@ void GameServices::CommitSlot(Slot slot, Database::Blob data, Result<Slot> resul
 }
 
 void GameServices::DeleteSlot(const std::string& name, Outcome outcome) {
-    Change(PlatformCall::eDeleteSlot, [name](GameRecords& records, PlayerId) { records.DeleteSlot(name); }, std::move(outcome));
+    Change(
+        PlatformCall::eDeleteSlot, [name](GameRecords& records, PlayerId) { records.DeleteSlot(name); },
+        std::move(outcome));
 }
 
 } // namespace vx::games

@@ -45,7 +45,8 @@ public:
     Inbox() : mDoor(Profile::Folder()) {
         // This game holds the profile's lock, so a socket that is there already was left by a crash.
         unlinkat(mDoor.Folder, SocketName, 0);
-        if (fchmod(mDoor.Socket, S_IRUSR | S_IWUSR) != 0 || bind(mDoor.Socket, mDoor.Address(), sizeof mDoor.Name) != 0) {
+        if (fchmod(mDoor.Socket, S_IRUSR | S_IWUSR) != 0 ||
+            bind(mDoor.Socket, mDoor.Address(), sizeof mDoor.Name) != 0) {
             Log::Warning("Links cannot be handed to this game: {}", std::strerror(errno));
             return;
         }
@@ -68,13 +69,12 @@ private:
 
 } // namespace
 
-Event<const std::string&>& OnLink() {
-    return PerEngine<Inbox>().Arrived;
-}
+Event<const std::string&>& OnLink() { return PerEngine<Inbox>().Arrived; }
 
 bool HandOver(const std::filesystem::path& profileFolder, const std::string& link) {
     const Door door(profileFolder);
-    return link.size() <= MaxLinkBytes && sendto(door.Socket, link.data(), link.size(), 0, door.Address(), sizeof door.Name) >= 0;
+    return link.size() <= MaxLinkBytes &&
+           sendto(door.Socket, link.data(), link.size(), 0, door.Address(), sizeof door.Name) >= 0;
 }
 
 } // namespace vx::LinkInbox

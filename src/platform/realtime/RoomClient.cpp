@@ -5,9 +5,7 @@
 namespace vx::realtime {
 namespace {
 
-void ClipName(std::string& text) {
-    text.resize(wire::ClipUtf8(text, wire::MaxNameBytes).size());
-}
+void ClipName(std::string& text) { text.resize(wire::ClipUtf8(text, wire::MaxNameBytes).size()); }
 
 } // namespace
 

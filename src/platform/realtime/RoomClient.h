@@ -68,7 +68,8 @@ private:
     RoomListener& mListener;
     std::unique_ptr<Connection> mConnection;
     EState mState = EState::eDisconnected;
-    std::chrono::steady_clock::time_point mConnectDeadline; ///< The network keeps real time, whatever the game's clock does
+    std::chrono::steady_clock::time_point
+        mConnectDeadline; ///< The network keeps real time, whatever the game's clock does
     std::vector<wire::Player> mPlayers;
     wire::PlayerNumber mLocalPlayer = 0;
 };

@@ -17,9 +17,7 @@ constexpr std::string_view LastIdKey = "platform.reminders";
 constexpr std::pair<std::string_view, std::string Reminder::*> TextFields[] = {
     {"channel", &Reminder::Channel}, {"title", &Reminder::Title}, {"text", &Reminder::Text}, {"icon", &Reminder::Icon}};
 
-std::string Key(int id, std::string_view field) {
-    return fmt::format("{}.{}.{}", LastIdKey, id, field);
-}
+std::string Key(int id, std::string_view field) { return fmt::format("{}.{}.{}", LastIdKey, id, field); }
 
 class Diary final : public Referent {
 public:
@@ -68,7 +66,8 @@ private:
     }
 
     void DeliverDue() {
-        const auto due = std::ranges::find_if(Entries, [](const auto& entry) { return entry.second.DueAt <= Clock::LocalNow(); });
+        const auto due =
+            std::ranges::find_if(Entries, [](const auto& entry) { return entry.second.DueAt <= Clock::LocalNow(); });
         if (due != Entries.end()) {
             const Reminder reminder = due->second;
             Remove(due->first);
@@ -79,18 +78,15 @@ private:
 
 } // namespace
 
-void AddChannel(const ReminderChannel& channel) {
-    PerEngine<Diary>().Channels[channel.Id] = channel;
-}
+void AddChannel(const ReminderChannel& channel) { PerEngine<Diary>().Channels[channel.Id] = channel; }
 
-Permission CurrentPermission() {
-    return PerEngine<Diary>().Granted;
-}
+Permission CurrentPermission() { return PerEngine<Diary>().Granted; }
 
 void AskPermission() {
     PerEngine<Diary>().Granted = Permission::ePending;
     PlatformCalls::Answer(PlatformCall::eReminderPermission, [](bool ok) {
-        PerEngine<Diary>().Granted = ok && Settings::Flag("reminders.allowed") ? Permission::eAllowed : Permission::eDenied;
+        PerEngine<Diary>().Granted =
+            ok && Settings::Flag("reminders.allowed") ? Permission::eAllowed : Permission::eDenied;
     });
 }
 
@@ -99,9 +95,7 @@ int Schedule(const Reminder& reminder) {
     return diary.Granted == Permission::eAllowed && diary.Channels.contains(reminder.Channel) ? diary.Add(reminder) : 0;
 }
 
-bool IsScheduled(int id) {
-    return PerEngine<Diary>().Entries.contains(id);
-}
+bool IsScheduled(int id) { return PerEngine<Diary>().Entries.contains(id); }
 
 std::vector<Reminder> Scheduled() {
     std::vector<Reminder> all;
@@ -118,8 +112,6 @@ void CancelAll() {
     }
 }
 
-Event<const Reminder&>& OnArrived() {
-    return PerEngine<Diary>().Arrived;
-}
+Event<const Reminder&>& OnArrived() { return PerEngine<Diary>().Arrived; }
 
 } // namespace vx::Reminders

@@ -14,8 +14,7 @@ using ByteView = std::span<const std::uint8_t>;
 
 class ByteWriter {
 public:
-    template <class T>
-    void Put(T value) {
+    template <class T> void Put(T value) {
         if constexpr (std::is_same_v<T, float>) {
             Put(std::bit_cast<std::uint32_t>(value));
         } else {
@@ -37,8 +36,7 @@ class ByteReader {
 public:
     explicit ByteReader(ByteView bytes) : mRest(bytes) {}
 
-    template <class T>
-    T Get() {
+    template <class T> T Get() {
         if constexpr (std::is_same_v<T, float>) {
             return std::bit_cast<float>(Get<std::uint32_t>());
         } else {

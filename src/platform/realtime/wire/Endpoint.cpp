@@ -18,8 +18,6 @@ std::optional<Endpoint> Endpoint::Parse(std::string_view text) {
     return endpoint;
 }
 
-std::string Endpoint::ToString() const {
-    return Host + ':' + std::to_string(Port);
-}
+std::string Endpoint::ToString() const { return Host + ':' + std::to_string(Port); }
 
 } // namespace vx::wire

@@ -12,10 +12,10 @@
 namespace vx::wire {
 namespace {
 
-constexpr std::size_t Channels = 2;                // one for each kind of Delivery
-constexpr int SocketBufferBytes = 4 << 20;         // holds a burst from thousands of players; the system may grant less
-constexpr std::size_t MaxWaitingBytes = 16 << 10;  // what one peer can make us hold out of order
-constexpr std::size_t MaxUnsentPackets = 256;      // what one peer can make us hold by not acknowledging
+constexpr std::size_t Channels = 2;               // one for each kind of Delivery
+constexpr int SocketBufferBytes = 4 << 20;        // holds a burst from thousands of players; the system may grant less
+constexpr std::size_t MaxWaitingBytes = 16 << 10; // what one peer can make us hold out of order
+constexpr std::size_t MaxUnsentPackets = 256;     // what one peer can make us hold by not acknowledging
 constexpr enet_uint32 SweepIntervalMs = 100;
 
 ENetAddress Resolve(const Endpoint& endpoint) {
@@ -114,9 +114,7 @@ void Host::Send(PeerId peer, ByteView packet, Delivery delivery) {
     }
 }
 
-void Host::Drop(PeerId peer) {
-    enet_peer_disconnect_now(&mState->Enet->peers[peer], 0);
-}
+void Host::Drop(PeerId peer) { enet_peer_disconnect_now(&mState->Enet->peers[peer], 0); }
 
 void Host::Service(TransportListener& listener, std::chrono::milliseconds wait) {
     // Each pass over the socket also walks every peer, so all that one pass brought is handled before the next.
@@ -135,7 +133,9 @@ void Host::DropUnresponsive(TransportListener& listener) {
         return;
     }
     mState->LastSweep = now;
-    const auto longAgo = [&](enet_uint32 time) { return ENET_TIME_DIFFERENCE(now, time) > mState->SilenceLimit.count(); };
+    const auto longAgo = [&](enet_uint32 time) {
+        return ENET_TIME_DIFFERENCE(now, time) > mState->SilenceLimit.count();
+    };
     for (PeerId id = 0; id < mState->Peers.size(); ++id) {
         const ENetPeer& peer = mState->Enet->peers[id];
         const bool silent = longAgo(peer.lastReceiveTime) && longAgo(mState->Peers[id].ConnectedAt);
@@ -146,12 +146,8 @@ void Host::DropUnresponsive(TransportListener& listener) {
     }
 }
 
-void Host::SetSilenceLimit(std::chrono::milliseconds limit) {
-    mState->SilenceLimit = limit;
-}
+void Host::SetSilenceLimit(std::chrono::milliseconds limit) { mState->SilenceLimit = limit; }
 
-std::uint16_t Host::Port() const {
-    return mState->Enet->address.port;
-}
+std::uint16_t Host::Port() const { return mState->Enet->address.port; }
 
 } // namespace vx::wire

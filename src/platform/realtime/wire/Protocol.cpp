@@ -9,20 +9,12 @@ namespace {
 
 class Output {
 public:
-    template <class T>
-    void Value(T value) {
-        Writer.Put(value);
-    }
-    template <class T>
-    void Bounded(T value, T, T) {
-        Writer.Put(value);
-    }
-    template <class Sequence>
-    void Length(const Sequence& items, std::size_t) {
+    template <class T> void Value(T value) { Writer.Put(value); }
+    template <class T> void Bounded(T value, T, T) { Writer.Put(value); }
+    template <class Sequence> void Length(const Sequence& items, std::size_t) {
         Writer.Put(static_cast<std::uint8_t>(items.size()));
     }
-    template <class Sequence>
-    void Blob(const Sequence& bytes, std::size_t limit) {
+    template <class Sequence> void Blob(const Sequence& bytes, std::size_t limit) {
         Length(bytes, limit);
         Writer.Append({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
@@ -41,23 +33,15 @@ public:
 
 class Input {
 public:
-    template <class T>
-    void Value(T& value) {
-        value = Reader.Get<T>();
-    }
-    template <class T>
-    void Bounded(T& value, T least, T most) {
+    template <class T> void Value(T& value) { value = Reader.Get<T>(); }
+    template <class T> void Bounded(T& value, T least, T most) {
         Value(value);
         if (value < least || value > most) {
             Reader.Fail();
         }
     }
-    template <class Sequence>
-    void Length(Sequence& items, std::size_t limit) {
-        items.resize(Count(limit));
-    }
-    template <class Sequence>
-    void Blob(Sequence& bytes, std::size_t limit) {
+    template <class Sequence> void Length(Sequence& items, std::size_t limit) { items.resize(Count(limit)); }
+    template <class Sequence> void Blob(Sequence& bytes, std::size_t limit) {
         const ByteView taken = Reader.Take(Count(limit));
         bytes.assign(taken.begin(), taken.end());
     }
@@ -84,7 +68,7 @@ private:
 };
 
 template <class Message>
-    requires std::is_empty_v<Message>
+requires std::is_empty_v<Message>
 void Fields(auto&, Message&) {}
 
 void Fields(auto& io, Player& player) {
@@ -125,13 +109,9 @@ void Fields(auto& io, JoinRefused& refused) {
     io.Bounded(refused.Reason, Refusal::eNoSuchRoom, Refusal::eCannotCreate);
 }
 
-void Fields(auto& io, PlayerEntered& entered) {
-    Fields(io, entered.Who);
-}
+void Fields(auto& io, PlayerEntered& entered) { Fields(io, entered.Who); }
 
-void Fields(auto& io, PlayerLeft& left) {
-    io.Value(left.Number);
-}
+void Fields(auto& io, PlayerLeft& left) { io.Value(left.Number); }
 
 void Fields(auto& io, RoomEvent& event) {
     io.Value(event.Sender);
@@ -139,16 +119,14 @@ void Fields(auto& io, RoomEvent& event) {
     io.Blob(event.Payload, MaxPayloadBytes);
 }
 
-template <class Variant>
-Bytes EncodeAny(Variant& message) {
+template <class Variant> Bytes EncodeAny(Variant& message) {
     Output output;
     output.Value(static_cast<std::uint8_t>(message.index()));
     std::visit([&](auto& fields) { Fields(output, fields); }, message);
     return output.Writer.Take();
 }
 
-template <class Variant, std::size_t Index = 0>
-std::optional<Variant> DecodeKind(std::size_t kind, Input& input) {
+template <class Variant, std::size_t Index = 0> std::optional<Variant> DecodeKind(std::size_t kind, Input& input) {
     if constexpr (Index == std::variant_size_v<Variant>) {
         return std::nullopt;
     } else {
@@ -164,29 +142,20 @@ std::optional<Variant> DecodeKind(std::size_t kind, Input& input) {
     }
 }
 
-template <class Variant>
-std::optional<Variant> DecodeAny(ByteView packet) {
+template <class Variant> std::optional<Variant> DecodeAny(ByteView packet) {
     Input input{ByteReader(packet)};
     return DecodeKind<Variant>(input.Reader.Get<std::uint8_t>(), input);
 }
 
 } // namespace
 
-Bytes Encode(Request request) {
-    return EncodeAny(request);
-}
+Bytes Encode(Request request) { return EncodeAny(request); }
 
-Bytes Encode(Notice notice) {
-    return EncodeAny(notice);
-}
+Bytes Encode(Notice notice) { return EncodeAny(notice); }
 
-std::optional<Request> DecodeRequest(ByteView packet) {
-    return DecodeAny<Request>(packet);
-}
+std::optional<Request> DecodeRequest(ByteView packet) { return DecodeAny<Request>(packet); }
 
-std::optional<Notice> DecodeNotice(ByteView packet) {
-    return DecodeAny<Notice>(packet);
-}
+std::optional<Notice> DecodeNotice(ByteView packet) { return DecodeAny<Notice>(packet); }
 
 std::string_view ClipUtf8(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) {
