@@ -24,8 +24,12 @@ SlotPicker::SlotPicker(Desc desc, std::vector<Slot> slots) : mDesc(std::move(des
 void SlotPicker::Choose(const std::string& name) { Finish({SlotChoice::Kind::eChosen, name}); }
 
 void SlotPicker::Create() {
+    SlotChoice choice{SlotChoice::Kind::eChosen};
+    for (const Slot& slot : mSlots) {
+        choice.NamesInUse.push_back(slot.Name);
+    }
     if (CanCreate()) {
-        Finish({SlotChoice::Kind::eChosen});
+        Finish(choice);
     }
 }
 

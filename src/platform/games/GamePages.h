@@ -47,6 +47,7 @@ struct SlotChoice {
 
     Kind What = Kind::eError;
     std::string Name; ///< Empty when the player chose to create a slot.
+    std::vector<std::string> NamesInUse; ///< Then, what the new one must not be called.
 };
 
 class SlotPicker final : public PlatformScreen {

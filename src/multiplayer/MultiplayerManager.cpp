@@ -1,0 +1,202 @@
+#include "multiplayer/MultiplayerManager.h"
+
+#include "contracts/VehiclePerformanceData.h"
+#include "engine/core/Random.h"
+#include "foundation/config/Game.h"
+#include "foundation/config/GameUtils.h"
+#include "foundation/config/Multiplayer.h"
+#include "multiplayer/NetworkUtils.h"
+#include "player/GameScenario.h"
+#include "player/PlayerData.h"
+
+namespace vx {
+namespace {
+
+namespace Online = Config::Game::Multiplayer;
+
+constexpr int SeedCount = 22;
+constexpr int SequenceLength = 21; ///< Seeds that differ by this much give the same race.
+constexpr float VersionInfoDelay = 0.2f;
+constexpr float RoomSetupDelay = 0.4f;
+constexpr const char* FallbackCar = "bmw_1";
+
+int DriverScore() {
+    const PlayerData& player = PlayerData::Instance();
+    const GameStats& stats = PlayerData::GameStat();
+    const CarrierInfo* stage = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
+    return Config::GameUtils::DrivePoint::CalculateDriverPoint(
+               stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(), stats.MaxOvertakeCombo.Get(),
+               stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(), stats.MoneyEarned.Get(), stats.GoldEarned.Get(),
+               stage ? stage->Index : 0)
+        .Total;
+}
+
+} // namespace
+
+template <class... Args, class Handler> void MultiplayerManager::React(Event<Args...>& report, Handler handler) {
+    report.Subscribe(this, [handler](Args... args) {
+        if (!Config::Game::ExternalPause) {
+            handler(args...);
+        }
+    });
+}
+
+void MultiplayerManager::OnCreate() {
+    Owner().KeepAcrossScenes();
+    mMultiplayerIsEnabled = Online::MultiplayerEnabled();
+    if (!mMultiplayerIsEnabled) {
+        return;
+    }
+    NetworkUtils::Initialize();
+    React(Link().RoomConnectedEvent, [this](bool success) { OnRoomConnected(success); });
+    React(Link().PeersDisconnectedEvent, [this](const RtmInterface::Ids&) { OnPeerDisconntectedEvent.Fire(); });
+    React(Link().ConnectionLostEvent, [this] { OnConnectionLostEvent.Fire(); });
+    React(Link().LeftRoomEvent, [this] { OnLeftRoom(); });
+    React(Link().OnInvitationReceivedEvent, [this](const std::string& name, bool accept) { OnInvitationReceivedEvent.Fire(name, accept); });
+    React(NetworkUtils::RoomSetupArrived(), [this](int seed) { OnRoomSetup(seed); });
+    React(NetworkUtils::OpponentReady(), [this] { OnOppenentReadyEvent.Fire(); });
+    React(NetworkUtils::FinishInfoArrived(), [this](float) { OnOppenentFinishedEvent.Fire(); });
+    React(NetworkUtils::OpponentRaceAgain(), [this] { OnOppenentRaceAgainEvent.Fire(); });
+    React(NetworkUtils::VersionInfoArrived(), [this](int version) { mOpponent->GameVersion = version; });
+}
+
+RtmInterface& MultiplayerManager::Link() {
+    return *NetworkUtils::Rtm();
+}
+
+bool MultiplayerManager::IsLeader() const {
+    return mMultiplayerIsEnabled && Link().ParticipantLeader == mPlayer;
+}
+
+void MultiplayerManager::Connect() {
+    if (mMultiplayerIsEnabled && !Online::SimulationEnabled()) {
+        Link().Connect(false);
+    }
+}
+
+void MultiplayerManager::Disconnect() {
+    if (mMultiplayerIsEnabled && Link().Disconnect()) {
+        mIgnoreNextLeftRoomEvent = true;
+    }
+}
+
+void MultiplayerManager::CreateRoom(int type, const std::string& roomName, const std::string& playerName,
+                                    const std::string& avatarURL) {
+    if (!mMultiplayerIsEnabled) {
+        return;
+    }
+    Online::SetGameVariant(Config::EMapType::eONE, 1);
+    if (Online::SimulationEnabled()) {
+        SimulateSearch();
+        return;
+    }
+    Online::IsFriendRace = type == FriendRace;
+    Link().Match1v1(roomName, Online::GameVariant(), playerName, avatarURL);
+}
+
+void MultiplayerManager::LeaveRoom(bool silent) {
+    if (mMultiplayerIsEnabled) {
+        // Without a connection no report follows, and the flag would wait for one that is real.
+        mSilentLeftRoom = silent && Link().IsConnected();
+        SimulateLeave(!silent);
+        Link().LeaveRoom();
+    }
+}
+
+void MultiplayerManager::LeaveRoomAndDisconnect() {
+    if (mMultiplayerIsEnabled) {
+        SimulateLeave(true);
+        Link().LeaveRoomAndDisconnect();
+    }
+}
+
+void MultiplayerManager::AbandonRoom() {
+    if (mMultiplayerIsEnabled) {
+        mIgnoreNextLeftRoomEvent |= Link().IsConnected();
+        SimulateLeave(false);
+        Link().LeaveRoom();
+    }
+}
+
+void MultiplayerManager::AcceptInvitation() {
+    if (mMultiplayerIsEnabled && !Config::Game::ExternalPause) {
+        Link().AcceptInvitation();
+    }
+}
+
+void MultiplayerManager::OnLeftRoom() {
+    const bool silent = std::exchange(mSilentLeftRoom, false);
+    if (!std::exchange(mIgnoreNextLeftRoomEvent, false)) {
+        (silent ? OnLeftRoomSilentEvent : OnLeftRoomEvent).Fire();
+    }
+}
+
+void MultiplayerManager::OnRoomConnected(bool success) {
+    if (!success) {
+        LeaveRoom(false);
+        return;
+    }
+    mPlayer = Link().ParticipantSelf;
+    mOpponent = *std::ranges::find(Link().Participants(), false, &RtmParticipant::IsLocal);
+    SendRoomSetup();
+    OnRoomConnectedEvent.Fire();
+}
+
+void MultiplayerManager::DescribePlayer() {
+    const auto& performance = Config::Game::PlayerVehiclePerformancedata.Get();
+    mPlayer->Reset();
+    mPlayer->VehicleName = GameScenario::Instance().Vehicle();
+    mPlayer->MultiplayerRaceWins = PlayerData::Instance().MultiplayerRaceWins.Get();
+    mPlayer->VehiclePerformanceIndex = performance ? performance->PerformanceRating : 0;
+    mPlayer->DriverScore = DriverScore();
+    if (const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(mPlayer->VehicleName)) {
+        mPlayer->BodyColor = car->BodyColor;
+        mPlayer->RimColor = car->RimColor;
+    }
+}
+
+void MultiplayerManager::SendRoomSetup() {
+    DescribePlayer();
+    // Drawn now and not when it is sent: on a rematch the opponent's setup may arrive, and load the race, before that.
+    if (IsLeader()) {
+        ObviousRandomSeed = Random::Range(0, SeedCount);
+    }
+    DelayedInvoke(this, VersionInfoDelay, [] { NetworkUtils::SendVersionInfo(PlayerData::Instance().SoftwareVersion.Get()); });
+    DelayedInvoke(this, RoomSetupDelay, [this] { NetworkUtils::SendRoomSetup(mPlayer, ObviousRandomSeed); });
+}
+
+void MultiplayerManager::OnRoomSetup(int seed) {
+    GameScenario& scenario = GameScenario::Instance();
+    if (!VehicleInfo::GetVehicleInfoByName(mOpponent->VehicleName)) {
+        mOpponent->VehicleName = FallbackCar;
+    }
+    scenario.SetOpponentVehicle(mOpponent->VehicleName);
+    if (!IsLeader()) {
+        ObviousRandomSeed = seed >= 0 ? seed : (seed % SequenceLength + SequenceLength) % SequenceLength;
+    }
+    if (OnLoadGameEvent.HasSubscribers()) {
+        OnLeftRoomEvent.Clear();
+        OnPeerDisconntectedEvent.Clear();
+        OnLoadGameEvent.Fire();
+    }
+}
+
+// With online races switched off there is no link, and only the local notes are made.
+
+void MultiplayerManager::SendReady() {
+    mMultiplayerIsEnabled ? NetworkUtils::SendReady() : void(mPlayer->IsReady = true);
+}
+
+void MultiplayerManager::SendStartInfo() {
+    mMultiplayerIsEnabled ? NetworkUtils::SendStartInfo() : void(mPlayer->StartedToRace = true);
+}
+
+void MultiplayerManager::SendFinishInfo(float time) {
+    mMultiplayerIsEnabled ? NetworkUtils::SendFinishInfo(time) : void(mPlayer->FinishTime = time);
+}
+
+void MultiplayerManager::SendRaceAgain() {
+    mMultiplayerIsEnabled ? NetworkUtils::SendRaceAgain() : void(mPlayer->RaceAgain = true);
+}
+
+} // namespace vx

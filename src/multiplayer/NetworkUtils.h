@@ -1,0 +1,31 @@
+// Owns the run's real-time link, and carries an online race's control messages: everything but the cars' states.
+#pragma once
+
+#include "multiplayer/link/RtmInterface.h"
+
+namespace vx::NetworkUtils {
+
+/// Only the first call of a run acts.
+void Initialize();
+/// Null before Initialize.
+RtmInterface* Rtm();
+
+// Each notes the news on the local participant and sends it; before a room is complete, neither.
+void SendRoomSetup(const ParticipantPtr& participant, int randomSeed);
+void SendReady();
+void SendRaceAgain();
+void SendFinishInfo(float time);
+void SendStartInfo();
+void SendVersionInfo(int version);
+
+// Each fires after the sender's participant has been brought up to date.
+Event<int>& RoomSetupArrived();
+Event<>& OpponentReady();
+Event<>& OpponentRaceAgain();
+Event<float>& FinishInfoArrived();
+Event<>& StartInfoArrived();
+Event<int>& VersionInfoArrived();
+/// No game sends checkpoint times, so this never fires.
+Event<float, int>& CheckPointTimeInfoArrived();
+
+} // namespace vx::NetworkUtils

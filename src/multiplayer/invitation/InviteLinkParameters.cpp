@@ -1,0 +1,65 @@
+#include "multiplayer/invitation/InviteLinkParameters.h"
+
+#include "engine/text/Utf8.h"
+#include "engine/web/Url.h"
+
+#include <algorithm>
+
+namespace vx {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+std::string Decode(std::string_view encoded) {
+    std::string text(encoded);
+    std::ranges::replace(text, '+', ' ');
+    return Url::Decode(text);
+}
+
+} // namespace
+
+std::optional<InviteLinkParameters> InviteLinkParameters::Parse(std::string_view link) {
+    const std::optional<Url> url = Url::Parse(Trimmed(link));
+    if (!url) {
+        return std::nullopt;
+    }
+    InviteLinkParameters parameters;
+    parameters.ParseQuery(url->Query);
+    parameters.ParseQuery(url->Fragment);
+    parameters.ParseQueryFromPath(url->Path);
+    parameters.ParseQueryFromPath(url->Fragment);
+    return parameters;
+}
+
+std::string InviteLinkParameters::Get(std::string_view key) const {
+    const auto found = mValues.find(Utf8::ToUpper(key));
+    return found == mValues.end() ? "" : found->second;
+}
+
+void InviteLinkParameters::ParseQuery(std::string_view text) {
+    if (const size_t mark = text.find('?'); mark != std::string_view::npos) {
+        text.remove_prefix(mark + 1);
+    }
+    while (!text.empty()) {
+        const std::string_view pair = text.substr(0, text.find('&'));
+        if (const size_t equals = pair.find('='); equals != std::string_view::npos) {
+            mValues[Utf8::ToUpper(Decode(pair.substr(0, equals)))] = Decode(pair.substr(equals + 1));
+        }
+        text.remove_prefix(std::min(text.size(), pair.size() + 1));
+    }
+}
+
+void InviteLinkParameters::ParseQueryFromPath(std::string_view path) {
+    std::string text = Url::Decode(path);
+    const auto found = std::ranges::search(text, std::string(RoomId) + '=', {},
+                                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    text.erase(text.begin(), found.begin());
+    std::ranges::replace(text, '/', '&');
+    ParseQuery(text);
+}
+
+} // namespace vx

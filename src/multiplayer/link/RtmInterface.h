@@ -1,0 +1,95 @@
+// The real-time link: a room of two, its participants and their cars' views, whichever service carries it.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "multiplayer/link/RtmParticipant.h"
+#include "multiplayer/messages/RtmMessages.h"
+
+#include <map>
+
+namespace vx {
+
+class CarEntity;
+class RtmView;
+
+class RtmInterface : public Referent {
+public:
+    using Ids = std::vector<std::string>;
+
+    /// After a leave, and after a disconnect of any cause.
+    Event<> LeftRoomEvent;
+    /// Before LeftRoomEvent, when the connection broke under a complete room that this player had not left.
+    Event<> ConnectionLostEvent;
+    Event<bool> RoomConnectedEvent;
+    Event<const Ids&> PeersConnectedEvent;
+    Event<const Ids&> PeersDisconnectedEvent;
+    Event<const RtmParticipant&> ParticipantDisconnectedEvent;
+    Event<float> RoomSetupProgressEvent;
+    /// Whether it was reliable, its sender, and a record that is for no car.
+    Event<bool, const std::string&, const RtmMessages::Message&> NoViewMessageReceivedEvent;
+    /// The sender's name, and whether to accept. The relay has no invitations of its own.
+    Event<const std::string&, bool> OnInvitationReceivedEvent;
+
+    // Null until a room is complete.
+    ParticipantPtr ParticipantSelf;
+    ParticipantPtr ParticipantLeader;
+
+    void Initialize();
+    /// Forgets the participants and the views.
+    void Reset();
+
+    /// Throws for an id that is already there.
+    void AddParticipant(const ParticipantPtr& participant);
+    void RemoveParticipant(const std::string& id);
+    ParticipantPtr GetParticipant(const std::string& id) const;
+    const std::vector<ParticipantPtr>& Participants() const { return mParticipants; }
+    /// Sorted as texts, so "10" comes before "2".
+    Ids GetSortedParticipantIdList() const;
+    void SortParticipantIdList();
+    void AssignLeader();
+
+    void UpdateViewDictionary(RtmView& view);
+    void UpdateEntityViewDictionary(const CarEntity& car, RtmView& view);
+    RtmView* FindView(uint8_t viewId) const;
+    RtmView* FindView(const CarEntity& car) const;
+    void DistributeMessageToViews(uint8_t targetViewId, bool isReliable, const std::string& senderId,
+                                  const RtmMessages::Message& message) const;
+
+    virtual void Connect(bool joinAfterConnect = false) = 0;
+    /// Does nothing in a room. True if a disconnect started, which LeftRoomEvent will then report.
+    virtual bool Disconnect() = 0;
+    virtual void Match1v1(std::string roomName, uint32_t variant, std::string playerName, std::string avatarURL) = 0;
+    virtual void LeaveRoom() = 0;
+    virtual void LeaveRoomAndDisconnect() = 0;
+    virtual void AcceptInvitation() {}
+    virtual void SendToAll(bool reliable, const RtmMessages::Message& message, uint8_t targetViewId) = 0;
+    virtual void SendToParticipant(bool /*reliable*/, const std::string& /*participantId*/, const RtmMessages::Message&,
+                                   uint8_t /*targetViewId*/) {}
+    virtual bool IsConnected() const = 0;
+    /// Connected, and outside any room.
+    virtual bool IsConnectedAndReady() const { return IsConnected(); }
+
+protected:
+    virtual void OnInitialize() {}
+
+    bool mInitialized = false;
+
+private:
+    std::vector<ParticipantPtr> mParticipants; ///< In order of arrival.
+    std::map<uint8_t, Ref<RtmView>> mViewsById;
+    std::map<int, Ref<RtmView>> mViewsByCar; ///< By the id of the car's component.
+};
+
+/// A link that goes nowhere.
+class RtmImplWindowsEditor final : public RtmInterface {
+public:
+    void Connect(bool) override {}
+    bool Disconnect() override { return false; }
+    void Match1v1(std::string, uint32_t, std::string, std::string) override {}
+    void LeaveRoom() override {}
+    void LeaveRoomAndDisconnect() override {}
+    void SendToAll(bool, const RtmMessages::Message&, uint8_t) override {}
+    bool IsConnected() const override { return false; }
+};
+
+} // namespace vx

@@ -1,0 +1,66 @@
+#include "multiplayer/sync/RemoteMotion.h"
+
+namespace vx {
+namespace {
+
+constexpr float FractionPerSecond = 7;
+constexpr float MostFraction = 20;
+constexpr float KP = 0.002f, KD = 0.001f, KI = 0.0001f;
+constexpr float ShortestDerivativeStep = 0.005f; ///< Seconds; dividing by less would only amplify noise.
+constexpr float LeastCorrection = 0.85f, MostCorrection = 1.15f;
+constexpr float PushGap = 0.2f; ///< Metres left between the bumpers.
+constexpr float PushPerSecond = 2;
+
+/// The shorter way out: sideways or backwards.
+Vec3 Overlap(const Bounds& a, const Bounds& b) {
+    if (glm::any(glm::lessThan(a.Max, b.Min)) || glm::any(glm::greaterThan(a.Min, b.Max))) {
+        return Vec3{0};
+    }
+    float across = 0;
+    if (a.Max.x > b.Min.x && a.Max.x < b.Max.x) {
+        across = a.Max.x - b.Min.x;
+    } else if (a.Min.x < b.Max.x) {
+        across = a.Min.x - b.Max.x;
+    }
+    const float along = a.Max.z > b.Min.z ? a.Max.z - b.Min.z + PushGap : 0;
+    return std::abs(across) > std::abs(along) ? Vec3{0, 0, along} : Vec3{across, 0, 0};
+}
+
+} // namespace
+
+void RemoteMotion::Receive(Vec3 position, std::optional<Vec3> from) {
+    mCurrentPositionOnReceived = from.value_or(mReceivedPosition);
+    mReceivedPosition = position;
+    mInterploationFraction = 0;
+}
+
+void RemoteMotion::MoveTarget(float dt, float speed, float lateralSpeed) {
+    mInterploationFraction = std::min(mInterploationFraction + FractionPerSecond * dt, MostFraction);
+    if (mInterploationFraction <= 1) {
+        mInterpolatedPosition = Math::Lerp(mCurrentPositionOnReceived, mReceivedPosition, mInterploationFraction);
+        mdTSum = 0;
+    } else {
+        mdTSum += dt;
+        mInterpolatedPosition = mReceivedPosition + Vec3{lateralSpeed, 0, speed} * mdTSum;
+    }
+}
+
+void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
+    MoveTarget(dt, speed, lateralSpeed);
+    mSmoothetPosition = {mInterpolatedPosition.x, 0, mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
+
+    const float error = mInterpolatedPosition.z - mSmoothetPosition.z;
+    mErrorSum += error;
+    mPredictionCorrection += KP * error;
+    if (dt > ShortestDerivativeStep) {
+        mPredictionCorrection += KD * (error - mOldError) / dt + KI * dt * mErrorSum;
+    }
+    mOldError = error;
+    mPredictionCorrection = Math::Clamp(mPredictionCorrection, LeastCorrection, MostCorrection);
+}
+
+void RemoteMotion::PushOut(float dt, const Bounds& remote, const Bounds& local) {
+    mCollisionOffset = Math::Lerp(mCollisionOffset, Overlap(remote, local), PushPerSecond * dt);
+}
+
+} // namespace vx

@@ -1,0 +1,34 @@
+// An ad network with no ads: it always has one ready, and shows it by stopping game time for a moment.
+#pragma once
+
+#include "services/ads/network/QIVAdsInterface.h"
+
+namespace vx {
+
+class QIVDummyAds final : public QIVAdsInterface {
+public:
+    static QIVDummyAds& Instance() { return Lasting<QIVDummyAds>(); }
+
+    void Initialize() override;
+    void LoadInterstitialAd(Answer onLoad) override;
+    void LoadRewardedVideoAd(Answer onLoad) override;
+    void LoadAppOpenAd(Answer onLoad) override;
+    bool IsInterstialAdReady() const override { return mInitialized; }
+    bool IsRewardedVideoAdReady() const override { return mInitialized; }
+    bool IsAppOpenAdReady() const override { return false; }
+    void ShowAppOpenAd() override { Log("ShowAppOpenAd"); }
+    void ShowBanner(const std::string& position = "top") override { Log("ShowBanner  position=" + position); }
+    void HideBanner() override { Log("HideBanner"); }
+
+    void OnCreate() override { Initialize(); }
+
+private:
+    void PresentInterstitial() override { StartRoutine(Simulate(false)); }
+    void PresentRewarded() override { StartRoutine(Simulate(true)); }
+    Routine Simulate(bool rewarded);
+
+    int mShows = 0; ///< One of each format may run at once; only the first finds the game's own time scale.
+    float mTimeScale = 1;
+};
+
+} // namespace vx
