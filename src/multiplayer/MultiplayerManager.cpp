@@ -26,8 +26,8 @@ int DriverScore() {
     const CarrierInfo* stage = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
     return Config::GameUtils::DrivePoint::CalculateDriverPoint(
                stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(), stats.MaxOvertakeCombo.Get(),
-               stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(), stats.MoneyEarned.Get(), stats.GoldEarned.Get(),
-               stage ? stage->Index : 0)
+               stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(), stats.MoneyEarned.Get(),
+               stats.GoldEarned.Get(), stage ? stage->Index : 0)
         .Total;
 }
 
@@ -52,7 +52,8 @@ void MultiplayerManager::OnCreate() {
     React(Link().PeersDisconnectedEvent, [this](const RtmInterface::Ids&) { OnPeerDisconntectedEvent.Fire(); });
     React(Link().ConnectionLostEvent, [this] { OnConnectionLostEvent.Fire(); });
     React(Link().LeftRoomEvent, [this] { OnLeftRoom(); });
-    React(Link().OnInvitationReceivedEvent, [this](const std::string& name, bool accept) { OnInvitationReceivedEvent.Fire(name, accept); });
+    React(Link().OnInvitationReceivedEvent,
+          [this](const std::string& name, bool accept) { OnInvitationReceivedEvent.Fire(name, accept); });
     React(NetworkUtils::RoomSetupArrived(), [this](int seed) { OnRoomSetup(seed); });
     React(NetworkUtils::OpponentReady(), [this] { OnOppenentReadyEvent.Fire(); });
     React(NetworkUtils::FinishInfoArrived(), [this](float) { OnOppenentFinishedEvent.Fire(); });
@@ -60,13 +61,9 @@ void MultiplayerManager::OnCreate() {
     React(NetworkUtils::VersionInfoArrived(), [this](int version) { mOpponent->GameVersion = version; });
 }
 
-RtmInterface& MultiplayerManager::Link() {
-    return *NetworkUtils::Rtm();
-}
+RtmInterface& MultiplayerManager::Link() { return *NetworkUtils::Rtm(); }
 
-bool MultiplayerManager::IsLeader() const {
-    return mMultiplayerIsEnabled && Link().ParticipantLeader == mPlayer;
-}
+bool MultiplayerManager::IsLeader() const { return mMultiplayerIsEnabled && Link().ParticipantLeader == mPlayer; }
 
 void MultiplayerManager::Connect() {
     if (mMultiplayerIsEnabled && !Online::SimulationEnabled()) {
@@ -161,7 +158,8 @@ void MultiplayerManager::SendRoomSetup() {
     if (IsLeader()) {
         ObviousRandomSeed = Random::Range(0, SeedCount);
     }
-    DelayedInvoke(this, VersionInfoDelay, [] { NetworkUtils::SendVersionInfo(PlayerData::Instance().SoftwareVersion.Get()); });
+    DelayedInvoke(this, VersionInfoDelay,
+                  [] { NetworkUtils::SendVersionInfo(PlayerData::Instance().SoftwareVersion.Get()); });
     DelayedInvoke(this, RoomSetupDelay, [this] { NetworkUtils::SendRoomSetup(mPlayer, ObviousRandomSeed); });
 }
 

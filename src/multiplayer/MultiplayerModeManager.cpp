@@ -57,8 +57,9 @@ void MultiplayerModeManager::Tick() {
 
 void MultiplayerModeManager::SetUpGauge() const {
     if (mGauge) {
-        mGauge->SetGaugeMode(true, false, CarrierInfo::ECarrierInfoType::eCheckPoint, LocalizedStringBuilder::WinTheRace(),
-                             GameScenario::Instance().Vehicle(), RaceDistance, NominalTime, NominalCount);
+        mGauge->SetGaugeMode(true, false, CarrierInfo::ECarrierInfoType::eCheckPoint,
+                             LocalizedStringBuilder::WinTheRace(), GameScenario::Instance().Vehicle(), RaceDistance,
+                             NominalTime, NominalCount);
     }
 }
 

@@ -17,9 +17,7 @@ struct State : QIVSingletone<State> {
     Event<float, int> CheckPointTime;
 };
 
-uint8_t ToByte(float channel) {
-    return uint8_t(Math::RoundToInt(Math::Clamp01(channel) * 255));
-}
+uint8_t ToByte(float channel) { return uint8_t(Math::RoundToInt(Math::Clamp01(channel) * 255)); }
 
 /// Returns the local participant, or null when there is none and nothing was sent.
 RtmParticipant* Send(const Message& message) {
@@ -31,7 +29,7 @@ RtmParticipant* Send(const Message& message) {
     return link->ParticipantSelf.get();
 }
 
-template <class T> void SendAndNote(const Message& message, T RtmParticipant::* field, T value) {
+template <class T> void SendAndNote(const Message& message, T RtmParticipant::*field, T value) {
     if (RtmParticipant* self = Send(message)) {
         self->*field = value;
     }
@@ -68,9 +66,7 @@ void Receive(RtmParticipant& sender, const RaceAgain&) {
     OpponentRaceAgain().Fire();
 }
 
-void Receive(RtmParticipant&, const VersionInfo& info) {
-    VersionInfoArrived().Fire(info.Version);
-}
+void Receive(RtmParticipant&, const VersionInfo& info) { VersionInfoArrived().Fire(info.Version); }
 
 void Receive(RtmParticipant&, const auto& /*noControlMessage*/) {}
 
@@ -90,16 +86,14 @@ void Initialize() {
     }
 }
 
-RtmInterface* Rtm() {
-    return State::Instance().Link.get();
-}
+RtmInterface* Rtm() { return State::Instance().Link.get(); }
 
 void SendRoomSetup(const ParticipantPtr& participant, int randomSeed) {
     const Color body = participant->BodyColor;
     const Color rim = participant->RimColor;
     if (Send(RoomSetup{participant->MultiplayerRaceWins, participant->VehiclePerformanceIndex, participant->DriverScore,
-                       randomSeed, ToByte(body.R), ToByte(body.G), ToByte(body.B), ToByte(rim.R), ToByte(rim.G), ToByte(rim.B),
-                       participant->VehicleName})) {
+                       randomSeed, ToByte(body.R), ToByte(body.G), ToByte(body.B), ToByte(rim.R), ToByte(rim.G),
+                       ToByte(rim.B), participant->VehicleName})) {
         Rtm()->ParticipantSelf = participant;
     }
 }

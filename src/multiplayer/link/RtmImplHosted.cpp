@@ -38,9 +38,7 @@ template <class Report, class... Args> void Raise(const Report& event, const Arg
 
 } // namespace
 
-void RtmImplHosted::OnInitialize() {
-    Engine::OnFrameBegin().Subscribe(this, &RtmImplHosted::OnFrameBegin);
-}
+void RtmImplHosted::OnInitialize() { Engine::OnFrameBegin().Subscribe(this, &RtmImplHosted::OnFrameBegin); }
 
 void RtmImplHosted::OnFrameBegin() {
     // Under an ad the connection's own thread keeps it alive, and the reports wait for the game.
@@ -107,9 +105,7 @@ void RtmImplHosted::CompleteRoomIfFull() {
     Raise(RoomConnectedEvent, ParticipantSelf != nullptr);
 }
 
-bool RtmImplHosted::MarkSelfOut() {
-    return ParticipantSelf && std::exchange(ParticipantSelf->InRoom, false);
-}
+bool RtmImplHosted::MarkSelfOut() { return ParticipantSelf && std::exchange(ParticipantSelf->InRoom, false); }
 
 void RtmImplHosted::Leave(bool disconnectAfter) {
     mJoinAfterConnect = false;
@@ -151,7 +147,8 @@ void RtmImplHosted::OnRoomJoined() {
 void RtmImplHosted::OnJoinRefused(wire::Refusal reason) {
     if (reason == wire::Refusal::eCannotCreate) {
         mClient.Disconnect();
-    } else if (mPendingRoom.Mode == wire::JoinMode::eJoin && mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
+    } else if (mPendingRoom.Mode == wire::JoinMode::eJoin &&
+               mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
         ++mJoinSpecificRoomRetryCount;
         mJoinAfterConnect = true;
         mRetryJoinAt = Time::RealNow() + JoinRetrySeconds;

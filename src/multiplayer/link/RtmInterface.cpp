@@ -44,7 +44,9 @@ void RtmInterface::RemoveParticipant(const std::string& id) {
     }
     participant->InRoom = false;
     std::erase(mParticipants, participant);
-    const auto isTheirs = [&](const auto& entry) { return entry.second && entry.second->OwnerParticipant == participant; };
+    const auto isTheirs = [&](const auto& entry) {
+        return entry.second && entry.second->OwnerParticipant == participant;
+    };
     std::erase_if(mViewsById, isTheirs);
     std::erase_if(mViewsByCar, isTheirs);
 }
@@ -63,29 +65,19 @@ RtmInterface::Ids RtmInterface::GetSortedParticipantIdList() const {
     return ids;
 }
 
-void RtmInterface::SortParticipantIdList() {
-    std::ranges::sort(mParticipants, {}, &RtmParticipant::Id);
-}
+void RtmInterface::SortParticipantIdList() { std::ranges::sort(mParticipants, {}, &RtmParticipant::Id); }
 
 void RtmInterface::AssignLeader() {
     ParticipantLeader = mParticipants.empty() ? nullptr : GetParticipant(GetSortedParticipantIdList().front());
 }
 
-void RtmInterface::UpdateViewDictionary(RtmView& view) {
-    mViewsById[view.ViewId()] = view;
-}
+void RtmInterface::UpdateViewDictionary(RtmView& view) { mViewsById[view.ViewId()] = view; }
 
-void RtmInterface::UpdateEntityViewDictionary(const CarEntity& car, RtmView& view) {
-    mViewsByCar[car.Id()] = view;
-}
+void RtmInterface::UpdateEntityViewDictionary(const CarEntity& car, RtmView& view) { mViewsByCar[car.Id()] = view; }
 
-RtmView* RtmInterface::FindView(uint8_t viewId) const {
-    return Find(mViewsById, viewId);
-}
+RtmView* RtmInterface::FindView(uint8_t viewId) const { return Find(mViewsById, viewId); }
 
-RtmView* RtmInterface::FindView(const CarEntity& car) const {
-    return Find(mViewsByCar, car.Id());
-}
+RtmView* RtmInterface::FindView(const CarEntity& car) const { return Find(mViewsByCar, car.Id()); }
 
 void RtmInterface::DistributeMessageToViews(uint8_t targetViewId, bool isReliable, const std::string& senderId,
                                             const RtmMessages::Message& message) const {

@@ -6,13 +6,9 @@
 
 namespace vx {
 
-PlayerVehicleController* CarEntity::PlayerVehicle() const {
-    return Owner().Get<PlayerVehicleController>();
-}
+PlayerVehicleController* CarEntity::PlayerVehicle() const { return Owner().Get<PlayerVehicleController>(); }
 
-OpponentVehicleController* CarEntity::OpponentVehicle() const {
-    return Owner().Get<OpponentVehicleController>();
-}
+OpponentVehicleController* CarEntity::OpponentVehicle() const { return Owner().Get<OpponentVehicleController>(); }
 
 template <class Pick> Object* CarEntity::FromController(Pick pick) const {
     const auto from = [&](const auto* controller) { return controller ? pick(*controller).Get() : nullptr; };

@@ -47,7 +47,8 @@ void RemoteMotion::MoveTarget(float dt, float speed, float lateralSpeed) {
 
 void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
     MoveTarget(dt, speed, lateralSpeed);
-    mSmoothetPosition = {mInterpolatedPosition.x, 0, mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
+    mSmoothetPosition = {mInterpolatedPosition.x, 0,
+                         mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
 
     const float error = mInterpolatedPosition.z - mSmoothetPosition.z;
     mErrorSum += error;

@@ -20,21 +20,23 @@ using RtmMessages::PlayerState;
 constexpr float SendSeconds = 0.1f;
 constexpr float SmallestChange = 0.1f;
 constexpr float LargestValue = 1e6f; ///< Far beyond any race, and far from overflowing the smoothing.
-constexpr float PlayerState::* Compared[] = {
-    &PlayerState::PositionX,         &PlayerState::LateralPositionY, &PlayerState::PositionZ, &PlayerState::LongitudalRotationX,
-    &PlayerState::SteeringRotationY, &PlayerState::LateralRotationZ, &PlayerState::SpeedMs};
+constexpr float PlayerState::*Compared[] = {&PlayerState::PositionX,
+                                            &PlayerState::LateralPositionY,
+                                            &PlayerState::PositionZ,
+                                            &PlayerState::LongitudalRotationX,
+                                            &PlayerState::SteeringRotationY,
+                                            &PlayerState::LateralRotationZ,
+                                            &PlayerState::SpeedMs};
 
 /// The simulated opponent's flags, each from that many seconds into its race.
 constexpr std::pair<float, uint8_t> SimulatedFlags[] = {{70, 0},    {65, 1}, {55, 0}, {50, 1},    {40, 0},  {35, 1},
                                                         {30, 0x20}, {20, 1}, {15, 0}, {10, 0x0E}, {5, 0x10}};
 
 /// A paused race still has to report, or the opponent would never see this car's nitro before the start.
-bool IsGameTimeRunning() {
-    return Time::Scale() > 0.1f;
-}
+bool IsGameTimeRunning() { return Time::Scale() > 0.1f; }
 
 bool IsPlausible(const PlayerState& state) {
-    const auto inRange = [&](float PlayerState::* field) { return std::abs(state.*field) < LargestValue; };
+    const auto inRange = [&](float PlayerState::*field) { return std::abs(state.*field) < LargestValue; };
     return std::ranges::all_of(Compared, inRange) && inRange(&PlayerState::LateralSpeedMs);
 }
 
@@ -56,7 +58,8 @@ void RtmPlayerSync::Initialize() {
     mEntity = Owner().Get<CarEntity>();
     mView = Owner().Get<RtmView>();
     mMotion = RemoteMotion(Owner().LocalPosition());
-    mPivots = {{{mEntity->LongitudalRotationPoint()}, {mEntity->SteeringRotationPoint()}, {mEntity->LateralRotationPoint()}}};
+    mPivots = {
+        {{mEntity->LongitudalRotationPoint()}, {mEntity->SteeringRotationPoint()}, {mEntity->LateralRotationPoint()}}};
     for (Pivot& pivot : mPivots) {
         pivot.From = pivot.To = pivot.Point ? pivot.Point->LocalRotation() : NoRotation;
     }
@@ -80,7 +83,8 @@ void RtmPlayerSync::StartSync(float offset) {
 Routine RtmPlayerSync::SendStates() {
     for (PlayerState lastSent;;) {
         // Frame by frame, as a wait in game time that a pause caught would last for hours.
-        for (float waited = 0; waited < SendSeconds; waited += IsGameTimeRunning() ? Time::Delta() : Time::RealDelta()) {
+        for (float waited = 0; waited < SendSeconds;
+             waited += IsGameTimeRunning() ? Time::Delta() : Time::RealDelta()) {
             co_await NextFrame{};
         }
         if (const PlayerState state = SerializeState(); !IsStatesEqual(state, lastSent)) {
@@ -136,7 +140,8 @@ PlayerState RtmPlayerSync::SerializeState() const {
 
 bool RtmPlayerSync::IsStatesEqual(const PlayerState& a, const PlayerState& b) {
     return a._0_0_Brake_HasNitro_UseNitro_Exhaust_Horn_Explode == b._0_0_Brake_HasNitro_UseNitro_Exhaust_Horn_Explode &&
-           std::ranges::all_of(Compared, [&](float PlayerState::* field) { return std::abs(a.*field - b.*field) < SmallestChange; });
+           std::ranges::all_of(
+               Compared, [&](float PlayerState::*field) { return std::abs(a.*field - b.*field) < SmallestChange; });
 }
 
 void RtmPlayerSync::DeserializeState(const PlayerState& state) {

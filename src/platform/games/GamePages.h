@@ -46,7 +46,7 @@ struct SlotChoice {
     enum class Kind { eChosen, eClosed, eError };
 
     Kind What = Kind::eError;
-    std::string Name; ///< Empty when the player chose to create a slot.
+    std::string Name;                    ///< Empty when the player chose to create a slot.
     std::vector<std::string> NamesInUse; ///< Then, what the new one must not be called.
 };
 

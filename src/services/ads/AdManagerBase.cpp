@@ -17,19 +17,20 @@ constexpr float HeartbeatSeconds = 50;
 
 AdManagerBase::AdManagerBase(Component& self, Rules rules)
     : mSelf(self), mRules(rules),
-      mRewardedLoader(self, {
-          .IsWanted = [this] { return IsAdsInitialized() && (mRules.ReloadsReadyAd || !IsRewardedAdReady()); },
-          .Request = [this](QIVAdsInterface::Answer answer) {
-              AdsInterface().ClearRewardedVideoLoadedActions();
-              AdsInterface().LoadRewardedVideoAd(std::move(answer));
-          },
-          .MayRetry = [] { return RemoteConfig::Instance().RetryRewardedEnabled(); },
-          .OnLoaded = [this] { OnVideoReadyEvent.Fire(); },
-      }) {}
+      mRewardedLoader(
+          self,
+          {
+              .IsWanted = [this] { return IsAdsInitialized() && (mRules.ReloadsReadyAd || !IsRewardedAdReady()); },
+              .Request =
+                  [this](QIVAdsInterface::Answer answer) {
+                      AdsInterface().ClearRewardedVideoLoadedActions();
+                      AdsInterface().LoadRewardedVideoAd(std::move(answer));
+                  },
+              .MayRetry = [] { return RemoteConfig::Instance().RetryRewardedEnabled(); },
+              .OnLoaded = [this] { OnVideoReadyEvent.Fire(); },
+          }) {}
 
-QIVAdsInterface& AdManagerBase::AdsInterface() const {
-    return mNetwork ? *mNetwork : QIVAdmob::Instance();
-}
+QIVAdsInterface& AdManagerBase::AdsInterface() const { return mNetwork ? *mNetwork : QIVAdmob::Instance(); }
 
 void AdManagerBase::AwaitNetwork() {
     if (IsAdsInitialized()) {
@@ -104,13 +105,9 @@ void AdManagerBase::FinishRewarded(bool watched) {
     mRewardedLoader.LoadAfter(mRules.ReloadSeconds);
 }
 
-void AdManagerBase::RememberMusicLevel() {
-    mMusicLevel = PlayerData::Instance().MusicLevel.Get();
-}
+void AdManagerBase::RememberMusicLevel() { mMusicLevel = PlayerData::Instance().MusicLevel.Get(); }
 
-void AdManagerBase::RestoreMusicLevel() const {
-    SoundController::Instance().SetMusicLevel(mMusicLevel);
-}
+void AdManagerBase::RestoreMusicLevel() const { SoundController::Instance().SetMusicLevel(mMusicLevel); }
 
 bool AdManagerBase::Guarded(std::string_view what, const Action& action) {
     return SafeExecutor::Guard(fmt::format("[QIVAdManager] {}", what), action, QIVAnalytics::LogLevel::Error);

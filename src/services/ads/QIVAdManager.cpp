@@ -55,12 +55,13 @@ void QIVAdManager::LoadInterstitialAd() {
     mInterstitialAdExpectedReady = false;
     mInterstitialLoadTimeout.Arm(*this, AdLoadTimeoutSeconds, [this] { ScheduleInterstitialRetry(); });
     AdsInterface().ClearInterstitialLoadedActions();
-    AdsInterface().LoadInterstitialAd([this, self = Ref(this), generation = ++mInterstitialLoadGeneration](bool loaded) {
-        if (self && mInterstitialLoadTimeout.IsArmed() && generation == mInterstitialLoadGeneration) {
-            mInterstitialLoadTimeout.Cancel();
-            loaded ? OnInterstitialLoaded() : ScheduleInterstitialRetry();
-        }
-    });
+    AdsInterface().LoadInterstitialAd(
+        [this, self = Ref(this), generation = ++mInterstitialLoadGeneration](bool loaded) {
+            if (self && mInterstitialLoadTimeout.IsArmed() && generation == mInterstitialLoadGeneration) {
+                mInterstitialLoadTimeout.Cancel();
+                loaded ? OnInterstitialLoaded() : ScheduleInterstitialRetry();
+            }
+        });
 }
 
 void QIVAdManager::OnInterstitialLoaded() {

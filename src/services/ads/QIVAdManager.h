@@ -14,7 +14,9 @@ public:
     QIVAdManager();
 
     /// Whether a rewarded ad is ready; if so, the offer is reported to analytics.
-    bool RewardedOptionAvailable(std::string_view placement) const { return AdsInterface().RewardedOptionAvailable(placement); }
+    bool RewardedOptionAvailable(std::string_view placement) const {
+        return AdsInterface().RewardedOptionAvailable(placement);
+    }
 
     void LoadInterstitialAd();
     /// Leaves the interval between interstitials to the caller.

@@ -25,13 +25,14 @@ struct QIVAdManagerWithWatchdogs::Flow {
 QIVAdManagerWithWatchdogs::QIVAdManagerWithWatchdogs()
     : AdManagerBase(*this, {.ReloadsReadyAd = true, .ReloadSeconds = ReloadSeconds}),
       mInterstitialLoader(*this, {
-          .IsWanted = [this] { return IsAdsInitialized(); },
-          .Request = [this](QIVAdsInterface::Answer answer) {
-              AdsInterface().ClearInterstitialLoadedActions();
-              AdsInterface().LoadInterstitialAd(std::move(answer));
-          },
-          .MayRetry = [] { return RemoteConfig::Instance().RetryInterstitialEnabled(); },
-      }) {}
+                                     .IsWanted = [this] { return IsAdsInitialized(); },
+                                     .Request =
+                                         [this](QIVAdsInterface::Answer answer) {
+                                             AdsInterface().ClearInterstitialLoadedActions();
+                                             AdsInterface().LoadInterstitialAd(std::move(answer));
+                                         },
+                                     .MayRetry = [] { return RemoteConfig::Instance().RetryInterstitialEnabled(); },
+                                 }) {}
 
 void QIVAdManagerWithWatchdogs::OnEnable() {
     Scenes::OnActiveSceneChanged().Subscribe(this, &QIVAdManagerWithWatchdogs::CancelWatchdogs);
@@ -51,13 +52,9 @@ void QIVAdManagerWithWatchdogs::StartInterstitialPolicy() {
     mInterstitialLoader.LoadAfter(RemoteConfig::Instance().InterstitialAdLoadingTime());
 }
 
-void QIVAdManagerWithWatchdogs::OnRewardedRequested() {
-    WatchRewarded(StartSeconds);
-}
+void QIVAdManagerWithWatchdogs::OnRewardedRequested() { WatchRewarded(StartSeconds); }
 
-void QIVAdManagerWithWatchdogs::OnRewardedStarted() {
-    WatchRewarded(RewardedCloseSeconds);
-}
+void QIVAdManagerWithWatchdogs::OnRewardedStarted() { WatchRewarded(RewardedCloseSeconds); }
 
 void QIVAdManagerWithWatchdogs::WatchRewarded(float seconds) {
     mRewardedWatchdog.Arm(*this, seconds, [this] {
@@ -67,13 +64,15 @@ void QIVAdManagerWithWatchdogs::WatchRewarded(float seconds) {
 }
 
 bool QIVAdManagerWithWatchdogs::CanShowInterstital() const {
-    return Config::Game::Ads::TimePassedAfterAd() > Config::Game::Ads::ShowInterstitialTimePeriod() && IsInterstitialAdReady();
+    return Config::Game::Ads::TimePassedAfterAd() > Config::Game::Ads::ShowInterstitialTimePeriod() &&
+           IsInterstitialAdReady();
 }
 
 void QIVAdManagerWithWatchdogs::ShowInterstitial(Action onShow, Action onDismiss) {
     const auto flow = std::make_shared<Flow>(Flow{std::move(onShow), std::move(onDismiss)});
     RememberMusicLevel();
-    if (!CanShowInterstital() || !Guarded("ShowInterstitialAd call failed: ", [&] { ShowInterstitialInternal(flow); })) {
+    if (!CanShowInterstital() ||
+        !Guarded("ShowInterstitialAd call failed: ", [&] { ShowInterstitialInternal(flow); })) {
         FinishInterstitial(*flow);
     }
 }

@@ -20,13 +20,12 @@ QIVAdmobConsent& QIVAdmobConsent::Instance() {
     return *instance;
 }
 
-bool QIVAdmobConsent::IsDestroyed() {
-    return !instance;
-}
+bool QIVAdmobConsent::IsDestroyed() { return !instance; }
 
 void QIVAdmobConsent::RequestConsent(bool /*hasInternetConnection*/, std::function<void(bool)> onConsent) {
     const auto answer = [onConsent = std::move(onConsent)](bool) { onConsent(Consent::AllowsAds()); };
-    Consent::Refresh(Queued("Update", [this, answer](bool ok) { ok ? Consent::AskIfRequired(Queued("Form", answer)) : answer(ok); }));
+    Consent::Refresh(Queued(
+        "Update", [this, answer](bool ok) { ok ? Consent::AskIfRequired(Queued("Form", answer)) : answer(ok); }));
 }
 
 void QIVAdmobConsent::ShowPrivacyOptions(std::function<void(bool)> onComplete) {

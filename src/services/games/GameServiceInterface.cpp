@@ -34,7 +34,9 @@ const GameServiceInterface::Picture& GameServiceInterface::PlayerAvatarTexture()
 
 bool GameServiceInterface::TryApplyLoadedGameDatasToPlayerPrefs() {
     bool applied = false;
-    const auto apply = [&] { applied = !mLastOpenedSaveGameData.empty() && CloudSave::SetSaveGameData(mLastOpenedSaveGameData); };
+    const auto apply = [&] {
+        applied = !mLastOpenedSaveGameData.empty() && CloudSave::SetSaveGameData(mLastOpenedSaveGameData);
+    };
     SafeExecutor::Guard("ApplyLoadedGameDatasToPlayerPrefs Exception", apply, QIVAnalytics::LogLevel::Error);
     if (applied) {
         mLastSaveHash = ComputeSaveHash(mLastOpenedSaveGameData);
@@ -45,8 +47,10 @@ bool GameServiceInterface::TryApplyLoadedGameDatasToPlayerPrefs() {
 void GameServiceInterface::AcceptSave(std::string bytes, const SlotAnswer& onLoaded) {
     // An empty slot is a new one: there is nothing in it to load over the player's progress.
     std::optional<CloudSave::SaveMeta> meta;
-    const bool sound = bytes.empty() || SafeExecutor::Guard("LoadGameDatasWithGMS_UI parse error",
-        [&] { meta = CloudSave::BuildSaveMetaFromBytes(bytes); }, QIVAnalytics::LogLevel::Error);
+    const bool sound =
+        bytes.empty() || SafeExecutor::Guard(
+                             "LoadGameDatasWithGMS_UI parse error",
+                             [&] { meta = CloudSave::BuildSaveMetaFromBytes(bytes); }, QIVAnalytics::LogLevel::Error);
     RememberSave(sound ? std::move(bytes) : std::string());
     onLoaded(meta, sound ? "success" : "fail");
 }

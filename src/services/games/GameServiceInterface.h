@@ -33,7 +33,9 @@ public:
 
     // Signing in. Every callback of this class may be empty.
     virtual void SignIn(Answer connectionState, bool silent) = 0;
-    void TryRestoreSession(Answer connectionState, float /*timeoutSeconds*/ = 0) { SignIn(std::move(connectionState), true); }
+    void TryRestoreSession(Answer connectionState, float /*timeoutSeconds*/ = 0) {
+        SignIn(std::move(connectionState), true);
+    }
     void PromptSignIn(Answer connectionState) { SignIn(std::move(connectionState), false); }
     /// Tells the game that the player has gone; the platform stays signed in.
     virtual void SignOut() = 0;

@@ -9,13 +9,9 @@
 
 namespace vx {
 
-void GameServicesStandalone::SignIn(Answer, bool silent) {
-    QIVUtils::Log(fmt::format("silent : {}", silent));
-}
+void GameServicesStandalone::SignIn(Answer, bool silent) { QIVUtils::Log(fmt::format("silent : {}", silent)); }
 
-std::string GameServicesStandalone::PlayerName() const {
-    return PlayerData::Instance().PlayerName.Get();
-}
+std::string GameServicesStandalone::PlayerName() const { return PlayerData::Instance().PlayerName.Get(); }
 
 void GameServicesStandalone::LoadGameDatasWithGMS_UI(SlotAnswer onLoaded) {
     const std::string stored = Preferences::GetText(SaveKey());

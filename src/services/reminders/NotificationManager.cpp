@@ -19,9 +19,7 @@ std::string_view PermissionName() {
     return Names[int(Reminders::CurrentPermission())];
 }
 
-bool IsPermitted() {
-    return Reminders::CurrentPermission() == Permission::eAllowed;
-}
+bool IsPermitted() { return Reminders::CurrentPermission() == Permission::eAllowed; }
 
 void RequestPermissionIfNeeded() {
     Log::Info("NotificationManager Android notification permission status={}", PermissionName());
@@ -32,7 +30,8 @@ void RequestPermissionIfNeeded() {
 }
 
 void Send(int number, std::string title, std::string text, DateTime dueAt) {
-    const int id = Reminders::Schedule({AndroidNotificationManager::CH_ID, std::move(title), std::move(text), "icon_0", dueAt});
+    const int id =
+        Reminders::Schedule({AndroidNotificationManager::CH_ID, std::move(title), std::move(text), "icon_0", dueAt});
     Log::Info("NotificationManager scheduled notification_{} id={} fireTime={} status={}", number, id,
               dueAt.Format("yyyy-MM-dd HH:mm:ss"), Reminders::IsScheduled(id) ? "Scheduled" : "Unknown");
 }
@@ -67,7 +66,8 @@ void AndroidNotificationManager::ScheduleNotifications(double nextDailyBonusSeco
     using Texts = LocalizedStringBuilder;
     Init(); // The gift's state can be known before the menu has set this up, and a reminder needs its channel.
     if (!IsPermitted()) {
-        Log::Info("NotificationManager.ScheduleNotifications waiting for Android notification permission. status={}", PermissionName());
+        Log::Info("NotificationManager.ScheduleNotifications waiting for Android notification permission. status={}",
+                  PermissionName());
         StartRoutine(ScheduleOncePermitted(nextDailyBonusSeconds));
         return;
     }
@@ -79,7 +79,8 @@ void AndroidNotificationManager::ScheduleNotifications(double nextDailyBonusSeco
     Reminders::CancelAll();
     const DateTime now = Clock::LocalNow();
     int number = 1;
-    Send(number, Texts::YourDailyBonisIsReady(), Texts::DontForgetFogetYourRewards(), now.AddSeconds(nextDailyBonusSeconds));
+    Send(number, Texts::YourDailyBonisIsReady(), Texts::DontForgetFogetYourRewards(),
+         now.AddSeconds(nextDailyBonusSeconds));
     const DateTime thisEvening = now.AddSeconds((ComeBackHour - now.Calendar().Hour) * 3600);
     for (const int days : ComeBackDays) {
         Send(++number, Texts::RuinTheTraffic(), Texts::DontForgetFogetToPlayVortaxa(), thisEvening.AddDays(days));
@@ -95,7 +96,8 @@ Routine AndroidNotificationManager::ScheduleOncePermitted(double nextDailyBonusS
     if (IsPermitted()) {
         ScheduleNotifications(nextDailyBonusSeconds);
     } else {
-        Log::Warning("NotificationManager cannot schedule notifications. Android notification permission status={}", PermissionName());
+        Log::Warning("NotificationManager cannot schedule notifications. Android notification permission status={}",
+                     PermissionName());
     }
 }
 

@@ -37,9 +37,7 @@ void QIVAdvertyItemCollection::SetItem(Ref<QIVAdvertyItem> item, bool start) {
     });
 }
 
-void QIVAdvertyInPlayUnitSpawner::OnCreate() {
-    mAIVehicle = Owner().Root().GetInChildren<AIVehicle>();
-}
+void QIVAdvertyInPlayUnitSpawner::OnCreate() { mAIVehicle = Owner().Root().GetInChildren<AIVehicle>(); }
 
 void QIVAdvertyInPlayUnitSpawner::OnEnable() {
     DelayedInvoke(this, BorrowSeconds, [this] { Borrow(); });

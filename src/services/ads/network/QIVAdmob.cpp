@@ -10,13 +10,13 @@ namespace {
 
 constexpr double AppOpenAdLifeSeconds = 4 * 3600;
 constexpr std::pair<std::string_view, ads::BannerPlace> BannerPlaces[] = {
-    {"top", ads::BannerPlace::eTop}, {"topright", ads::BannerPlace::eTopRight}, {"anchored", ads::BannerPlace::eTopFullWidth}};
+    {"top", ads::BannerPlace::eTop},
+    {"topright", ads::BannerPlace::eTopRight},
+    {"anchored", ads::BannerPlace::eTopFullWidth}};
 
 } // namespace
 
-QIVAdmob& QIVAdmob::Instance() {
-    return Lasting<QIVAdmob, AndroidAdmob>();
-}
+QIVAdmob& QIVAdmob::Instance() { return Lasting<QIVAdmob, AndroidAdmob>(); }
 
 void QIVAdmob::RetreiveAdUnitIDs() {
     mAppID = Settings::Text("ads.app_id");
@@ -37,16 +37,17 @@ void QIVAdmob::Initialize() {
     mNetworkName = "admob";
     RetreiveAdUnitIDs();
     ads::HouseAds::Start(mAppID, Settings::List("ads.test_devices"), Queued([this](bool ok) {
-        if (!ok) {
-            Log("Initialization failed: status is null.");
-        } else if (!std::exchange(mInitialized, true)) {
-            ThrowOnInitlizedEvent();
-        }
-    }));
+                             if (!ok) {
+                                 Log("Initialization failed: status is null.");
+                             } else if (!std::exchange(mInitialized, true)) {
+                                 ThrowOnInitlizedEvent();
+                             }
+                         }));
 }
 
 void QIVAdmob::ReportRevenue(const ads::Revenue& revenue, const std::string& unitId, std::string_view name) const {
-    QIVAnalytics::Instance().SendAdRevenueData(revenue.Amount, revenue.Currency, "Admob", "Admob", "General", unitId, name);
+    QIVAnalytics::Instance().SendAdRevenueData(revenue.Amount, revenue.Currency, "Admob", "Admob", "General", unitId,
+                                               name);
 }
 
 void QIVAdmob::LoadAppOpenAd(Answer onLoad) {
@@ -60,9 +61,7 @@ void QIVAdmob::LoadAppOpenAd(Answer onLoad) {
     });
 }
 
-bool QIVAdmob::IsAppOpenAdReady() const {
-    return IsReady(mAppOpen) && Clock::LocalNow() < mAppOpenAdExpireTime;
-}
+bool QIVAdmob::IsAppOpenAdReady() const { return IsReady(mAppOpen) && Clock::LocalNow() < mAppOpenAdExpireTime; }
 
 void QIVAdmob::ShowAppOpenAd() {
     if (!IsAppOpenAdReady()) {
@@ -112,7 +111,8 @@ void QIVAdmob::PlaceBanner(const std::string& position) {
     mBannerPosition = known->second;
     mBannerView = std::make_unique<ads::BannerSlot>(mBannerID, mBannerPosition);
     ReportBannerHeight();
-    mBannerView->OnPaid.Subscribe(Queued([this](const ads::Revenue& revenue) { ReportRevenue(revenue, mBannerID, "Banner_ad"); }));
+    mBannerView->OnPaid.Subscribe(
+        Queued([this](const ads::Revenue& revenue) { ReportRevenue(revenue, mBannerID, "Banner_ad"); }));
     mBannerView->OnLoaded.Subscribe(Queued([this, view = Ref(mBannerView.get())](bool loaded) {
         if (view) {
             mBannerAdLoaded = loaded;

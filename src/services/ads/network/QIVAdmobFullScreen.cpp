@@ -41,15 +41,16 @@ void QIVAdmob::Load(Unit& unit, const Answer& answer) {
     }
     unit.Loaded.reset();
     unit.Requested = true;
-    ads::HouseAds::Load(unit.Format, unit.Id,
-                        Queued([this, &unit, answer](const std::shared_ptr<ads::FullScreenAd>& ad, const std::string& error) {
-        unit.Requested = false;
-        unit.Loaded = ad;
-        if (!ad) {
-            Log("Ad failed to load with error: " + error);
-        }
-        answer(ad != nullptr);
-    }));
+    ads::HouseAds::Load(
+        unit.Format, unit.Id,
+        Queued([this, &unit, answer](const std::shared_ptr<ads::FullScreenAd>& ad, const std::string& error) {
+            unit.Requested = false;
+            unit.Loaded = ad;
+            if (!ad) {
+                Log("Ad failed to load with error: " + error);
+            }
+            answer(ad != nullptr);
+        }));
 }
 
 void QIVAdmob::Present(Unit& unit) {
@@ -79,8 +80,10 @@ void QIVAdmob::Follow(Unit& unit) {
         });
     };
     const bool rewarded = unit.Format == ads::Format::eRewarded;
-    ad.OnOpened.Subscribe(whileShowing([this, rewarded] { rewarded ? ThrowOnRewardedShown() : ThrowOnInterstitialShown(); }));
-    ad.OnPaid.Subscribe(whileShowing([this, &unit](const ads::Revenue& paid) { ReportRevenue(paid, unit.Id, unit.RevenueName); }));
+    ad.OnOpened.Subscribe(
+        whileShowing([this, rewarded] { rewarded ? ThrowOnRewardedShown() : ThrowOnInterstitialShown(); }));
+    ad.OnPaid.Subscribe(
+        whileShowing([this, &unit](const ads::Revenue& paid) { ReportRevenue(paid, unit.Id, unit.RevenueName); }));
     ad.OnRewardEarned.Subscribe(whileShowing([this] { mRewardSucceeded = true; }));
     ad.OnClosed.Subscribe(whileShowing([this, &unit] { OnClosed(unit); }));
     ad.OnFailedToOpen.Subscribe(whileShowing([this, &unit, rewarded](const std::string& error) {

@@ -20,9 +20,7 @@ template <class Callback, class... Args> void CallOnce(Callback& callback, Args.
 
 } // namespace
 
-bool QIVAdsInterface::PrivacyPolicyAccepted() const {
-    return PlayerData::Instance().PrivacyPolicyAccepted.Get();
-}
+bool QIVAdsInterface::PrivacyPolicyAccepted() const { return PlayerData::Instance().PrivacyPolicyAccepted.Get(); }
 
 void QIVAdsInterface::ShowInterstitialAd(std::string_view placement, Action onShow, Action onDismiss) {
     Log(fmt::format("Interstitial for {}", placement));
@@ -50,9 +48,7 @@ void QIVAdsInterface::ThrowOnInitlizedEvent() {
     DelayedInvoke(this, InitializedEventDelay, [this] { OnInitializedEvent.Fire(); });
 }
 
-void QIVAdsInterface::ThrowOnInterstitialLoadedEvent(bool success) {
-    CallOnce(mOnInterstitialLoadedAction, success);
-}
+void QIVAdsInterface::ThrowOnInterstitialLoadedEvent(bool success) { CallOnce(mOnInterstitialLoadedAction, success); }
 
 void QIVAdsInterface::ThrowOnInterstitialShown() {
     mOnInterstitialLoadedAction = {};
@@ -84,9 +80,7 @@ void QIVAdsInterface::ThrowOnRewardedVideoWatchedEvent(bool watched) {
     OnRewardedVideoWatchedEvent.Fire(watched);
 }
 
-void QIVAdsInterface::ThrowOnAppOpenAdLoadedEvent(bool success) {
-    CallOnce(mOnApOpenAdLoadedAction, success);
-}
+void QIVAdsInterface::ThrowOnAppOpenAdLoadedEvent(bool success) { CallOnce(mOnApOpenAdLoadedAction, success); }
 
 void QIVAdsInterface::ThrowOnBannerHeightPixelsChanged(int pixels) {
     mBannerHeightPixels = std::max(0, pixels);
