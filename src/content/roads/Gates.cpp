@@ -74,10 +74,10 @@ void Chequer(Canvas& canvas, float x, int columns, int rows, float cell, Color c
 }
 
 Image DrawBanner(const GateStyle& style) {
-    constexpr float Width = 1024;
-    constexpr float Height = 128;
+    constexpr int Width = 1024;
+    constexpr int Height = 128;
     constexpr float EndWidth = 192;
-    Canvas canvas(int(Width), int(Height), Ink);
+    Canvas canvas(Width, Height, Ink);
     for (const float start : {0.0f, Width - EndWidth}) {
         if (style.IsChequered) {
             Chequer(canvas, start, 6, 4, Height / 4, style.Accent);

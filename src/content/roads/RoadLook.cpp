@@ -14,8 +14,8 @@ constexpr float RailHeight = 0.7f;
 constexpr float TunnelHeight = 11; // Above the high chase camera.
 
 Image DrawAsphalt(bool isTwoWay) {
-    constexpr float Side = 512;
-    Canvas canvas(int(Side), int(Side), Color::Hex(0x4a4c52));
+    constexpr int Side = 512;
+    Canvas canvas(Side, Side, Color::Hex(0x4a4c52));
     const auto line = [&canvas](float x, float share, Color colour) {
         constexpr float Width = 0.15f / (2 * HalfWidth) * Side;
         canvas.Rectangle({(x / HalfWidth + 1) / 2 * Side - Width / 2, 0, Width, share * Side}).Fill(colour);
