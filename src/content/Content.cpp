@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/RaceScenes.h"
 #include "engine/scene/Scenes.h"
 
 namespace vx::Content {
@@ -11,6 +12,8 @@ void AddScenes() {
     Scenes::Add("Entrence", [] {});
 
     Scenes::Add("Menu", [] {});
+
+    AddRaceScenes();
 }
 
 } // namespace
