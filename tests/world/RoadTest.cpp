@@ -96,7 +96,8 @@ TEST_F(RoadTest, EachGateStillStandsWhenItIsCrossed) {
             while (Driven < place + 20) {
                 Drive(100);
                 if (Driven > place - 600) {
-                    ASSERT_NEAR(expected.Position().z - Player->Position().z, place - Driven, 0.1) << spacing << ", gate " << gate;
+                    ASSERT_NEAR(expected.Position().z - Player->Position().z, place - Driven, 0.1)
+                        << spacing << ", gate " << gate;
                     ASSERT_EQ(expected.Position().y, 0);
                 }
             }
@@ -143,7 +144,8 @@ TEST_F(RoadTest, AMorningTunnelSwitchesLampsAndLightingOnEntryAndBackOnExit) {
     TimeOfDayManager& lighting = TimeOfDayManager::Instance();
     const Color daylight = Lighting::Current().Ambient;
     const auto reflection = [this] {
-        const RayHit hit = Physics::Raycast(Player->Position() + Axis::Up, Axis::Up, 20, Config::Layers::IgnoreRaycastLayermask());
+        const RayHit hit =
+            Physics::Raycast(Player->Position() + Axis::Up, Axis::Up, 20, Config::Layers::IgnoreRaycastLayermask());
         return RoadCubeMapInfo::ByCollider(hit.Collider.Get())->GetCube();
     };
     const TexturePtr outdoors = reflection();

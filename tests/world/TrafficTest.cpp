@@ -137,7 +137,7 @@ TEST_F(TrafficTest, APushedCarPushesTheNextAndTheChainAddsUp) {
     StartEmpty();
     AIVehicle& rear = Place(2, 20);
     AIVehicle& front = Place(2, 60);
-    front.Shift(-40 + (rear.Length() + front.Length()) / 2 - 0.04f);
+    front.Shift(-40 + (rear.Length() + front.Length()) / 2 + 0.2f);
     EXPECT_EQ(rear.GetEngagedByFriction(), 8);
     float friction = 0;
     for (int frame = 0; frame < 30; ++frame) {
@@ -213,7 +213,8 @@ TEST_F(TrafficTest, TheDroneComesForwardWhileItHasSomethingToShow) {
     EXPECT_TRUE(drone.IsFar());
     ads.OnPlaybackInitiated(Placement::eSecondBox);
     fly(12);
-    const Vec3 wanted{Config::Game::Lines[3], drone.OutsideCamFlyingPosition.y, car.Position.z + drone.OutsideCamFlyingPosition.z};
+    const Vec3 wanted{Config::Game::Lines[3], drone.OutsideCamFlyingPosition.y,
+                      car.Position.z + drone.OutsideCamFlyingPosition.z};
     EXPECT_LT(glm::distance(drone.Owner().Position(), wanted), 1);
     EXPECT_LT(ads.BoxBoardObject->LocalPosition().y, 0);
     ads.OnPlaybackCompleted(Placement::eSecondBox);

@@ -24,7 +24,8 @@ struct GateStyle {
     Color Accent;
     bool IsChequered;
 };
-constexpr GateStyle Styles[] = {{"CheckPoint", "CHECKPOINT", Yellow, false}, {"FinishCheckPoint", "FINISH", Colors::White, true}};
+constexpr GateStyle Styles[] = {{"CheckPoint", "CHECKPOINT", Yellow, false},
+                                {"FinishCheckPoint", "FINISH", Colors::White, true}};
 
 void AddBlock(MeshData& mesh, Vec3 centre, Vec3 half, Color colour, Surface finish = {}) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -45,8 +46,9 @@ MeshData BuildTowers(const GateStyle& style) {
     for (const float side : {-1.0f, 1.0f}) {
         for (int band = 0; band < Bands; ++band) {
             const bool isBright = band % 2 == 1;
-            AddBlock(mesh, {side * HalfSpan, (float(band) + 0.5f) * BandHeight, 0}, {TowerHalfWidth, BandHeight / 2, TowerHalfWidth},
-                     isBright ? style.Accent : Ink, {.Emission = isBright ? 0.8f : 0});
+            AddBlock(mesh, {side * HalfSpan, (float(band) + 0.5f) * BandHeight, 0},
+                     {TowerHalfWidth, BandHeight / 2, TowerHalfWidth}, isBright ? style.Accent : Ink,
+                     {.Emission = isBright ? 0.8f : 0});
         }
     }
     return mesh;
@@ -54,7 +56,8 @@ MeshData BuildTowers(const GateStyle& style) {
 
 MeshData BuildBeam() {
     MeshData mesh;
-    AddBlock(mesh, {0, BannerBottom + BannerHeight / 2, 0}, {HalfSpan - TowerHalfWidth, BannerHeight / 2 + 0.12f, 0.2f}, Steel);
+    AddBlock(mesh, {0, BannerBottom + BannerHeight / 2, 0}, {HalfSpan - TowerHalfWidth, BannerHeight / 2 + 0.12f, 0.2f},
+             Steel);
     return mesh;
 }
 
@@ -88,7 +91,9 @@ Image DrawBanner(const GateStyle& style) {
             canvas.Polygon({{x + 30, 16}, {x + 60, 16}, {x + 30, Height - 16}, {x, Height - 16}}).Fill(style.Accent);
         }
     }
-    canvas.Text(style.Caption, {Width / 2, Height / 2}, {.Size = 112, .Font = Canvas::Face::eBoldItalic, .MaxWidth = Width - 2 * EndWidth - 40})
+    canvas
+        .Text(style.Caption, {Width / 2, Height / 2},
+              {.Size = 112, .Font = Canvas::Face::eBoldItalic, .MaxWidth = Width - 2 * EndWidth - 40})
         .Fill(style.IsChequered ? Yellow : Colors::White);
     return canvas.ToImage();
 }
@@ -104,14 +109,26 @@ void BuildGate(Object& root, const GateStyle& style) {
         return root.AddChild(name).Add<MeshRenderer>(Mesh::Lazy(std::move(mesh)), std::move(material)).Owner();
     };
     const auto printed = [&style](const char* shader, Image (*draw)(const GateStyle&)) {
-        return Material::Make(shader, {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); }, {.Mipmaps = true})}});
+        return Material::Make(shader,
+                              {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); }, {.Mipmaps = true})}});
     };
     const MaterialPtr plain = Material::Make("Diffuse");
-    add("Towers", [style] { return BuildTowers(style); }, plain);
-    add("Line", [] { return BuildPanel({0, 0.01f, 0}, Axis::Forward); }, printed("Decal", DrawLine));
+    add(
+        "Towers", [style] { return BuildTowers(style); }, plain);
+    add(
+        "Line",
+        [] {
+            return BuildPanel({0, 0.01f, 0}, Axis::Forward);
+        },
+        printed("Decal", DrawLine));
     // From above, the span would hide the traffic behind it.
     add("Beam", BuildBeam, plain).Add<DisableRednererOnTopCamera>();
-    add("Banner", [] { return BuildPanel({0, BannerBottom + BannerHeight / 2, -0.3f}, Axis::Up * (BannerHeight / 2)); }, printed("Unlit", DrawBanner))
+    add(
+        "Banner",
+        [] {
+            return BuildPanel({0, BannerBottom + BannerHeight / 2, -0.3f}, Axis::Up * (BannerHeight / 2));
+        },
+        printed("Unlit", DrawBanner))
         .Add<DisableRednererOnTopCamera>();
 }
 

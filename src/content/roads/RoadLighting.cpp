@@ -30,7 +30,8 @@ MaterialPtr ReadSky(const Layered& table, Vec3 towardsDisc) {
         const DataNode properties = layer ? layer["sky"] : layer;
         for (const std::string& name : properties.Keys()) {
             const DataNode value = properties[name];
-            sky->Set(name, value.GetKind() == DataNode::Kind::eText ? Material::Value(value.Colour()) : Material::Value(value.Float()));
+            sky->Set(name, value.GetKind() == DataNode::Kind::eText ? Material::Value(value.Colour())
+                                                                    : Material::Value(value.Float()));
         }
     }
     return sky;
@@ -39,8 +40,8 @@ MaterialPtr ReadSky(const Layered& table, Vec3 towardsDisc) {
 LightingSet ReadSet(const Layered& table) {
     for (const DataNode& layer : {table.Base, table.Changes}) {
         if (layer) {
-            layer.AllowOnly({"ambient", "ground_bounce", "fog", "fog_range", "sun", "sun_intensity", "sun_angles", "disc_angles", "glow",
-                             "lamp_light", "lamp_strength", "flare", "sky", "variant"});
+            layer.AllowOnly({"ambient", "ground_bounce", "fog", "fog_range", "sun", "sun_intensity", "sun_angles",
+                             "disc_angles", "glow", "lamp_light", "lamp_strength", "flare", "sky", "variant"});
         }
     }
     const Vec2 sunAngles = table["sun_angles"].Vector2();
@@ -62,7 +63,8 @@ LightingSet ReadSet(const Layered& table) {
     set.LensFlarePosition = towardsDisc * FlareDistance;
     set.LensFlareStyle = Effects::SunFlareStyle();
     if (const DataNode flare = table["flare"]) {
-        set.LensFlareStyle = flare["style"].Choice<FlareStylePtr>({{"sun", Effects::SunFlareStyle()}, {"moon", Effects::MoonFlareStyle()}});
+        set.LensFlareStyle = flare["style"].Choice<FlareStylePtr>(
+            {{"sun", Effects::SunFlareStyle()}, {"moon", Effects::MoonFlareStyle()}});
         set.LensFlareColor = flare["colour"].Colour();
         set.LensFlareBrightness = flare["brightness"].Float(0, 4);
     }

@@ -47,26 +47,28 @@ MeshData BuildRoadside(const PieceSite& site) {
     const Color concrete = Color::Hex(0xb4b2ac);
     MeshData mesh;
     const auto addWall = [&](float side, Stretch stretch, float height) {
-        mesh.AddPanel({side * (HalfWidth + 0.1f), height / 2, stretch.Middle()}, Axis::Forward * (-side * stretch.Length() / 2),
-                      Axis::Up * (height / 2), concrete);
+        mesh.AddPanel({side * (HalfWidth + 0.1f), height / 2, stretch.Middle()},
+                      Axis::Forward * (-side * stretch.Length() / 2), Axis::Up * (height / 2), concrete);
     };
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.AddPanel({side * (HalfWidth + GroundHalfWidth / 2), 0, 0}, Axis::Right * (GroundHalfWidth / 2), Axis::Forward * (site.Length / 2),
-                      site.RoadData["ground"].Colour());
+        mesh.AddPanel({side * (HalfWidth + GroundHalfWidth / 2), 0, 0}, Axis::Right * (GroundHalfWidth / 2),
+                      Axis::Forward * (site.Length / 2), site.RoadData["ground"].Colour());
         addWall(side, site.Whole(), RailHeight);
         if (site.Tunnel) {
             addWall(side, *site.Tunnel, TunnelHeight);
         }
     }
     if (site.Tunnel) {
-        mesh.AddPanel({0, TunnelHeight, site.Tunnel->Middle()}, Axis::Right * (HalfWidth + 0.1f), Axis::Forward * (-site.Tunnel->Length() / 2), concrete);
+        mesh.AddPanel({0, TunnelHeight, site.Tunnel->Middle()}, Axis::Right * (HalfWidth + 0.1f),
+                      Axis::Forward * (-site.Tunnel->Length() / 2), concrete);
     }
     return mesh;
 }
 
 const MaterialPtr& AsphaltMaterial(bool isTwoWay) {
     const auto make = [](bool twoWay) {
-        return Material::Make("Diffuse", {{"_MainTex", Texture::Lazy([twoWay] { return DrawAsphalt(twoWay); }, TiledTexture)}});
+        return Material::Make("Diffuse",
+                              {{"_MainTex", Texture::Lazy([twoWay] { return DrawAsphalt(twoWay); }, TiledTexture)}});
     };
     static const MaterialPtr oneWay = make(false);
     static const MaterialPtr twoWay = make(true);
@@ -77,7 +79,8 @@ const MaterialPtr& AsphaltMaterial(bool isTwoWay) {
 
 void DressPiece(Object& look, const PieceSite& site, TimeOfDayManager& /*lighting*/) {
     static const MaterialPtr plain = Material::Make("Diffuse");
-    look.AddChild("Asphalt").Add<MeshRenderer>(Mesh::Lazy([length = site.Length] { return BuildAsphalt(length); }), AsphaltMaterial(site.IsTwoWay));
+    look.AddChild("Asphalt").Add<MeshRenderer>(Mesh::Lazy([length = site.Length] { return BuildAsphalt(length); }),
+                                               AsphaltMaterial(site.IsTwoWay));
     look.AddChild("Roadside").Add<MeshRenderer>(Mesh::Lazy([site] { return BuildRoadside(site); }), plain);
 }
 

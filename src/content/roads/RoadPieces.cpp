@@ -33,13 +33,15 @@ BoxCollider& AddBox(Object& parent, std::string name, int layer, Vec3 centre, Ve
 RoadInfo& AddPiece(Object& piece, float length, float groundLength) {
     auto& info = piece.Add<RoadInfo>();
     info.Length = length;
-    info.BaseCollider = AddBox(piece, "Ground", Config::Layers::RoadLayer(), {0, -0.5f, 0}, {GroundWidth, 1, groundLength});
+    info.BaseCollider =
+        AddBox(piece, "Ground", Config::Layers::RoadLayer(), {0, -0.5f, 0}, {GroundWidth, 1, groundLength});
     return info;
 }
 
 void AddReflection(Object& piece, const PieceSite& site, Stretch stretch, bool inTunnel) {
     if (stretch.Length() > 0) {
-        BoxCollider& box = AddBox(piece, "Reflection", Layers::IgnoreRaycast, {0, ReflectionHeight, stretch.Middle()}, {GroundWidth, 1, stretch.Length()});
+        BoxCollider& box = AddBox(piece, "Reflection", Layers::IgnoreRaycast, {0, ReflectionHeight, stretch.Middle()},
+                                  {GroundWidth, 1, stretch.Length()});
         box.Owner().Add<RoadCubeMapInfo>().Cube = PieceReflection(site, inTunnel);
     }
 }
@@ -48,8 +50,8 @@ void AddReflection(Object& piece, const PieceSite& site, Stretch stretch, bool i
 void AddMouth(Object& piece, float z, float inwards) {
     for (const bool isInside : {false, true}) {
         const Vec3 centre{0, ZoneHeight / 2 + 0.1f, z + inwards * (isInside ? ZoneSpread : -ZoneSpread)};
-        BoxCollider& box = AddBox(piece, isInside ? "TunnelZone" : "DaylightZone", Config::Layers::TunnelLayer(), centre,
-                                  {2 * HalfWidth, ZoneHeight, ZoneDepth}, true);
+        BoxCollider& box = AddBox(piece, isInside ? "TunnelZone" : "DaylightZone", Config::Layers::TunnelLayer(),
+                                  centre, {2 * HalfWidth, ZoneHeight, ZoneDepth}, true);
         auto& zone = box.Owner().Add<LightSwitcher>();
         zone.SwitchOn = zone.EnvLightReduce = isInside;
         zone.EnvLightResume = !isInside;
@@ -59,7 +61,8 @@ void AddMouth(Object& piece, float z, float inwards) {
 void BuildPiece(Object& piece, const PieceSite& site, TimeOfDayManager& lighting) {
     AddPiece(piece, site.Length, site.Length);
     for (const float side : {-1.0f, 1.0f}) {
-        AddBox(piece, "Barrier", Config::Layers::RoadBarrierLayer(), {side * BarrierX, BarrierHeight / 2, 0}, {1, BarrierHeight, site.Length});
+        AddBox(piece, "Barrier", Config::Layers::RoadBarrierLayer(), {side * BarrierX, BarrierHeight / 2, 0},
+               {1, BarrierHeight, site.Length});
     }
     const Stretch whole = site.Whole();
     const Stretch roofed = site.Tunnel.value_or(Stretch{whole.To, whole.To});

@@ -31,8 +31,10 @@ void AddColliders(Object& root, AIVehicle& car, Vec3 modelSize) {
     car.ColliderTransform = AddBox(root, "Collider", Config::Layers::AIVehicleLayer(), size, 0);
     // The traffic manager sizes these two, one metre deep. Each ends flush with the body.
     const float inset = size.z / 2 - 0.5f;
-    car.FrontOvertakeColliderTransform = AddBox(root, "FrontOvertakeCollider", Config::Layers::OvertakeColliderLayer(), size, inset);
-    car.BackOvertakeColliderTransform = AddBox(root, "BackOvertakeCollider", Config::Layers::OvertakeColliderLayer(), size, -inset);
+    car.FrontOvertakeColliderTransform =
+        AddBox(root, "FrontOvertakeCollider", Config::Layers::OvertakeColliderLayer(), size, inset);
+    car.BackOvertakeColliderTransform =
+        AddBox(root, "BackOvertakeCollider", Config::Layers::OvertakeColliderLayer(), size, -inset);
 }
 
 void AddLamps(Object& body, AIVehicle& car, const VehicleLayout& layout) {
@@ -77,7 +79,8 @@ void BuildTrafficCar(Object& root, const DataNode& figures) {
 void AddTrafficTemplates() {
     for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
         for (const std::string& address : batch.Addresses) {
-            Templates::Add(address, [figures = batch.Models[address]](Object& root) { BuildTrafficCar(root, figures); });
+            Templates::Add(address,
+                           [figures = batch.Models[address]](Object& root) { BuildTrafficCar(root, figures); });
         }
     }
 }

@@ -44,7 +44,7 @@ Vec3 RoadInfo::NearEnd() const { return Owner().Position() - mOnsetPose.position
 
 Vec3 RoadInfo::FarEnd() const { return Owner().Position() + mOffsetPose.position; }
 
-// Online, only the dummy may draw from the shared sequence unasked: when the others first run differs between devices.
+// Put off until the first request: online, the shared sequence may not be seeded before then.
 void RoadInfo::ShuffleBornIndex() {
     if (!std::exchange(mBornIndexShuffled, true) && IsDummy == mIsMultiplayer) {
         for (std::vector<int>& slots : mBornIndex) {

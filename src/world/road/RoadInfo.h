@@ -50,7 +50,6 @@ public:
     std::set<int>& VehiclesOnHalf(int half) { return mVehiclesOnThisByID.at(size_t(half)); }
 
     void OnCreate() override;
-    void OnFirstFrame() override { ShuffleBornIndex(); }
 
 private:
     void ShuffleBornIndex();

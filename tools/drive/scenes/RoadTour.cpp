@@ -24,7 +24,8 @@ constexpr float FieldOfView = 64; // What the player's car asks for at cruising 
 
 float FreeRoad(int lane, float z) {
     constexpr float Sight = 90;
-    const RayHit hit = Physics::Raycast({Config::Game::Lines[size_t(lane)], 0.5f, z - 20}, Axis::Forward, Sight, Config::Layers::AIVehicleLayerMask());
+    const RayHit hit = Physics::Raycast({Config::Game::Lines[size_t(lane)], 0.5f, z - 20}, Axis::Forward, Sight,
+                                        Config::Layers::AIVehicleLayerMask());
     return hit ? hit.Distance : Sight;
 }
 
@@ -50,8 +51,8 @@ void RoadTour::BuildCar() {
     Object& marker = mCar->AddChild("Marker", {0, 3, 0});
     marker.SetLayer(Config::Layers::PlayerVehicleLayer());
     marker.Add<BoxCollider>();
-    mCamera->Init(mCar.Get(), &mCar->AddChild("Driver", model.Layout().DriverEye), &mCar->AddChild("Hood", model.Layout().BonnetEye),
-                  &mCar->AddChild("Back", {0, 1, 0}), nullptr);
+    mCamera->Init(mCar.Get(), &mCar->AddChild("Driver", model.Layout().DriverEye),
+                  &mCar->AddChild("Hood", model.Layout().BonnetEye), &mCar->AddChild("Back", {0, 1, 0}), nullptr);
     mCamera->SetCameraFollowData({.Back = {.CameraFOV = FieldOfView}, .Inside = {.CameraFOV = FieldOfView}});
     SetView(ECameraMode::Outside);
 }
@@ -78,7 +79,8 @@ void RoadTour::OnUpdate() {
     RaceClock::DeltaTime = Time::Delta();
     PickLane();
     Vec3 position = mCar->Position();
-    position.x = X.value_or(Math::MoveTowards(position.x, Config::Game::Lines[size_t(mLane)], LateralSpeed * Time::Delta()));
+    position.x =
+        X.value_or(Math::MoveTowards(position.x, Config::Game::Lines[size_t(mLane)], LateralSpeed * Time::Delta()));
     position.z += Speed * Time::Delta();
     mDistance += Speed * Time::Delta();
     mCar->SetPosition(position);

@@ -26,7 +26,7 @@ public:
 
     std::string SceneName;
     int StartIndex = 0;
-    float Speed = 40; ///< m/s.
+    float Speed = 40;       ///< m/s.
     std::optional<float> X; ///< Without it, the car picks a free lane.
     std::optional<Eye> FreeEye;
 

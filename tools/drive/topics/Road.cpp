@@ -60,7 +60,8 @@ float RoadAhead() {
     if (!PieceUnderCar()) {
         return 0;
     }
-    return Traffic()->Owner().Get<RoadManager>()->SceneRoads().back()->FarEnd().z - Traffic()->PlayerVehicle()->Position().z;
+    return Traffic()->Owner().Get<RoadManager>()->SceneRoads().back()->FarEnd().z -
+           Traffic()->PlayerVehicle()->Position().z;
 }
 
 void BuildTour() {
@@ -94,7 +95,8 @@ void DriveTo(Session& session, const Words& words) {
     const float z = words.size() > 1 ? ToFloat(words[1]) : 0;
     const auto hasArrived = [&] {
         const RoadInfo* piece = PieceUnderCar();
-        return piece && piece->Owner().Name() == words[0] && Traffic()->PlayerVehicle()->Position().z >= piece->Owner().Position().z + z;
+        return piece && piece->Owner().Name() == words[0] &&
+               Traffic()->PlayerVehicle()->Position().z >= piece->Owner().Position().z + z;
     };
     if (!session.RunUntil(hasArrived, LongestJourney)) {
         throw Failure(fmt::format("the road never came to \"{}\"", words[0]));
@@ -102,20 +104,25 @@ void DriveTo(Session& session, const Words& words) {
 }
 
 void AddTourCommands(Vocabulary& words) {
-    const auto set = [&words](const char* name, size_t count, const char* usage, void (*apply)(RoadTour&, const Words&)) {
-        words.Commands[name] = {count, count, fmt::format("{} {}", name, usage), [apply](Session&, const Words& given) { apply(Tour(), given); }};
+    const auto set = [&words](const char* name, size_t count, const char* usage,
+                              void (*apply)(RoadTour&, const Words&)) {
+        words.Commands[name] = {count, count, fmt::format("{} {}", name, usage),
+                                [apply](Session&, const Words& given) { apply(Tour(), given); }};
     };
     words.SetUps.emplace_back([](Session&) { Scenes::Add(TourScene, BuildTour); });
-    words.Commands["tour"] = {3, 4, "tour City|Highway|Desert morning|evening|midnight[2] one-way|two-way [START]", StartTour};
+    words.Commands["tour"] = {3, 4, "tour City|Highway|Desert morning|evening|midnight[2] one-way|two-way [START]",
+                              StartTour};
     words.Commands["tour.to"] = {1, 2, "tour.to PIECE [Z]", DriveTo};
     set("tour.speed", 1, "KMH", [](RoadTour& tour, const Words& given) { tour.Speed = ToFloat(given[0]) / 3.6f; });
     set("tour.x", 1, "METRES", [](RoadTour& tour, const Words& given) { tour.X = ToFloat(given[0]); });
-    set("tour.density", 1, "CARS", [](RoadTour&, const Words& given) { GameScenario::Instance().SetTrafficDensity(ToFloat(given[0])); });
+    set("tour.density", 1, "CARS",
+        [](RoadTour&, const Words& given) { GameScenario::Instance().SetTrafficDensity(ToFloat(given[0])); });
     set("tour.view", 1, "top|outside|inside|hood", [](RoadTour& tour, const Words& given) {
         tour.SetView(CameraController::ECameraMode(PlaceIn({"top", "outside", "inside", "hood"}, given[0]) + 1));
     });
     set("tour.eye", 5, "X Y Z PITCH YAW", [](RoadTour& tour, const Words& given) {
-        tour.FreeEye = {{ToFloat(given[0]), ToFloat(given[1]), ToFloat(given[2])}, {ToFloat(given[3]), ToFloat(given[4]), 0}};
+        tour.FreeEye = {{ToFloat(given[0]), ToFloat(given[1]), ToFloat(given[2])},
+                        {ToFloat(given[3]), ToFloat(given[4]), 0}};
     });
     set("tour.gates", 2, "COUNT SPACING", [](RoadTour& tour, const Words& given) {
         tour.Owner().Get<RoadManager>()->SetCheckPointData(ToInt(given[0]), ToInt(given[1]), 0);
@@ -137,9 +144,15 @@ void HashTraffic(Hasher& hasher) {
 const Topic Road([](Vocabulary& words) {
     words.Keys["road.ahead"] = [](Session&) { return fmt::format("{}", RoadAhead()); };
     words.Keys["road.piece"] = [](Session&) { return PieceUnderCar() ? PieceUnderCar()->Owner().Name() : "none"; };
-    words.Keys["road.inTunnel"] = [](Session&) { return Traffic() && TimeOfDayManager::Instance().InTunnel() ? "true" : "false"; };
-    words.Keys["traffic.onRoad"] = [](Session&) { return fmt::format("{}", Traffic() ? Traffic()->VehiclesOnRoad().size() : 0); };
-    words.Keys["traffic.density"] = [](Session&) { return fmt::format("{}", GameScenario::Instance().TrafficDensity()); };
+    words.Keys["road.inTunnel"] = [](Session&) {
+        return Traffic() && TimeOfDayManager::Instance().InTunnel() ? "true" : "false";
+    };
+    words.Keys["traffic.onRoad"] = [](Session&) {
+        return fmt::format("{}", Traffic() ? Traffic()->VehiclesOnRoad().size() : 0);
+    };
+    words.Keys["traffic.density"] = [](Session&) {
+        return fmt::format("{}", GameScenario::Instance().TrafficDensity());
+    };
     words.HashParts.emplace_back(HashTraffic);
     AddTourCommands(words);
 });
