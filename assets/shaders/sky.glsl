@@ -37,14 +37,14 @@ void main() {
 
     vec3 fromSun = direction - uToSunDisc.xyz;
     float radii = dot(fromSun, fromSun) / Square(radians(0.5 * _SunSize) + 0.00001);
-    colour += _SunColor.rgb * (_SunColor.a * 0.5 / (1.0 + 0.35 * radii) * Saturate(direction.y * 40.0));
+    colour += _SunColor.rgb * (_SunColor.a * 0.4 / (1.0 + 0.45 * radii) * Saturate(direction.y * 40.0));
     colour = mix(colour, _SunColor.rgb, _SunColor.a * Saturate((1.0 - radii) * 5.0) * Saturate(direction.y * 90.0));
 
-    vec2 overhead = direction.xz / (direction.y + 0.16) * vec2(0.17, 0.2) + vec2(uEyeAndTime.w / 900.0, 0.0);
+    vec2 overhead = direction.xz / (direction.y + 0.16) * vec2(0.25, 0.2) + vec2(uEyeAndTime.w / 900.0, 0.0);
     vec2 noise = texture(uNoise, overhead).rg;
     float depth = noise.r - mix(0.82, 0.25, _CloudCover);
     vec3 cloud = mix(_CloudShade.rgb, _CloudColor.rgb, Saturate(noise.g * 1.2 + 0.35 - depth * 2.2));
-    cloud += uSunGlow.rgb * (0.6 * Lobe(Saturate(dot(direction, uToSunDisc.xyz)), 22.0));
+    cloud += uSunGlow.rgb * (0.35 * Lobe(Saturate(dot(direction, uToSunDisc.xyz)), 22.0));
     oColour = vec4(mix(colour, cloud, smoothstep(0.0, 0.13, depth) * aboveHaze * _CloudColor.a), 1.0);
 }
 #endif

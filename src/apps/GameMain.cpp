@@ -1,6 +1,7 @@
 // vortaxa: the game in a window, on the real clock.
 #include "content/Content.h"
 #include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -22,6 +23,8 @@ using namespace vx;
 constexpr int StatusFailed = 1;
 constexpr int StatusBadOption = 2;
 constexpr int LargestWindow = 8192;
+/// The computer may sleep or have its clock set, which no frame's duration shows.
+constexpr int FramesBetweenClockChecks = 60;
 
 struct Options {
     EngineDesc Game{.Seed = std::random_device{}()};
@@ -66,11 +69,6 @@ void ChooseQuality(const Renderer& renderer) {
     }
 }
 
-bool RegainsFocus(const InputEvent& event) {
-    const auto* focus = std::get_if<FocusEvent>(&event);
-    return focus && focus->HasFocus;
-}
-
 void Play(Options options) {
     Log::SetVerbose(options.Verbose);
     if (options.Game.ProfileFolder.empty()) {
@@ -85,17 +83,18 @@ void Play(Options options) {
     ChooseQuality(*renderer);
     Log::Info("Drawing in a window of {}x{} at {} quality", Screen::Width(), Screen::Height(),
               Quality::IsLow() ? "low" : "full");
+    Mixer mixer(Mixer::Output::eDevice);
     Content::Install();
     Content::Start();
 
     FrameClock clock;
     while (!Engine::IsQuitRequested()) {
         const float seconds = clock.Wait(Time::TargetFrameRate());
-        const std::vector<InputEvent> events = window.TakeEvents();
-        if (std::ranges::any_of(events, RegainsFocus)) {
-            Clock::SetFromSystem(); // The computer may have slept, which no frame's duration shows.
+        if (Time::FrameCount() % FramesBetweenClockChecks == 0) {
+            Clock::SetFromSystem();
         }
-        engine.Frame(seconds, events);
+        engine.Frame(seconds, window.TakeEvents());
+        mixer.Update();
         if (!window.IsMinimised()) {
             renderer->Draw();
             window.Present();

@@ -36,11 +36,11 @@ Object& AddJets(Object& effect, const std::vector<Vec3>& pipes, float speed, std
     const ParticleDesc plume{.Look = Dense(),
                              .Uv = UvOf(eCore),
                              .Rate = 150,
-                             .Life = {0.11f, 0.19f},
+                             .Life = {0.13f, 0.23f},
                              .MinSpeed = speed,
                              .SpeedSpread = 0.2f,
                              .Cone = 4,
-                             .Size = {0.17f, 0.24f},
+                             .Size = {0.22f, 0.32f},
                              .Growth = 0.45f,
                              .Stretch = 0.025f,
                              .Colours = std::move(plumeColours)};
@@ -50,7 +50,7 @@ Object& AddJets(Object& effect, const std::vector<Vec3>& pipes, float speed, std
                             .Life = {0.06f, 0.11f},
                             .MinSpeed = speed,
                             .Cone = 2,
-                            .Size = {0.3f, 0.42f},
+                            .Size = {0.36f, 0.52f},
                             .Growth = 0.4f,
                             .Stretch = 0.02f,
                             .Colours = {coreColour, coreColour.WithAlpha(0)}};

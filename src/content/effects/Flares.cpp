@@ -27,14 +27,14 @@ FlareStylePtr LampFlareStyle() {
 }
 
 FlareStylePtr SunFlareStyle() {
-    static const FlareStylePtr style = StyleOf({{UvOf(eGlow), Vec2{0.55f}, 0, Faint(0.55f)},
-                                                {UvOf(eRays), Vec2{0.5f}, 0, Faint(0.5f), 0.3f},
+    static const FlareStylePtr style = StyleOf({{UvOf(eGlow), Vec2{0.5f}, 0, Faint(0.4f)},
+                                                {UvOf(eRays), Vec2{0.5f}, 0, Faint(0.35f), 0.3f},
                                                 {UvOf(eGlow), {1.1f, 0.03f}, 0, Faint(0.45f), 0.2f},
                                                 {UvOf(eHexagon), Vec2{0.05f}, 0.45f, Faint(0.12f)},
                                                 {UvOf(eHexagon), Vec2{0.1f}, 0.75f, Color::Hex(0x70ffb0, 0.06f), 0.6f},
                                                 {UvOf(eCore), Vec2{0.03f}, 1.2f, Faint(0.2f)},
                                                 {UvOf(eHexagon), Vec2{0.15f}, 1.5f, Color::Hex(0x8070ff, 0.07f), 0.8f},
-                                                {UvOf(eRing), Vec2{0.27f}, 1.95f, Faint(0.05f)}},
+                                                {UvOf(eRing), Vec2{0.27f}, 1.95f, Faint(0.03f)}},
                                                true);
     return style;
 }
