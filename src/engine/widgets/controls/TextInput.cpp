@@ -50,10 +50,9 @@ void TextInput::SetFocus(bool focus) {
 }
 
 void TextInput::HandlePress(bool pressed) {
-    if (pressed) {
+    if (pressed && !HasFocus()) {
         SetFocus(true);
-    }
-    if (pressed && Caption) {
+    } else if (pressed && Caption) {
         // Back from the end, to the gap between characters that is nearest to the pointer.
         const float x = Caption->ScreenToLocal(Pointing::LastPosition()).x;
         mCaret = Utf8::Length(mText);
