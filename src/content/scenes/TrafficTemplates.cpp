@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Layers.h"
+#include "services/ads/ingame/AdBoards.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/TrafficCatalogue.h"
@@ -67,6 +68,7 @@ void BuildTrafficCar(Object& root, const DataNode& figures) {
     car.RotationTransform = body;
     model.AddBody(body, RandomStream(uint64_t(root.Id())).Range(0, 1000));
     AddLamps(body, car, model.Layout());
+    body.AddChild("AdBoardMount", Axis::Up * model.Layout().Size.y).Add<QIVAdvertyInPlayUnitSpawner>();
 
     auto& horn = root.AddChild("Horn").Add<AudioSource>(Sounds::Clip(figures["horn"].Text()));
     horn.Loop = true;
