@@ -2,6 +2,7 @@
 
 #include "content/scenes/RaceScenes.h"
 #include "engine/scene/Scenes.h"
+#include "localisation/PlayerTexts.h"
 
 namespace vx::Content {
 
@@ -18,7 +19,10 @@ void AddScenes() {
 
 } // namespace
 
-void Install() { AddScenes(); }
+void Install() {
+    InstallPlayerTexts();
+    AddScenes();
+}
 
 void Start() { Scenes::Load("Entrence"); }
 
