@@ -23,8 +23,9 @@ using enum ELanguage;
 /// Every row of every table by a name, without the label IDs that are not in use.
 std::map<std::string, TextRow> AllRows() {
     std::map<std::string, TextRow> rows(TextTables::Messages().begin(), TextTables::Messages().end());
-    const std::pair<std::string, const LabelTable*> tables[] = {
-        {"menu ", &TextTables::Menu(false)}, {"portrait menu ", &TextTables::Menu(true)}, {"game ", &TextTables::Game()}};
+    const std::pair<std::string, const LabelTable*> tables[] = {{"menu ", &TextTables::Menu(false)},
+                                                                {"portrait menu ", &TextTables::Menu(true)},
+                                                                {"game ", &TextTables::Game()}};
     for (const auto& [name, table] : tables) {
         for (size_t id = 0; id < table->size(); ++id) {
             if ((*table)[id] != TextRow{}) {
@@ -85,9 +86,24 @@ TEST(TextTablesTest, EveryRowIsWholeInEveryLanguage) {
 
 TEST(TextTablesTest, NoEnglishIsLeftInAnotherLanguage) {
     // Names, and words that another language shares.
-    const std::set<std::string> shared = {
-        "OK",     "NO",    "CRASHED !", "RESET",       "INVITATION",  "MULTIPLAYER", "SPEEDING", "GOOGLE PLAY",      "XXXXX",
-        "GARAGE", "CLOUD", "GENERAL",   "GAME CENTER", "DATE :",      "GOLD :",      "BONUS",    "MANUAL       +10%", "DISTANCE"};
+    const std::set<std::string> shared = {"OK",
+                                          "NO",
+                                          "CRASHED !",
+                                          "RESET",
+                                          "INVITATION",
+                                          "MULTIPLAYER",
+                                          "SPEEDING",
+                                          "GOOGLE PLAY",
+                                          "XXXXX",
+                                          "GARAGE",
+                                          "CLOUD",
+                                          "GENERAL",
+                                          "GAME CENTER",
+                                          "DATE :",
+                                          "GOLD :",
+                                          "BONUS",
+                                          "MANUAL       +10%",
+                                          "DISTANCE"};
     for (const auto& [name, row] : AllRows()) {
         EXPECT_TRUE(shared.contains(row[0]) || std::ranges::count(row, row[0]) == 1) << name;
     }

@@ -181,8 +181,9 @@ TEST_F(AnimationTest, ACounterAlwaysEndsOnItsTarget) {
 
 TEST_F(AnimationTest, NumbersFollowTheirPatternAndTheDevice) {
     const std::tuple<double, const char*, const char*> cases[] = {
-        {12.5, "0", "13"},  {0, "0", "0"},      {-0.004, "0.00", "0.00"}, {-1.256, "0.00", "-1.26"}, {9.96, "0.0", "10.0"},
-        {2, "##.#", "2"},   {0.5, "##.#", ".5"}, {0, "#", ""},            {3.1, "00.00", "03.10"},
+        {12.5, "0", "13"},         {0, "0", "0"},         {-0.004, "0.00", "0.00"},
+        {-1.256, "0.00", "-1.26"}, {9.96, "0.0", "10.0"}, {2, "##.#", "2"},
+        {0.5, "##.#", ".5"},       {0, "#", ""},          {3.1, "00.00", "03.10"},
     };
     for (const auto& [value, pattern, text] : cases) {
         EXPECT_EQ(FormatNumber(value, pattern), text);

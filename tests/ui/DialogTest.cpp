@@ -103,7 +103,8 @@ TEST_F(OutputTest, NodesConvertWhatTheirChannelCarries) {
     auto& disabledNode = disabled.Owner().Add<OutputNode>(OutputBinding{.channel = ONE});
     beyond.Owner().Add<OutputNode>(OutputBinding{.channel = TWENTYONE});
     Make().Owner().Add<OutputNode>(OutputBinding{.channel = ONE, .componentName = "Unknown"});
-    switched.Owner().Add<OutputNode>(OutputBinding{.channel = ONE, .componentName = "Widget", .PropertyName = "Active"});
+    switched.Owner().Add<OutputNode>(
+        OutputBinding{.channel = ONE, .componentName = "Widget", .PropertyName = "Active"});
     Step();
     disabledNode.SetEnabled(false);
 
@@ -127,7 +128,8 @@ TEST_F(OutputTest, AnIntegerPicksAColour) {
     widget.Owner().Add<OutputNode>(
         OutputBinding{.channel = SEVENTEEN, .componentName = "GUIColorChangeFromInt", .PropertyName = "Value"});
     Step();
-    for (const auto& [value, colour] : {std::pair{1.9f, Colors::Black}, {5, Colors::Black}, {-1, Colors::Black}, {2, Colors::Clear}}) {
+    for (const auto& [value, colour] :
+         {std::pair{1.9f, Colors::Black}, {5, Colors::Black}, {-1, Colors::Black}, {2, Colors::Clear}}) {
         OutputManager::Instance().SetData(SEVENTEEN, value);
         EXPECT_EQ(widget.Tint(), colour) << value;
     }
