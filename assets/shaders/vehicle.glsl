@@ -59,8 +59,9 @@ void main() {
     vec3 light = mix(vLight, surroundings * 1.1 + vLight * 0.2, metal) + sheen * (0.25 * gloss + 0.6 * metal);
     vec3 colour = base * (light + 0.4 * SpotLight(vWorld, normal));
 
-    float coat = gloss * mix(0.07 + 0.2 * metal, 0.7, Fresnel(normal, sight));
-    colour = colour * (1.0 - 0.7 * coat) + surroundings * coat;
+    // Squaring keeps the coat's veil out of the shade, so that paint stays deep between its highlights.
+    float coat = gloss * mix(0.15 + 0.3 * metal, 0.75, Fresnel(normal, sight));
+    colour = colour * (1.0 - 0.6 * coat) + surroundings * (0.35 + 0.65 * surroundings.g) * coat;
     colour += (SunGlint(mirrored, 500.0) * (1.6 * gloss) + sheen * 0.08) * gloss;
 
     // Past full strength a lamp burns towards white.

@@ -45,7 +45,7 @@ MeshData PartMesh(const std::shared_ptr<const Design>& design, const VehicleLayo
 Stock MakeStock(const std::shared_ptr<const Design>& design, const VehicleLayout& layout) {
     const MaterialPtr paint = Material::Make("Vehicle", {{"_Color", Color::Hex(0xd8261c)}});
     const MaterialPtr trim = Material::Make("Vehicle");
-    const MaterialPtr glass = Material::Make("Glass");
+    const MaterialPtr glass = Material::Make("Glass", {{"_Color", Color::Hex(0x0e141c, 0.72f)}, {"_ReflectValue", 0.14f}});
     const auto lamp = [] { return Material::Make("Lamp", {{"_Intensity", 0.0f}}); };
     Stock stock{.Meshes = {},
                 .Materials = {paint, paint, trim, trim, trim, glass, lamp(), lamp()},
@@ -74,7 +74,7 @@ const Stock& StockOf(const std::shared_ptr<const Design>& design, const VehicleL
 
 CarModel::CarModel(std::string key)
     : mKey(std::move(key)), mDesign(std::make_shared<Design>(Design::Load("cars/" + mKey))),
-      mLayout(MeasureVehicle(*mDesign)) {}
+      mLayout(MeasureVehicle(Hull(*mDesign, Fineness::eHero))) {}
 
 const CarModel& CarModel::Get(std::string_view key) {
     static std::map<std::string, CarModel, std::less<>> models;

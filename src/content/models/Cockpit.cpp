@@ -18,7 +18,7 @@ constexpr float GripAngle = 62;  // Of each hand from the wheel's top.
 constexpr Vec3 WristFromBar{0.025f, 0, -0.08f};
 
 /// `side` is -1 for the left and +1 for the right. `face` turns with the wheel and has the driver's axes.
-DriverArm AddArm(Object& driver, Object& face, float side, const Design& design, const MaterialPtr& look) {
+DriverArm AddArm(Object& driver, Object& face, float side, const MaterialPtr& look) {
     const std::string name = side < 0 ? "Left" : "Right";
     const Vec3 flip{side, 1, 1};
     DriverArm arm;
@@ -27,7 +27,7 @@ DriverArm AddArm(Object& driver, Object& face, float side, const Design& design,
     arm.Elbow = &AddShape(
         *arm.Shoulder, "Elbow", look, [] { return Sleeve(0.044f, 0.029f); }, Axis::Forward * BoneLength);
     arm.Hand = &AddShape(
-        *arm.Elbow, "Hand", look, [&design, flip] { return Glove(design).Scale(flip); }, Axis::Forward * BoneLength);
+        *arm.Elbow, "Hand", look, [flip] { return Glove().Scale(flip); }, Axis::Forward * BoneLength);
     arm.ElbowHint = &driver.AddChild(name + "ElbowHint", Vec3{0.42f, -0.75f, 0.15f} * flip);
 
     const Quat turn = Math::AroundAxis(side * (90 - GripAngle), Axis::Forward);
@@ -54,8 +54,8 @@ void AddControls(Cockpit& cockpit, const Design& design, float middle, const Mat
     cockpit.HandBrakeGrip = &cockpit.HandBrake->AddChild("Grip", Vec3{0, 0.06f, 0.18f} + WristFromBar);
 
     cockpit.Driver = &root.AddChild("Driver");
-    cockpit.LeftArm = AddArm(*cockpit.Driver, face, -1, design, look);
-    cockpit.RightArm = AddArm(*cockpit.Driver, face, 1, design, look);
+    cockpit.LeftArm = AddArm(*cockpit.Driver, face, -1, look);
+    cockpit.RightArm = AddArm(*cockpit.Driver, face, 1, look);
 }
 
 void AddInstruments(Cockpit& cockpit, const DialRanges& dials, float middle) {

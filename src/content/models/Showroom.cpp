@@ -18,8 +18,8 @@ constexpr float StageRadius = 3.3f;
 constexpr int Bays = 10; // The wall's picture repeats this often.
 constexpr Color Yellow = Color::Hex(0xffb900);
 constexpr Color Dark = Color::Hex(0x080a10);
-constexpr Color SunColor{0.62f, 0.61f, 0.58f};
-constexpr Vec3 SunDirection{-0.3f, -0.9f, -0.3f};
+constexpr Color SunColor{0.3f, 0.3f, 0.28f};
+constexpr Vec3 SunDirection{-0.1f, -0.98f, -0.15f};
 
 float Band(float value, float from, float to, float softness) {
     return glm::smoothstep(from - softness, from + softness, value) *
@@ -35,15 +35,15 @@ Color StudioTowards(Vec3 direction) {
     const Vec2 ceiling = Vec2{d.x, d.z} / std::max(d.y, 0.01f);
     const float boxes = Band(std::abs(ceiling.x), 0.35f, 1.1f, 0.06f) * Band(ceiling.y, -2.6f, 2.6f, 0.3f);
     const float around = std::atan2(d.x, d.z);
-    const float horizon = Band(d.y, 0.035f, 0.6f, 0.02f) * std::pow(1 - Math::InverseLerp(0.03f, 0.6f, d.y), 2.0f) *
-                          (0.62f + 0.38f * std::cos(around * 3 + 1));
+    const float horizon = Band(d.y, 0.0f, 0.5f, 0.015f) * (1 - 0.85f * Math::InverseLerp(0.0f, 0.42f, d.y)) *
+                          (0.78f + 0.22f * std::cos(around * 4 + 1));
     return Math::Lerp(Color::Hex(0x1c2230), Color::Hex(0xf4f8ff), std::max(boxes, horizon));
 }
 
 Lighting StudioLighting() {
     Lighting lighting;
-    lighting.Ambient = {0.6f, 0.62f, 0.68f};
-    lighting.GroundBounce = {0.42f, 0.42f, 0.46f};
+    lighting.Ambient = {0.8f, 0.81f, 0.86f};
+    lighting.GroundBounce = {0.6f, 0.6f, 0.62f};
     lighting.FogColor = Dark;
     lighting.Reflection = Cubemap();
     return lighting;

@@ -36,7 +36,7 @@ MeshData WholeVehicle(const Design& design, Fineness fineness) {
 
 TrafficModel::TrafficModel(std::string_view address)
     : mDesign(std::make_shared<Design>(Design::Load("traffic/" + std::string(address)))),
-      mLayout(MeasureVehicle(*mDesign)) {
+      mLayout(MeasureVehicle(Hull(*mDesign, Fineness::eNear))) {
     for (Fineness fineness : {Fineness::eNear, Fineness::eMiddle, Fineness::eFar}) {
         mMeshes.push_back(Mesh::Lazy([design = mDesign, fineness] { return WholeVehicle(*design, fineness); }));
     }

@@ -13,6 +13,7 @@ using Face = Hull::Face;
 
 constexpr float PipeOverhang = 0.045f;
 constexpr float DriverOffset = 0.19f; // From the middle, as a share of the width.
+constexpr float Stance = 0.012f; // Brings the tyres flush with the lips of the arches.
 constexpr float PlateDepth = 0.05f;
 
 std::array<Vec3, 2> Pair(Vec3 right) { return {Vec3{-right.x, right.y, right.z}, right}; }
@@ -43,11 +44,11 @@ Vec3 JustOff(const Hull& hull, Face face, Vec2 uv) {
 Vec3 PlatePoint(const Hull& hull, Face face, float height) {
     const float outwards = face == Face::eFront ? 1 : -1;
     Vec3 point = hull.PointOn(face, {0, height}).Position;
-    for (float offset : {-0.06f, 0.06f}) {
+    for (float offset : {-0.07f, 0.07f}) {
         const float z = hull.PointOn(face, {0, Math::Clamp01(height + offset)}).Position.z;
         point.z = outwards * std::max(outwards * z, outwards * point.z);
     }
-    return point + Axis::Forward * (outwards * 0.022f);
+    return point + Axis::Forward * (outwards * (0.02f + 2 * InlayLift(hull.GetFineness())));
 }
 
 /// Where the figure's head is, under the roof. The cockpit's camera has a place of its own.
@@ -121,15 +122,15 @@ float InlayLift(Fineness fineness) {
     return Lifts[int(fineness)];
 }
 
-VehicleLayout MeasureVehicle(const Design& design) {
-    const Hull hull(design, Fineness::eHero);
+VehicleLayout MeasureVehicle(const Hull& hull) {
+    const Design& design = hull.GetDesign();
     VehicleLayout layout;
     layout.Size = {design.Width, std::max(design.Height, design.Cargo ? design.Cargo->Top : 0), design.OverallLength()};
     layout.WheelRadius = design.Wheel.Radius;
     layout.TyreWidth = design.Wheel.Width;
     for (size_t i = 0; i < layout.Hubs.size(); ++i) {
         const float z = i < 2 ? design.Axles.front() : design.Axles.back();
-        layout.Hubs[i] = Pair({hull.TrackAt(z) - design.Wheel.Width / 2, design.Wheel.Radius, z})[i % 2];
+        layout.Hubs[i] = Pair({hull.TrackAt(z) + Stance - design.Wheel.Width / 2, design.Wheel.Radius, z})[i % 2];
     }
 
     constexpr Vec2 ToSignal{0.17f, 0};
@@ -162,7 +163,7 @@ VehicleLayout MeasureVehicle(const Design& design) {
 
 Bodywork Bodywork::Build(const Design& design, Fineness fineness) {
     const Hull hull(design, fineness);
-    const VehicleLayout layout = MeasureVehicle(design);
+    const VehicleLayout layout = MeasureVehicle(hull);
     const bool isHero = fineness == Fineness::eHero;
     Bodywork body;
     body.Wall = hull.Wall();

@@ -24,7 +24,7 @@ private:
 };
 
 /// Where lamps, plates, pipes and the driver are.
-VehicleLayout MeasureVehicle(const Design& design);
+VehicleLayout MeasureVehicle(const Hull& hull);
 /// How far an inlay stands off its skin, which must grow with the distance that it is seen from.
 float InlayLift(Fineness fineness);
 /// Every cockpit sees the foot of its windscreen in the same place.

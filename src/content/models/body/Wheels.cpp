@@ -9,7 +9,7 @@ namespace {
 constexpr int Segments = 24;
 constexpr float HubRadius = 0.055f;
 constexpr float DiscDepth = 0.085f; // Behind the tyre's outer face.
-constexpr Surface RimFinish{.Gloss = 0.9f, .Metal = 0.3f};
+constexpr Surface RimFinish{.Gloss = 0.9f, .Metal = 0.15f, .Emission = 0.12f};
 
 // A wheel is modelled lying down, with its outer face up and at y = 0.
 Shape Upright(Shape lying, const WheelDesign& wheel) {

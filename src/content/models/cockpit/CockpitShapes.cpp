@@ -8,9 +8,9 @@ namespace vx::CockpitShapes {
 
 namespace {
 
-constexpr Color Leather = Color::Hex(0x2f3238);
+constexpr Color Leather = Color::Hex(0x3a3d44);
 constexpr Color Recess = Color::Hex(0x101114);
-constexpr Color Headlining = Color::Hex(0x44474e);
+constexpr Color Headlining = Color::Hex(0x5a5e66);
 constexpr Color Aluminium = Color::Hex(0xb4b9c2);
 constexpr Color Racewear = Color::Hex(0x232a3a);
 constexpr Surface Soft{.Gloss = 0.12f};
@@ -23,7 +23,7 @@ constexpr Vec3 ScreenTurn{8, 14, 0};
 constexpr Vec2 ClusterSize{0.36f, 0.18f};
 
 /// From the car's middle to the inside of its doors.
-float CabinReach(const Design& design) { return design.Width / 2 - 0.13f; }
+float CabinReach(const Design& design) { return design.Width / 2 - 0.2f; }
 
 Shape Dashboard(const Design& design, float middle) {
     Sections top;
@@ -101,7 +101,7 @@ Shape Flank(const Design& design) {
     const Vec3 head{reach - 0.13f, 0.275f, 0.47f};
     const Vec3 middle{0, 0.305f, 0.6f};
     const Vec3 bend = glm::mix(foot, head, 0.5f) + Vec3{0.012f, 0.025f, 0.02f};
-    Shape flank = Shapes::Tube({foot, bend, head, head + Vec3{-0.02f, 0.07f, -0.3f}}, 0.032f, 8);
+    Shape flank = Shapes::Tube({foot, bend, head, head + Vec3{-0.02f, 0.07f, -0.3f}}, 0.027f, 8);
     const Vec3 quarter{head.x * 0.55f, 0.3f, 0.565f};
     flank.Add(Shapes::Tube({head, quarter, middle, middle - Axis::Right * 0.02f}, 0.03f, 6));
     if (!design.Cabin->IsOpen) {
@@ -109,7 +109,7 @@ Shape Flank(const Design& design) {
     }
     flank.Paint(Headlining, Soft);
     const Vec3 sill{reach, CowlFromEye.y - 0.04f, -0.4f};
-    flank.Add(Shapes::Tube({foot + Axis::Up * 0.01f, sill}, 0.04f, 6).Paint(Leather, Soft));
+    flank.Add(Shapes::Tube({foot + Vec3{-0.03f, 0, 0}, sill - Axis::Right * 0.03f}, 0.05f, 8).Paint(Leather, Soft));
     Shape door = Shape().AddFace({foot, sill, sill - Axis::Up * 0.6f, foot - Axis::Up * 0.6f}, -Axis::Right);
     door.Paint(design.Upholstery.Colour, Soft);
     flank.Add(Dressing::BakeShade(door, -0.7f, -0.2f, 0.2f));
@@ -118,7 +118,7 @@ Shape Flank(const Design& design) {
             .AddFace({Vec3{0, -0.85f, -0.4f}, Vec3{reach, -0.85f, -0.4f}, Vec3{reach, -0.85f, 1}, Vec3{0, -0.85f, 1}},
                      Axis::Up)
             .Paint(Recess));
-    return flank.Add(Vent().Move({reach - 0.14f, -0.345f, FasciaZ - 0.07f}));
+    return flank.Add(Vent().Move({reach - 0.14f, -0.352f, FasciaZ - 0.05f}));
 }
 
 Shape MirrorHousing() {
@@ -147,14 +147,14 @@ Shape Shell(const Design& design, float middle) {
     Shape bezel =
         Shapes::Box({ScreenSize + 0.016f, 0.05f}, 0.005f).Paint(Recess, Surfaces::Plastic).Move({0, 0, 0.027f});
     shell.Add(bezel.Turn(ScreenTurn).Move(toMiddle + ScreenOffset));
-    shell.Add(Vent().Move(toMiddle + Vec3{0.24f, -0.33f, FasciaZ - 0.03f}));
+    shell.Add(Vent().Move(toMiddle + Vec3{0.25f, -0.34f, FasciaZ - 0.022f}));
     shell.Add(Shapes::Box({0.24f, 0.3f, 1}, 0.03f).Paint(Leather, Soft).Move(toMiddle + Vec3{0, -0.75f, 0.3f}));
     return shell.Add(Shapes::Tube({WheelHub, WheelHub + Vec3{0, -0.06f, 0.2f}}, 0.045f, 8).Paint(Recess, Soft));
 }
 
 Shape Instruments(float middle) {
     Shape cluster = Showing(ClusterSize, {0, 0, 1, 2.0f / 3});
-    const Outline hood = Outlines::Rounded(Outlines::Rectangle({-0.18f, -0.2f}, {0.18f, 0.083f}), 0.1f, 3);
+    const Outline hood = Outlines::Rounded(Outlines::Rectangle({-0.185f, -0.2f}, {0.185f, 0.086f}), 0.085f, 3);
     Shape panels = Cutting::Copy(cluster, Cutting::FromEnd, hood).Piece.Move(Cluster);
     return panels.Add(
         Showing(ScreenSize, {0, 2.0f / 3, 0.5f, 1.0f / 3}).Turn(ScreenTurn).Move(Axis::Right * middle + ScreenOffset));
@@ -210,20 +210,20 @@ Shape Sleeve(float nearRadius, float farRadius) {
         .Turn(Vec3{90, 0, 0});
 }
 
-Shape Glove(const Design& design) {
+Shape Glove() {
     // The bar stands 8 cm ahead of the wrist and 2.5 cm to its left.
     Shape glove = Shapes::Pillow({0.036f, 0.078f, 0.1f}).Turn(Vec3{0, 4, 0}).Move({0.004f, 0, 0.045f});
     for (float y : {0.029f, 0.01f, -0.009f, -0.028f}) {
         glove.Add(Shapes::Tube(
-            {{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.028f, y, 0.112f}, {-0.05f, y, 0.092f}, {-0.048f, y, 0.072f}},
+            {{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.024f, y, 0.11f}, {-0.042f, y, 0.098f}},
             0.0105f, 6));
     }
     glove.Add(
         Shapes::Tube({{-0.004f, 0.012f, 0.015f}, {-0.026f, 0.034f, 0.04f}, {-0.044f, 0.046f, 0.066f}}, 0.0125f, 6));
     glove.Add(Shapes::Ellipsoid(Vec3{0.0128f}, 6).Move({-0.044f, 0.046f, 0.066f}));
-    glove.Paint(Color::Hex(0xd9dce2), Soft);
-    Shape cuff = Shapes::Lathe({{0.034f, -0.03f}, {0.03f, 0.008f}, {0.02f, 0.02f}}, 10).Turn(Vec3{90, 0, 0});
-    return glove.Add(cuff.Paint(design.Wheel.Caliper.Colour, Soft));
+    glove.Paint(Color::Hex(0x8a5a36), Soft);
+    Shape cuff = Shapes::Lathe({{0.02f, -0.02f}, {0.037f, -0.018f}, {0.034f, 0.004f}, {0.02f, 0.012f}}, 10).Turn(Vec3{90, 0, 0});
+    return glove.Add(cuff.Paint(Racewear.Shaded(1.4f), Soft));
 }
 
 } // namespace vx::CockpitShapes

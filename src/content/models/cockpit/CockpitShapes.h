@@ -10,7 +10,7 @@ namespace vx::CockpitShapes {
 inline constexpr Vec3 Cluster{0, -0.232f, 0.70f};
 inline constexpr float DialSpacing = 0.094f; ///< From the cluster's middle to each dial's.
 inline constexpr float DialRadius = 0.064f;
-inline constexpr Vec3 WheelHub{0, -0.315f, 0.55f};
+inline constexpr Vec3 WheelHub{0, -0.29f, 0.55f};
 inline constexpr float WheelRadius = 0.18f;
 inline constexpr Vec3 MirrorPlace{0.275f, 0.185f, 0.6f};
 inline constexpr Vec2 MirrorSize{0.21f, 0.07f};
@@ -32,6 +32,6 @@ Shape HandBrake();
 /// Along +z from its joint.
 Shape Sleeve(float nearRadius, float farRadius);
 /// A right hand from its wrist, closed round an upright bar ahead of it.
-Shape Glove(const Design& design);
+Shape Glove();
 
 } // namespace vx::CockpitShapes
