@@ -27,7 +27,7 @@ constexpr std::array<Stop, 10> Hues{{{-210, Color::Hex(0xe01616)},
                                      {210, Color::Hex(0xe01616)}}};
 
 // Most rims sit near x = -40, which must be bright silver.
-constexpr std::array<Stop, 5> Greys{{{-210, Color::Hex(0x141518)},
+constexpr std::array<Stop, 5> Greys{{{-210, Color::Hex(0x222428)},
                                      {-170, Color::Hex(0x6a7078)},
                                      {-40, Color::Hex(0xc8ccd2)},
                                      {110, Color::Hex(0xeeeff1)},

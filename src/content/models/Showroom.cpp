@@ -30,7 +30,7 @@ float Band(float value, float from, float to, float softness) {
 Color StudioTowards(Vec3 direction) {
     const Vec3 d = glm::normalize(direction);
     if (d.y < 0) {
-        return Math::Lerp(Color::Hex(0x0c0e14), Color::Hex(0x2a2e38), -d.y * 1.6f);
+        return Math::Lerp(Color::Hex(0x14161e), Color::Hex(0x8890a0), glm::smoothstep(0.02f, 0.55f, -d.y));
     }
     const Vec2 ceiling = Vec2{d.x, d.z} / std::max(d.y, 0.01f);
     const float boxes = Band(std::abs(ceiling.x), 0.35f, 1.1f, 0.06f) * Band(ceiling.y, -2.6f, 2.6f, 0.3f);

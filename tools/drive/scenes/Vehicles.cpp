@@ -5,6 +5,8 @@
 #include "content/models/PaintSpectrum.h"
 #include "content/models/Showroom.h"
 #include "content/models/TrafficModel.h"
+#include "content/models/kit/Placing.h"
+#include "content/models/kit/Shapes.h"
 #include "drive/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,13 +39,23 @@ Object& NewStand(Session& session) {
     return stand;
 }
 
+/// From the middle of a grid that is filled like a page, in cells.
+Vec2 GridPlace(int index, int columns, int rows) {
+    return Vec2{index % columns, -(index / columns)} - Vec2{columns - 1, 1 - rows} / 2.0f;
+}
+
+std::pair<Color, Color> DefaultColours(const std::string& key) {
+    GameScenario::Instance(); // It fills the table of cars.
+    const VehicleInfo& info = *VehicleInfo::GetVehicleInfoByName(key);
+    return {PaintSpectrum::At(info.DefaultBodyColorThumbPos), PaintSpectrum::At(info.DefaultRimColorThumbPos)};
+}
+
 void AddCar(Object& parent, const std::string& key) {
     CarModel::Get(key).AddStill(parent);
     const auto look = [&](const char* path) { return parent.Child(path)->Get<MeshRenderer>()->SharedMaterial(); };
-    GameScenario::Instance(); // It fills the table of cars.
-    const VehicleInfo& info = *VehicleInfo::GetVehicleInfoByName(key);
-    look("Paint")->SetColor(PaintSpectrum::At(info.DefaultBodyColorThumbPos));
-    look("Wheel/Rim")->SetColor(PaintSpectrum::At(info.DefaultRimColorThumbPos));
+    const auto [body, rims] = DefaultColours(key);
+    look("Paint")->SetColor(body);
+    look("Wheel/Rim")->SetColor(rims);
     look("HeadLamps")->Set("_Intensity", 0.4f);
     look("TailLamps")->Set("_Intensity", 1.1f);
 }
@@ -109,7 +121,7 @@ void ShowSheet(Session& session, const Words& words) {
     const Object& eye = StudioCamera().Owner();
     for (int i = 0; i < int(names.size()); ++i) {
         const std::string& name = names[size_t(i)];
-        const Vec2 place = (Vec2{i % columns, -(i / columns)} - Vec2{columns - 1, 1 - rows} / 2.0f) * Cell;
+        const Vec2 place = GridPlace(i, columns, rows) * Cell;
         Object& spot = stand.AddChild(name);
         spot.SetPosition(eye.PointToWorld({place.x, place.y - 0.7f, Distance}));
         AddVehicle(spot, name, i);
@@ -126,6 +138,27 @@ void ShowSheet(Session& session, const Words& words) {
     }
 }
 
+/// The pictures that the menus use: every car's thumbnail, and the paint spectrum.
+void ShowPictures(Session& session, const Words&) {
+    constexpr Vec2 Cell{2, 1};
+    constexpr int Columns = 5;
+    constexpr int Rows = 7;
+    constexpr float Distance = 300;
+    Object& stand = NewStand(session);
+    std::vector<TexturePtr> pictures;
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        const auto [body, rims] = DefaultColours(key);
+        pictures.push_back(Showroom::Thumbnail(key, body, rims));
+    }
+    pictures.push_back(PaintSpectrum::Picture());
+    stand.SetPosition({0, 100, 0});
+    Aim(stand.Position(), {0, 0}, Distance, Cell.y * Rows / Distance * RadiansToDegrees);
+    for (int i = 0; i < int(pictures.size()); ++i) {
+        AddShape(stand, "Picture", Material::Make("Transparent", {{"_MainTex", pictures[size_t(i)]}}),
+                 [Cell] { return Shapes::Panel(Cell); }, {GridPlace(i, Columns, Rows) * Cell, 0});
+    }
+}
+
 const Topic Vehicles([](Vocabulary& words) {
     words.SetUps.emplace_back([](Session&) {
         Scenes::Add(StudioScene, [] {
@@ -135,6 +168,7 @@ const Topic Vehicles([](Vocabulary& words) {
     });
     words.Commands["studio"] = {3, 3, "studio CAR|ADDRESS|gadgets YAW PITCH", ShowVehicle};
     words.Commands["studio-cockpit"] = {1, 1, "studio-cockpit CAR", ShowCockpit};
+    words.Commands["studio-pictures"] = {0, 0, "studio-pictures", ShowPictures};
     words.Commands["studio-sheet"] = {2, 3, "studio-sheet cars|traffic YAW [DETAIL]", ShowSheet};
 });
 

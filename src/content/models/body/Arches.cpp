@@ -9,7 +9,7 @@ namespace {
 
 /// An arch's edge from its front foot to its rear foot, as (z, y), grown by some margin.
 std::vector<Vec2> ArchPath(const Hull& hull, float axle, float margin) {
-    constexpr int Spans[] = {14, 6, 4, 3};
+    constexpr int Spans[] = {14, 8, 6, 4, 3};
     const Design& design = hull.GetDesign();
     const int spans = Spans[int(hull.GetFineness())];
     const float radius = design.ArchRadius() + margin;
@@ -56,7 +56,7 @@ void AddArch(const Hull& hull, float axle, Bodywork& body) {
         const Vec3 inner = OnWall(hull, edge[i]);
         const Vec3 outer = OnWall(hull, rim[i]);
         const Vec3 face = inner + Axis::Right * Proud;
-        if (hull.GetFineness() == Fineness::eHero) {
+        if (IsPlayersCar(hull.GetFineness())) {
             const Vec3 ridge = glm::mix(inner, outer, 0.6f);
             lip.push_back({outer, Vec3{std::max(face.x - 0.003f, ridge.x + 0.004f), ridge.y, ridge.z}, face});
         } else {
@@ -66,7 +66,7 @@ void AddArch(const Hull& hull, float axle, Bodywork& body) {
         well.push_back({face, back.back()});
     }
     const Vec3 hub{wellX, design.Wheel.Radius, axle};
-    if (hull.GetFineness() == Fineness::eHero || design.ArchCoat.Part != CarPart::ePaint) {
+    if (IsPlayersCar(hull.GetFineness()) || design.ArchCoat.Part != CarPart::ePaint) {
         body.Add(design.ArchCoat, Shapes::Loft(lip, {.Creases = {1}, .Inside = hub - Axis::Right}));
     }
     body.Add("void", Shapes::Loft(well, {.Inside = hub}).Flip().AddFace(back, Axis::Right));

@@ -65,7 +65,7 @@ void AddPlates(const VehicleLayout& layout, Fineness fineness, Bodywork& body) {
             body.Add(coat, shape.Move(offset).Turn(turn).Move(middle));
         };
         add("plate", Shapes::Panel(PlateSize), {0, 0, 0.004f});
-        if (fineness == Fineness::eHero) {
+        if (IsPlayersCar(fineness)) {
             add("plastic", Shapes::Box({PlateSize + 0.016f, PlateDepth}), {0, 0, 0.007f + PlateDepth / 2});
             add("plate_band", Shapes::Panel({0.03f, PlateSize.y}), {0.015f - PlateSize.x / 2, 0, 0.002f});
         } else if (fineness == Fineness::eNear) {
@@ -118,7 +118,7 @@ void AddStripes(const Design& design, Bodywork& body) {
 } // namespace
 
 float InlayLift(Fineness fineness) {
-    constexpr float Lifts[] = {0.0016f, 0.004f, 0.012f, 0.04f};
+    constexpr float Lifts[] = {0.0016f, 0.002f, 0.004f, 0.012f, 0.04f};
     return Lifts[int(fineness)];
 }
 
@@ -164,7 +164,7 @@ VehicleLayout MeasureVehicle(const Hull& hull) {
 Bodywork Bodywork::Build(const Design& design, Fineness fineness) {
     const Hull hull(design, fineness);
     const VehicleLayout layout = MeasureVehicle(hull);
-    const bool isHero = fineness == Fineness::eHero;
+    const bool isPlayers = IsPlayersCar(fineness);
     Bodywork body;
     body.Wall = hull.Wall();
     body.Deck = hull.Deck();
@@ -185,7 +185,7 @@ Bodywork Bodywork::Build(const Design& design, Fineness fineness) {
     if (design.Stripe != Vec2{0}) {
         AddStripes(design, body);
     }
-    if (isHero) {
+    if (isPlayers) {
         AddUnderside(hull, body);
         AddSeats(design, HeadPlace(design), body);
     }
@@ -197,7 +197,7 @@ Bodywork Bodywork::Build(const Design& design, Fineness fineness) {
     if (fineness != Fineness::eFar) {
         AddPlates(layout, fineness, body);
     }
-    if (isHero) {
+    if (isPlayers) {
         AddPipes(design, layout, body);
         AddOccupant(HeadPlace(design), body);
     }

@@ -27,6 +27,8 @@ private:
 VehicleLayout MeasureVehicle(const Hull& hull);
 /// How far an inlay stands off its skin, which must grow with the distance that it is seen from.
 float InlayLift(Fineness fineness);
+/// The edges that a rounded corner of a window or an inlay gets.
+inline int CornerSteps(Fineness fineness) { return std::max(2 - int(fineness), 0); }
 /// Every cockpit sees the foot of its windscreen in the same place.
 inline constexpr Vec3 CowlFromEye{0, -0.29f, 1.15f};
 inline constexpr Vec2 PlateSize{0.50f, 0.115f};

@@ -84,7 +84,7 @@ private:
     }
 
     void AddTank() {
-        constexpr int Segments[] = {16, 16, 10, 6};
+        constexpr int Segments[] = {16, 16, 16, 10, 6};
         const float radius = (mCargo.Top - mCargo.Floor) / 2;
         const auto barrel = [&](const std::vector<Vec2>& profile) {
             Shape shape = Shapes::Lathe(profile, Segments[int(mFineness)]).Turn(Vec3{90, 0, 0});

@@ -10,8 +10,9 @@
 
 namespace vx {
 
-/// How finely a vehicle is built: a player's car, or traffic at three distances.
-enum class Fineness { eHero, eNear, eMiddle, eFar };
+/// How finely a vehicle is built: a player's car in full or for a race at low quality, or traffic at three distances.
+enum class Fineness { eHero, eLean, eNear, eMiddle, eFar };
+inline bool IsPlayersCar(Fineness fineness) { return fineness <= Fineness::eLean; }
 
 /// One patch, line or disc of a fitting, in the coordinates of the face that carries it.
 struct Inlay {

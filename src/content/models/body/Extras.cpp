@@ -28,7 +28,7 @@ void AddMirror(const Hull& hull, Bodywork& body) {
     }
     const Vec3 root = hull.DeckPoint(1, design.ZAt(design.Cabin->Stations[0]) - 0.52f);
     const Vec3 middle = root + Vec3{0.15f, 0.07f, -0.02f};
-    if (hull.GetFineness() != Fineness::eHero) {
+    if (!IsPlayersCar(hull.GetFineness())) {
         body.Add("plastic", Shapes::Box({0.22f, 0.11f, 0.08f}).Move(middle - Vec3{0.04f, 0.01f, 0}));
         return;
     }
@@ -83,15 +83,14 @@ void AddSkirts(const Hull& hull, Bodywork& body) {
 }
 
 void AddDiffuser(const Hull& hull, Bodywork& body) {
-    for (float u : {0.1f, 0.3f, 0.5f, 0.7f}) {
+    for (float u : {0.11f, 0.33f, 0.55f}) {
         const bool isByPipe = std::ranges::any_of(hull.GetDesign().Exhausts, [&](float pipe) {
             return std::abs(pipe - u) < 0.09f && hull.GetDesign().ExhaustHeight < 0.22f;
         });
         if (!isByPipe) {
             const Vec3 top = hull.PointOn(Face::eRear, {u, 0.15f}).Position;
-            const float foot = hull.GetDesign().Tail.Floor - 0.045f;
-            body.Add("carbon",
-                     Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
+            const float foot = hull.GetDesign().Tail.Floor - 0.022f;
+            body.Add("gunmetal", Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
         }
     }
 }
@@ -136,7 +135,7 @@ void AddRails(const Hull& hull, Bodywork& body) {
         path.push_back(OnRoof(hull, body, hull.GetDesign().Width * 0.275f, along) +
                        Axis::Up * (isEnd ? -0.01f : 0.04f));
     }
-    body[CarPart::eRoof].Add(Coated("alloy", Shapes::Tube(path, 0.02f, hull.GetFineness() == Fineness::eHero ? 6 : 3)));
+    body[CarPart::eRoof].Add(Coated("alloy", Shapes::Tube(path, 0.02f, IsPlayersCar(hull.GetFineness()) ? 6 : 3)));
 }
 
 void AddRollHoops(const Hull& hull, Bodywork& body) {
@@ -191,17 +190,17 @@ struct Extra {
     void (*Add)(const Hull&, Bodywork&);
 };
 
-constexpr Extra Extras[] = {{"splitter", Fineness::eHero, AddSplitter},
-                            {"skirts", Fineness::eHero, AddSkirts},
-                            {"diffuser", Fineness::eHero, AddDiffuser},
-                            {"scoop", Fineness::eHero, AddBonnetScoop},
-                            {"roof_scoop", Fineness::eHero, AddRoofScoop},
-                            {"fin", Fineness::eHero, AddFin},
+constexpr Extra Extras[] = {{"splitter", Fineness::eLean, AddSplitter},
+                            {"skirts", Fineness::eLean, AddSkirts},
+                            {"diffuser", Fineness::eLean, AddDiffuser},
+                            {"scoop", Fineness::eLean, AddBonnetScoop},
+                            {"roof_scoop", Fineness::eLean, AddRoofScoop},
+                            {"fin", Fineness::eLean, AddFin},
                             {"rails", Fineness::eNear, AddRails},
-                            {"roll_hoops", Fineness::eHero, AddRollHoops},
+                            {"roll_hoops", Fineness::eLean, AddRollHoops},
                             {"bed", Fineness::eMiddle, AddBed},
-                            {"sports_bar", Fineness::eHero, AddSportsBar},
-                            {"mud_flaps", Fineness::eHero, AddMudFlaps},
+                            {"sports_bar", Fineness::eLean, AddSportsBar},
+                            {"mud_flaps", Fineness::eLean, AddMudFlaps},
                             {"roof_pod", Fineness::eNear, AddRoofPod}};
 
 } // namespace

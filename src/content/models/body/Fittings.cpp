@@ -16,13 +16,13 @@ public:
     Fitter(const Hull& hull, Face face, Bodywork& body)
         : mHull(hull), mFace(face), mBody(body), mChart(hull.ChartOf(face)),
           mWhole(face == Face::eTop ? hull.Deck() : hull.Wall()), mSkin(face == Face::eTop ? body.Deck : body.Wall),
-          mIsHero(hull.GetFineness() == Fineness::eHero), mArches(ArchOutlines(hull)) {}
+          mIsFine(hull.GetFineness() == Fineness::eHero || (IsPlayersCar(hull.GetFineness()) && face == Face::eRear)), mArches(ArchOutlines(hull)) {}
 
     void Fit(const std::vector<Fitting>& fittings) {
         for (const Fitting& fitting : fittings) {
             for (const Inlay& inlay : fitting) {
                 const bool isThin = inlay.What == Inlay::Kind::eLine && inlay.Size < FinestDistantLine;
-                if (mIsHero || !isThin) {
+                if (mIsFine || !isThin || inlay.Fill.Part == CarPart::eHeadLamps) {
                     Lay(inlay);
                 }
                 if (mHull.GetFineness() > Fineness::eNear) {
@@ -48,7 +48,7 @@ private:
             return Outlines::Stroke(points, inlay.Size);
         }
         if (inlay.What == Inlay::Kind::eDisc) {
-            return {Outlines::Ellipse(points[0], Vec2{inlay.Size}, mIsHero ? (inlay.Size > 0.04f ? 14 : 8) : 6)};
+            return {Outlines::Ellipse(points[0], Vec2{inlay.Size}, mIsFine ? (inlay.Size > 0.04f ? 14 : 8) : 6)};
         }
         // A patch that touches the middle goes on into the other half, and so has no corner there.
         if (mFace != Face::eSide && std::ranges::any_of(points, [](Vec2 point) { return point.x == 0; })) {
@@ -56,7 +56,7 @@ private:
                 points.emplace_back(-point.x, point.y);
             }
         }
-        return {Outlines::Rounded(Outlines::Around(points), inlay.Size, mIsHero ? 2 : 0)};
+        return {Outlines::Rounded(Outlines::Around(points), inlay.Size, CornerSteps(mHull.GetFineness()))};
     }
 
     /// The lowest layer above everything that the outline may overlap.
@@ -104,7 +104,7 @@ private:
             Print(*inlay.Edge, std::move(edge), lift);
             piece = Cutting::Copy(mWhole, mChart, inner).Piece;
         }
-        if (mIsHero && inlay.Sink > 0) {
+        if (mIsFine && inlay.Sink > 0) {
             Sink(inlay, inner);
         } else {
             Print(inlay.Fill, std::move(piece), lift);
@@ -136,7 +136,7 @@ private:
     Chart mChart;
     const Shape& mWhole;
     Shape& mSkin;
-    bool mIsHero;
+    bool mIsFine; ///< A race shows little but the tail, so a lean car saves on its other faces.
     std::vector<Outline> mArches;
     std::vector<Laid> mLaid;
 };

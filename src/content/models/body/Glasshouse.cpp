@@ -30,7 +30,7 @@ class Glazier {
 public:
     Glazier(const Hull& hull, Bodywork& body)
         : mHull(hull), mDesign(hull.GetDesign()), mCabin(*mDesign.Cabin), mBody(body),
-          mIsHero(hull.GetFineness() == Fineness::eHero) {}
+          mIsPlayers(IsPlayersCar(hull.GetFineness())) {}
 
     void Build() {
         LayRibs();
@@ -49,14 +49,14 @@ public:
         } else {
             AddClosedCabin();
         }
-        if (mIsHero) {
+        if (mIsPlayers) {
             AddTub();
         }
     }
 
 private:
     static Vec2 Unrolled(const Vertex& vertex) { return {vertex.Position.x, vertex.Uv.x}; }
-    size_t RailPlace() const { return mIsHero ? 3 : 1; }
+    size_t RailPlace() const { return mIsPlayers ? 3 : 1; }
 
     std::array<Rib, 4> Corners() const {
         const auto z = [this](size_t i) { return mDesign.ZAt(mCabin.Stations[i]); };
@@ -69,7 +69,7 @@ private:
             return Rib{{middle, y}, {rail, y - RoofCrown}, along};
         };
         const float frontSweep = std::min(0.27f, 0.1f + (z(0) - z(1)) * 0.3f);
-        const float rearSweep = std::min(0.22f, 0.08f + (z(2) - z(3)) * 0.35f);
+        const float rearSweep = std::min(0.22f, 0.08f + (z(2) - z(3)) * 0.16f);
         return {foot(z(0), z(0) - frontSweep, 0), top(z(1), z(1) - 0.1f, mCabin.RoofFall.x, 1),
                 top(z(2), z(2) + 0.07f, mCabin.RoofFall.y, 2), foot(z(3), z(3) + rearSweep, 3)};
     }
@@ -88,7 +88,7 @@ private:
 
     void LayRibs() {
         constexpr float Fillet = 0.1f;
-        constexpr int SpansByFineness[][3] = {{3, 4, 3}, {1, 2, 1}, {1, 1, 1}, {1, 1, 1}};
+        constexpr int SpansByFineness[][3] = {{3, 4, 3}, {1, 2, 2}, {1, 2, 1}, {1, 1, 1}, {1, 1, 1}};
         const std::array<Rib, 4> corners = Corners();
         mRibs.push_back(corners[0]);
         for (size_t arc = 0; arc < 3; ++arc) {
@@ -99,7 +99,7 @@ private:
             const float to = arc < 2 ? 1 - cut : 1;
             if (from > 0) {
                 const Rib start = OnArc(corners, arc, from);
-                if (mIsHero) {
+                if (mIsPlayers) {
                     mRibs.push_back(Mix(corners[arc], Mix(mRibs.back(), start, 0.5f), 0.5f));
                 }
                 mRibs.push_back(start);
@@ -127,7 +127,7 @@ private:
             return Vec3{rail.x * share, point.y, point.z};
         };
         const float belt = mHull.DeckPoint(1, rib.Rail.x).y;
-        if (!mIsHero) {
+        if (!mIsPlayers) {
             const Vec3 foot = OnSide({rib.Rail.x, belt - 0.05f});
             return mHull.GetFineness() == Fineness::eNear ? std::vector{foot, rail, over(0.85f), middle}
                                                           : std::vector{foot, rail, middle};
@@ -161,7 +161,7 @@ private:
                 }
             }
         }
-        return Outlines::Rounded(Outlines::Around(points), 0.07f, mIsHero ? 2 : 0);
+        return Outlines::Rounded(Outlines::Around(points), 0.07f, CornerSteps(mHull.GetFineness()));
     }
 
     Outline SideOutline() const {
@@ -179,16 +179,20 @@ private:
         if (mCabin.Kick > 0) {
             outline = Outlines::LeftOf(outline, end + Vec2{0, mCabin.Kick}, end + Vec2{mCabin.Kick * 2.6f, 0});
         }
-        return Outlines::Rounded(outline, 0.04f, mIsHero ? 2 : 0);
+        return Outlines::Rounded(outline, 0.04f, CornerSteps(mHull.GetFineness()));
     }
 
     void AddWindow(const Chart& chart, const Outline& outline, const Coat& frameCoat) {
-        if (!mIsHero) {
+        if (!mIsPlayers) {
             Shape glass = Coated("window", Cutting::Copy(mCanopy, chart, outline).Piece);
             mBody[CarPart::eGlass].Add(glass.Inflate(InlayLift(mHull.GetFineness())));
             return;
         }
         Shape frame = Cutting::Remove(mCanopy, chart, outline).Piece;
+        if (mHull.GetFineness() == Fineness::eLean) {
+            mBody[CarPart::eGlass].Add(frame);
+            return;
+        }
         const Shape glass = Cutting::Remove(frame, chart, Outlines::Inset(outline, FrameWidth)).Piece;
         mBody[CarPart::eGlass].Add(glass);
         mBody[CarPart::eCabin].Add(frameCoat.On(frame));
@@ -202,12 +206,12 @@ private:
             const Vec2 top = foot + Vec2{-Rake, 1};
             const Vec2 half{HalfWidth, 0};
             const Outline strip =
-                Outlines::LeftOf(Outlines::LeftOf(Outlines::Inset(window, FrameWidth), foot + half, top + half),
+                Outlines::LeftOf(Outlines::LeftOf(window, foot + half, top + half),
                                  top - half, foot - half);
             Shape pillar = Cutting::Copy(mBody.Canopy, Cutting::FromSide, strip).Piece;
             pillar.Inflate(2 * InlayLift(mHull.GetFineness()));
-            mBody[CarPart::eCabin].Add(Coated(mIsHero ? "piano" : "plastic", pillar));
-            if (mIsHero) {
+            mBody[CarPart::eCabin].Add(Coated(mIsPlayers ? "piano" : "plastic", pillar));
+            if (mIsPlayers) {
                 mBody[CarPart::eCabin].Add(Coated("void", pillar.Flip()));
             }
         }
@@ -223,9 +227,7 @@ private:
             AddPillars(side);
         }
         mBody[CarPart::eRoof].Add(mCabin.Roof.On(mCanopy));
-        if (mIsHero) {
-            mBody[CarPart::eCabin].Add(Coated("void", mCanopy.Flip()));
-        }
+        
     }
 
     void AddOpenScreen() {
@@ -274,7 +276,7 @@ private:
     const Design& mDesign;
     const CabinDesign& mCabin;
     Bodywork& mBody;
-    bool mIsHero;
+    bool mIsPlayers;
     std::vector<Rib> mRibs;
     Sections mSections;
     std::vector<float> mDistances; ///< Of each rib along the profile.

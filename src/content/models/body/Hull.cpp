@@ -17,7 +17,8 @@ struct Resolution {
 };
 
 const Resolution& ResolutionOf(Fineness fineness) {
-    static const Resolution Table[] = {{4, 6, 22, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 4, 7}},
+    static const Resolution Table[] = {{4, 6, 20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 4, 7}},
+{3, 4, 10, {0, 1, 2, 4, 5, 7, 8, 9, 10}, {1, 3, 5}},
                                        {2, 2, 7, {0, 4, 7, 9, 10}, {2}},
                                        {1, 2, 2, {0, 7, 10}, {}},
                                        {1, 0, 2, {0, 8}, {}}};
@@ -175,7 +176,7 @@ void Hull::BuildDeck() {
     const size_t last = mColumns.size() - 1;
     const Column& noseCorner = mColumns[mEndSpans];
     const Column& tailCorner = mColumns[last - mEndSpans];
-    const int bulgeEdge = mFineness == Fineness::eHero ? 2 : -1;
+    const int bulgeEdge = IsPlayersCar(mFineness) ? ResolutionOf(mFineness).EndSpans - 2 : -1;
     const float cowl = mDesign.Cabin ? mDesign.Cabin->Stations[0] : 0;
     Sections sections;
     for (size_t side = mEndSpans; side <= last - mEndSpans; ++side) {

@@ -6,10 +6,11 @@ namespace vx::Wheels {
 
 namespace {
 
-constexpr int Segments = 24;
 constexpr float HubRadius = 0.055f;
 constexpr float DiscDepth = 0.085f; // Behind the tyre's outer face.
 constexpr Surface RimFinish{.Gloss = 0.9f, .Metal = 0.15f, .Emission = 0.12f};
+
+int Segments(Fineness fineness) { return fineness == Fineness::eHero ? 26 : 14; }
 
 // A wheel is modelled lying down, with its outer face up and at y = 0.
 Shape Upright(Shape lying, const WheelDesign& wheel) {
@@ -20,10 +21,10 @@ Vec3 Polar(float radius, float degrees, float y) {
     return {radius * std::cos(degrees * DegreesToRadians), y, radius * std::sin(degrees * DegreesToRadians)};
 }
 
-Shape Spoke(const WheelDesign& wheel, float angle, float arm) {
+Shape Spoke(const WheelDesign& wheel, float angle, float arm, Fineness fineness) {
     constexpr float Depth = 0.03f;
     Sections sections;
-    for (float t : {0.0f, 0.55f, 1.0f}) {
+    for (float t : fineness == Fineness::eHero ? std::vector{0.0f, 0.55f, 1.0f} : std::vector{0.0f, 1.0f}) {
         const float turn = angle + arm * glm::mix(wheel.Fork.x, wheel.Fork.y, t) + wheel.Twist * t;
         const Vec3 middle = Polar(glm::mix(HubRadius * 0.7f, wheel.RimRadius - wheel.Lip * 0.6f, t), turn,
                                   -0.006f - wheel.Lip * 0.3f - wheel.Dish * (1 - t) * (1 - t));
@@ -40,14 +41,14 @@ Shape Spoke(const WheelDesign& wheel, float angle, float arm) {
 
 } // namespace
 
-Shape Tyre(const WheelDesign& wheel) {
+Shape Tyre(const WheelDesign& wheel, Fineness fineness) {
     const float r = wheel.Radius;
     const float rim = wheel.RimRadius;
     Shape tyre = Coated(
         "rubber",
         Shapes::Lathe(
             {{r - 0.03f, -wheel.Width}, {r, 0.025f - wheel.Width}, {r, -0.028f}, {r - 0.024f, 0}, {rim, -0.004f}},
-            Segments, 60));
+            Segments(fineness), 60));
     for (Vertex& vertex : tyre.Vertices) { // The tread is dusty, and the wall darkens towards the bead.
         vertex.Colour = vertex.Colour.Shaded(
             0.6f + 0.5f * Math::InverseLerp(rim, r, glm::length(Vec2{vertex.Position.x, vertex.Position.z})));
@@ -59,19 +60,19 @@ Shape Tyre(const WheelDesign& wheel) {
     return Upright(tyre, wheel);
 }
 
-Shape Rim(const WheelDesign& wheel) {
+Shape Rim(const WheelDesign& wheel, Fineness fineness) {
     const float r = wheel.RimRadius;
     const float hub = -wheel.Dish - wheel.Lip * 0.3f;
     Shape rim =
-        Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}}, Segments, 80);
+        Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}}, Segments(fineness), 80);
     rim.Add(Shapes::Lathe({{HubRadius + 0.012f, hub - 0.02f}, {HubRadius, hub}, {0.03f, hub}}, 10));
     rim.Paint(Colors::White, RimFinish);
     rim.Add(Coated("piano", Shapes::Lathe({{0.03f, hub}, {0, hub + 0.004f}}, 10)));
     for (int i = 0; i < wheel.Spokes; ++i) {
         const float angle = 360 * float(i) / float(wheel.Spokes);
-        rim.Add(Spoke(wheel, angle, 1));
+        rim.Add(Spoke(wheel, angle, 1, fineness));
         if (wheel.Fork != Vec2{0}) {
-            rim.Add(Spoke(wheel, angle, -1));
+            rim.Add(Spoke(wheel, angle, -1, fineness));
         }
     }
     return Upright(rim, wheel);

@@ -6,9 +6,9 @@
 namespace vx::Wheels {
 
 /// With the rim's dark barrel and the brake disc.
-Shape Tyre(const WheelDesign& wheel);
+Shape Tyre(const WheelDesign& wheel, Fineness fineness);
 /// White, to take the rims' paint.
-Shape Rim(const WheelDesign& wheel);
+Shape Rim(const WheelDesign& wheel, Fineness fineness);
 /// The brake's caliper, which does not turn.
 Shape Caliper(const WheelDesign& wheel);
 /// Tyre and rim in few triangles, for traffic.

@@ -90,9 +90,9 @@ Shape Visor(const Hull& hull, const WingDesign& wing, const Shape& canopy) {
             reach = std::max(reach, vertex.Position.x);
         }
     }
-    const bool isHero = hull.GetFineness() == Fineness::eHero;
+    const bool isPlayers = IsPlayersCar(hull.GetFineness());
     Sections sections;
-    for (float share : isHero ? std::vector{0.0f, 0.4f, 0.75f, 0.93f, 1.0f} : std::vector{0.0f, 0.95f}) {
+    for (float share : isPlayers ? std::vector{0.0f, 0.4f, 0.75f, 0.93f, 1.0f} : std::vector{0.0f, 0.95f}) {
         const Vec2 place{reach * share, z + 0.11f * share * share};
         if (const std::optional<Vertex> roof = Cutting::Locate(canopy, Cutting::FromAbove, place)) {
             const Vec3 root = roof->Position + Axis::Up * 0.003f;

@@ -74,7 +74,7 @@ Shape Binnacle() {
         const Vec2 out{squarish(std::cos(angle)) * 0.178f, squarish(std::sin(angle)) * 0.08f};
         const auto at = [&](float grow, float z) { return Cluster + Vec3{out + glm::normalize(out) * grow, z}; };
         hood.push_back({at(0, 0.002f), at(0, -0.045f), at(0.008f, -0.052f), at(0.016f, -0.04f), at(0.014f, 0.08f),
-                        at(0, 0.3f) * Vec3{0.8f, 0, 1} + Axis::Up * CowlFromEye.y});
+                        Vec3{out.x * 0.8f, CowlFromEye.y + out.y * 0.2f, Cluster.z + 0.3f}});
     }
     Shape binnacle = Shapes::Loft(hood, {.Inside = Cluster + Vec3{0, -0.6f, 0.6f}}).Paint(Leather, Soft);
     // The loft's first span is the hood's inside, which faces the dials whatever the rest does.

@@ -1,0 +1,134 @@
+#include "content/models/CarModel.h"
+#include "content/models/Cockpit.h"
+#include "content/models/PaintSpectrum.h"
+#include "content/models/TrafficModel.h"
+#include "content/models/kit/Cutting.h"
+#include "content/models/kit/Shapes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Scenes.h"
+#include "player/GameScenario.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+
+namespace vx {
+namespace {
+
+Vec3 DoubleArea(const Shape& shape, size_t first) {
+    const auto corner = [&](size_t k) { return shape.Vertices[shape.Indices[first + k]].Position; };
+    return glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+}
+
+float Area(const Shape& shape) {
+    float area = 0;
+    for (size_t i = 0; i < shape.Indices.size(); i += 3) {
+        area += glm::length(DoubleArea(shape, i)) / 2;
+    }
+    return area;
+}
+
+/// Negative for a solid that is inside out.
+float Volume(Shape solid) {
+    solid.Tidy();
+    float volume = 0;
+    for (size_t i = 0; i < solid.Indices.size(); i += 3) {
+        volume += glm::dot(DoubleArea(solid, i), solid.Vertices[solid.Indices[i]].Position) / 6;
+    }
+    return volume;
+}
+
+bool IsSound(const MeshData& mesh) {
+    return !mesh.Indices.empty() && std::ranges::all_of(mesh.Vertices, [](const Vertex& vertex) {
+        return glm::length(vertex.Position) < 10 && glm::length(vertex.Normal) > 0.1f;
+    });
+}
+
+TEST(ModellingKit, SolidsAreClosedAndFaceOutwardsAlsoWhenReflected) {
+    const std::pair<Shape, float> solids[] = {
+        {Shapes::Box({1, 2, 3}), 6},
+        {Shapes::Ellipsoid({1, 2, 0.5f}, 48), 4 * Pi / 3},
+        {Shapes::Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 3}}, 1, 48), 3 * Pi},
+        {Shapes::Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), Pi}};
+    for (auto [solid, volume] : solids) {
+        EXPECT_NEAR(Volume(solid.Move({3, 1, 2})), volume, volume * 0.02f);
+        EXPECT_NEAR(Volume(solid.Mirror()), 2 * volume, volume * 0.04f);
+    }
+}
+
+TEST(ModellingKit, ACutLosesNothingAndItsWallsGoAllRound) {
+    Shape skin = Shapes::Panel({4, 4});
+    const Cutout hole = Cutting::Remove(skin, Cutting::FromEnd, Outlines::Rectangle({-1, -0.5f}, {1, 0.5f}));
+    EXPECT_NEAR(Area(hole.Piece), 2, 1e-4f);
+    EXPECT_NEAR(Area(skin), 14, 1e-4f);
+    EXPECT_NEAR(Area(hole.Walls(Axis::Forward)), 6, 1e-4f);
+    EXPECT_FALSE(Cutting::Locate(skin, Cutting::FromEnd, {0.3f, 0.2f}));
+    EXPECT_NEAR(Cutting::Locate(skin, Cutting::FromEnd, {1.5f, 0.2f})->Position.x, 1.5f, 1e-4f);
+}
+
+TEST(PaintSpectrum, SavedPlacesKeepTheirColours) {
+    const Color red = PaintSpectrum::At({-210, -20});
+    const Color blue = PaintSpectrum::At({90, -20});
+    const Color rims = PaintSpectrum::At({-41, -134.5f});
+    EXPECT_GT(red.R, 4 * std::max(red.G, red.B));
+    EXPECT_NEAR(glm::distance(red.Rgb(), PaintSpectrum::At({210, -20}).Rgb()), 0, 1e-3f);
+    EXPECT_GT(blue.B, 2 * std::max(blue.R, blue.G));
+    EXPECT_NEAR(rims.R, rims.B, 0.06f);
+    EXPECT_GT(rims.R, 0.7f);
+}
+
+using Models = EngineTest;
+
+int CountSoundTriangles(const Object& root) {
+    int triangles = 0;
+    for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(IsSound(part->GetMesh()->Data())) << part->Owner().Name();
+        triangles += part->GetMesh()->Data().TriangleCount();
+    }
+    return triangles;
+}
+
+TEST_F(Models, EveryCarOfTheGarageBuildsWithinItsBudget) {
+    for (const char* scene : {"Entrence", "Menu", "Race"}) { // Only a race has lean cars.
+        Scenes::Add(scene, [] {});
+    }
+    LoadScene("Menu");
+    LoadScene("Race");
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        SCOPED_TRACE(key);
+        const CarModel& car = CarModel::Get(key);
+        for (const auto& [quality, budget] : {std::pair{Quality::Low, 8000}, {Quality::Full, 12500}}) {
+            Quality::Force(quality);
+            Object& still = Object::Create(key);
+            car.AddStill(still);
+            EXPECT_LE(CountSoundTriangles(still), budget);
+        }
+        Quality::Force(std::nullopt);
+        EXPECT_FALSE(car.Layout().Exhausts.empty());
+
+        const Cockpit cockpit = AddCockpit(Object::Create(key), car, {});
+        EXPECT_LT(glm::distance(cockpit.RightArm.Hand->Position(), cockpit.RightArm.WheelGrip->Position()), 0.01f);
+        EXPECT_LE(CountSoundTriangles(*cockpit.Root), 5000);
+    }
+}
+
+TEST_F(Models, TrafficFitsItsLaneAndShedsTrianglesWithDistance) {
+    ASSERT_EQ(TrafficModel::Addresses().size(), 23U);
+    for (const std::string& address : TrafficModel::Addresses()) {
+        SCOPED_TRACE(address);
+        const TrafficModel& model = TrafficModel::Get(address);
+        const Vec3 size = model.Layout().Size;
+        EXPECT_LE(size.x, 2.6f);
+        const MeshRenderer& body = *model.AddBody(Object::Create(address), 0).Get<MeshRenderer>();
+        for (const auto& [distance, budget] : {std::pair{0.0f, 1800}, {100.0f, 650}, {300.0f, 250}}) {
+            const MeshData& mesh = body.MeshAt(distance)->Data();
+            EXPECT_TRUE(IsSound(mesh));
+            EXPECT_LE(mesh.TriangleCount(), budget);
+            EXPECT_NEAR(mesh.ComputeBounds().Size().z, size.z, 0.3f);
+            EXPECT_NEAR(mesh.ComputeBounds().Min.y, 0, 0.06f);
+        }
+    }
+}
+
+} // namespace
+} // namespace vx
