@@ -45,11 +45,10 @@ bool IsSound(const MeshData& mesh) {
 }
 
 TEST(ModellingKit, SolidsAreClosedAndFaceOutwardsAlsoWhenReflected) {
-    const std::pair<Shape, float> solids[] = {
-        {Shapes::Box({1, 2, 3}), 6},
-        {Shapes::Ellipsoid({1, 2, 0.5f}, 48), 4 * Pi / 3},
-        {Shapes::Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 3}}, 1, 48), 3 * Pi},
-        {Shapes::Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), Pi}};
+    const std::pair<Shape, float> solids[] = {{Shapes::Box({1, 2, 3}), 6},
+                                              {Shapes::Ellipsoid({1, 2, 0.5f}, 48), 4 * Pi / 3},
+                                              {Shapes::Tube({{0, 0, 0}, {0, 0, 1}, {0, 0, 3}}, 1, 48), 3 * Pi},
+                                              {Shapes::Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), Pi}};
     for (auto [solid, volume] : solids) {
         EXPECT_NEAR(Volume(solid.Move({3, 1, 2})), volume, volume * 0.02f);
         EXPECT_NEAR(Volume(solid.Mirror()), 2 * volume, volume * 0.04f);

@@ -61,8 +61,8 @@ MeshSet MakeMeshes(const CarModel& car, Fineness fineness) {
                    .Tyre = Mesh::Lazy([&wheel, fineness] { return Wheels::Tyre(wheel, fineness).ToMesh(); }),
                    .Rim = Mesh::Lazy([&wheel, fineness] { return Wheels::Rim(wheel, fineness).ToMesh(); })};
     for (size_t part = 0; part < BodyParts; ++part) {
-        meshes.Body[part] =
-            Mesh::Lazy([&car, fineness, part] { return PartMesh(car.GetDesign(), car.Layout(), fineness, CarPart(part)); });
+        meshes.Body[part] = Mesh::Lazy(
+            [&car, fineness, part] { return PartMesh(car.GetDesign(), car.Layout(), fineness, CarPart(part)); });
     }
     return meshes;
 }
@@ -70,7 +70,8 @@ MeshSet MakeMeshes(const CarModel& car, Fineness fineness) {
 Stock MakeStock(const CarModel& car) {
     const MaterialPtr paint = Material::Make("Vehicle", {{"_Color", Color::Hex(0xd8261c)}});
     const MaterialPtr trim = Material::Make("Vehicle");
-    const MaterialPtr glass = Material::Make("Glass", {{"_Color", Color::Hex(0x0e141c, 0.76f)}, {"_ReflectValue", 0.14f}});
+    const MaterialPtr glass =
+        Material::Make("Glass", {{"_Color", Color::Hex(0x0e141c, 0.76f)}, {"_ReflectValue", 0.14f}});
     const auto lamp = [] { return Material::Make("Lamp", {{"_Intensity", 0.0f}}); };
     return {.Hero = MakeMeshes(car, Fineness::eHero),
             .Lean = MakeMeshes(car, Fineness::eLean),
@@ -122,7 +123,8 @@ WheelParts CarModel::AddWheel(Object& axis, WheelPlace place) const {
         object.Add<MeshRenderer>(mesh, material);
         return object;
     };
-    return {add("Tyre", stock.Meshes().Tyre, stock.Materials[size_t(CarPart::eTrim)]), add("Rim", stock.Meshes().Rim, stock.RimPaint)};
+    return {add("Tyre", stock.Meshes().Tyre, stock.Materials[size_t(CarPart::eTrim)]),
+            add("Rim", stock.Meshes().Rim, stock.RimPaint)};
 }
 
 void CarModel::AddStill(Object& parent) const {

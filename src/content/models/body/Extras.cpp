@@ -90,7 +90,8 @@ void AddDiffuser(const Hull& hull, Bodywork& body) {
         if (!isByPipe) {
             const Vec3 top = hull.PointOn(Face::eRear, {u, 0.15f}).Position;
             const float foot = hull.GetDesign().Tail.Floor - 0.022f;
-            body.Add("gunmetal", Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
+            body.Add("gunmetal",
+                     Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
         }
     }
 }

@@ -16,7 +16,8 @@ public:
     Fitter(const Hull& hull, Face face, Bodywork& body)
         : mHull(hull), mFace(face), mBody(body), mChart(hull.ChartOf(face)),
           mWhole(face == Face::eTop ? hull.Deck() : hull.Wall()), mSkin(face == Face::eTop ? body.Deck : body.Wall),
-          mIsFine(hull.GetFineness() == Fineness::eHero || (IsPlayersCar(hull.GetFineness()) && face == Face::eRear)), mArches(ArchOutlines(hull)) {}
+          mIsFine(hull.GetFineness() == Fineness::eHero || (IsPlayersCar(hull.GetFineness()) && face == Face::eRear)),
+          mArches(ArchOutlines(hull)) {}
 
     void Fit(const std::vector<Fitting>& fittings) {
         for (const Fitting& fitting : fittings) {

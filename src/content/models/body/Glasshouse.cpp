@@ -206,8 +206,7 @@ private:
             const Vec2 top = foot + Vec2{-Rake, 1};
             const Vec2 half{HalfWidth, 0};
             const Outline strip =
-                Outlines::LeftOf(Outlines::LeftOf(window, foot + half, top + half),
-                                 top - half, foot - half);
+                Outlines::LeftOf(Outlines::LeftOf(window, foot + half, top + half), top - half, foot - half);
             Shape pillar = Cutting::Copy(mBody.Canopy, Cutting::FromSide, strip).Piece;
             pillar.Inflate(2 * InlayLift(mHull.GetFineness()));
             mBody[CarPart::eCabin].Add(Coated(mIsPlayers ? "piano" : "plastic", pillar));
@@ -227,7 +226,6 @@ private:
             AddPillars(side);
         }
         mBody[CarPart::eRoof].Add(mCabin.Roof.On(mCanopy));
-        
     }
 
     void AddOpenScreen() {

@@ -63,8 +63,8 @@ Shape Tyre(const WheelDesign& wheel, Fineness fineness) {
 Shape Rim(const WheelDesign& wheel, Fineness fineness) {
     const float r = wheel.RimRadius;
     const float hub = -wheel.Dish - wheel.Lip * 0.3f;
-    Shape rim =
-        Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}}, Segments(fineness), 80);
+    Shape rim = Shapes::Lathe({{r + 0.003f, -0.004f}, {r - 0.008f, 0.003f}, {r - wheel.Lip - 0.008f, -0.03f}},
+                              Segments(fineness), 80);
     rim.Add(Shapes::Lathe({{HubRadius + 0.012f, hub - 0.02f}, {HubRadius, hub}, {0.03f, hub}}, 10));
     rim.Paint(Colors::White, RimFinish);
     rim.Add(Coated("piano", Shapes::Lathe({{0.03f, hub}, {0, hub + 0.004f}}, 10)));

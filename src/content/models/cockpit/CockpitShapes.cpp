@@ -214,15 +214,15 @@ Shape Glove() {
     // The bar stands 8 cm ahead of the wrist and 2.5 cm to its left.
     Shape glove = Shapes::Pillow({0.036f, 0.078f, 0.1f}).Turn(Vec3{0, 4, 0}).Move({0.004f, 0, 0.045f});
     for (float y : {0.029f, 0.01f, -0.009f, -0.028f}) {
-        glove.Add(Shapes::Tube(
-            {{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.024f, y, 0.11f}, {-0.042f, y, 0.098f}},
-            0.0105f, 6));
+        glove.Add(
+            Shapes::Tube({{0.006f, y, 0.075f}, {0, y, 0.104f}, {-0.024f, y, 0.11f}, {-0.042f, y, 0.098f}}, 0.0105f, 6));
     }
     glove.Add(
         Shapes::Tube({{-0.004f, 0.012f, 0.015f}, {-0.026f, 0.034f, 0.04f}, {-0.044f, 0.046f, 0.066f}}, 0.0125f, 6));
     glove.Add(Shapes::Ellipsoid(Vec3{0.0128f}, 6).Move({-0.044f, 0.046f, 0.066f}));
     glove.Paint(Color::Hex(0x8a5a36), Soft);
-    Shape cuff = Shapes::Lathe({{0.02f, -0.02f}, {0.037f, -0.018f}, {0.034f, 0.004f}, {0.02f, 0.012f}}, 10).Turn(Vec3{90, 0, 0});
+    Shape cuff =
+        Shapes::Lathe({{0.02f, -0.02f}, {0.037f, -0.018f}, {0.034f, 0.004f}, {0.02f, 0.012f}}, 10).Turn(Vec3{90, 0, 0});
     return glove.Add(cuff.Paint(Racewear.Shaded(1.4f), Soft));
 }
 
