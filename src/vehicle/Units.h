@@ -4,6 +4,7 @@
 namespace vx {
 
 inline constexpr float KmhPerMs = 3.6f;
+inline constexpr float KilometresPerMile = 1.6f;
 inline constexpr float RpmToRadiansPerSecond = 0.1047197f;
 inline constexpr float RadiansPerSecondToRpm = 9.5493f;
 /// Torque in N·m times rpm, over this, is horsepower.

@@ -9,6 +9,7 @@
 #include "player/PlayerConfig.h"
 #include "player/PlayerData.h"
 #include "ui/output/OutputManager.h"
+#include "vehicle/Units.h"
 
 namespace vx {
 
@@ -44,7 +45,6 @@ constexpr float SlowestKeySensitivity = 0.48f;
 // Shares of the gap that close in a second.
 constexpr float ThrottleRate = 12;
 constexpr float BrakeRate = 6;
-constexpr float KilometresPerMile = 1.6f;
 
 Controller ControllerOf(int mode) { return Controller(mode / 2); }
 
