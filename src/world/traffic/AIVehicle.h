@@ -42,6 +42,8 @@ public:
     float Height() const { return mHeight; }
     float Mass() const override { return mMass; }
     int LineIndex() const { return mLineIndex; }
+    /// The lane that it is signalling or moving to, or else its own.
+    int SignalledLine() const { return mTargetLineIndex; }
     /// Whether it is oncoming, and so drives towards -z.
     bool IsInverse() const { return mIsInverse; }
     /// m/s along its own direction of travel.

@@ -1,11 +1,14 @@
 // The keys of the player's car, the autopilot, and the test track on which a car drives without a race.
 #include "content/scenes/RaceWorld.h"
+#include "contracts/IVehicleSetupInterface.h"
 #include "contracts/RaceClock.h"
 #include "drive/Session.h"
 #include "drive/autopilot/Autopilot.h"
 #include "drive/scenes/TestTrack.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "player/GameScenario.h"
+#include "player/VehicleInfo.h"
 #include "vehicle/car/PlayerVehicleController.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -76,6 +79,29 @@ void SwitchAutopilot(Session& session, const Words& words) {
     }
 }
 
+/// The table of docs/cars.md.
+void PrintRatings(Session& session, const Words& /*words*/) {
+    fmt::print("| Car | Price | hp | kg | 50-150 km/h, s | Top speed, km/h | Rating | Upgraded top speed | Upgraded rating |\n"
+               "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        VehicleInfo& record = *VehicleInfo::GetVehicleInfoByName(key);
+        Car& car = *Templates::Instantiate(key).Get<Car>();
+        IVehicleSetupInterface& setup = car.VehicleSetup();
+        setup.Load(record);
+        const VehiclePerformanceData stock = car.PerformanceSimulation();
+        const int price = record.Price.Get();
+        fmt::print("| `{}` | {} | {} | {} | {:.1f} | {:.0f} | {} ", key, price < 0 ? "not sold" : std::to_string(price),
+                   setup.Power(), setup.VehicleMass(), stock.AccTime, stock.TopSpeed, stock.Rating(setup.Handling()));
+        setup.SetEngineUpgrade(setup.EngineUpgradeCount_() * setup.EngineUpgradeGain_());
+        setup.SetBrakeUpgrade(setup.BrakeUpgradeCount_() * setup.BrakeUpgradeGain_());
+        setup.SetHandlingUpgrade(float(setup.HandlingUpgradeCount_()) * setup.HandlingUpgradeGain_());
+        const VehiclePerformanceData upgraded = car.PerformanceSimulation();
+        fmt::print("| {:.0f} | {} |\n", upgraded.TopSpeed, upgraded.Rating(setup.Handling()));
+        car.Owner().DestroyNow();
+    }
+    session.CheckErrors();
+}
+
 void AddCarKeys(Vocabulary& words) {
     const auto add = [&words](const char* name, auto read) {
         words.Keys[std::string("car.") + name] = [read](Session&) {
@@ -105,6 +131,7 @@ const Topic Cars([](Vocabulary& words) {
     words.Commands["autopilot"] = {1, 1, "autopilot on|off", SwitchAutopilot};
     words.Commands["car.fill"] = {1, 1, "car.fill NITRO",
                                   [](Session&, const Words& given) { RequireCar().SetNitroLevel(ToFloat(given[0])); }};
+    words.Commands["ratings"] = {0, 0, "ratings", PrintRatings};
     words.SetUps.emplace_back([](Session&) { Scenes::Add(TrackScene, BuildTrack); });
     words.Commands["track"] = {5, 5, "track City|Highway|Desert morning|evening|midnight one-way|two-way CAR DENSITY",
                                OpenTrack};

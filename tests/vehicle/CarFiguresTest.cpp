@@ -1,0 +1,166 @@
+#include "CarRig.h"
+#include "content/vehicles/CarSounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "player/CarrierInfo.h"
+#include "vehicle/cockpit/AnalogGauge.h"
+#include "vehicle/setup/PrefabRefs.h"
+#include "vehicle/setup/ReflectionVehicleSetup.h"
+#include "vehicle/showcase/EngineSimulator.h"
+#include "vehicle/showcase/SoundLayers.h"
+#include "vehicle/showcase/VehicleControllerImpl.h"
+
+namespace vx {
+namespace {
+
+class CarFiguresTest : public CarRig {
+protected:
+    struct Figures {
+        std::string Key;
+        int Price;
+        VehiclePerformanceData Stock, Upgraded;
+    };
+
+    static VehiclePerformanceData Measure(PlayerVehicleController& car) {
+        VehiclePerformanceData data = car.PerformanceSimulation();
+        data.PerformanceRating = data.Rating(car.VehicleSetup().Handling());
+        return data;
+    }
+
+    static Figures MeasureCar(const std::string& key) {
+        PlayerVehicleController& car = MakeCar(key);
+        IVehicleSetupInterface& setup = car.VehicleSetup();
+        const VehicleInfo& record = *VehicleInfo::GetVehicleInfoByName(key);
+        const VehiclePerformanceData stock = Measure(car);
+        setup.SetEngineUpgrade(setup.EngineUpgradeCount_() * setup.EngineUpgradeGain_());
+        setup.SetBrakeUpgrade(setup.BrakeUpgradeCount_() * setup.BrakeUpgradeGain_());
+        setup.SetHandlingUpgrade(float(setup.HandlingUpgradeCount_()) * setup.HandlingUpgradeGain_());
+        // The ends of the garage's bars.
+        EXPECT_TRUE(setup.Power() <= 700 && setup.BrakeWithUpgrade() <= 250 && setup.HandlingWithUpgrade() <= 1.5001f)
+            << key;
+        EXPECT_EQ(setup.EngineUpgradeCost_(), record.UpgradeCost.Get()) << key;
+        return {key, record.Price.Get(), stock, Measure(car)};
+    }
+};
+
+TEST_F(CarFiguresTest, RatingsRiseWithPriceAndCashOpensEveryStage) {
+    std::vector<Figures> forSale;
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        if (const Figures car = MeasureCar(key); car.Price >= 0) {
+            forSale.push_back(car);
+        }
+    }
+    for (size_t i = 1; i < forSale.size(); ++i) {
+        const auto &cheaper = forSale[i - 1], &dearer = forSale[i];
+        EXPECT_GT(dearer.Upgraded.PerformanceRating, dearer.Stock.PerformanceRating + 10) << dearer.Key;
+        EXPECT_TRUE(dearer.Price == cheaper.Price || dearer.Stock.PerformanceRating > cheaper.Stock.PerformanceRating)
+            << dearer.Key;
+    }
+    const auto gate = [](int stage) { return CarrierInfo::GetCarrierInfoByName(fmt::format("LEVEL {}", stage))->PerformanceRating; };
+    EXPECT_GE(forSale.front().Stock.PerformanceRating, gate(7));
+    EXPECT_LT(forSale[1].Upgraded.PerformanceRating, gate(16)) << "the free cars must not carry the career";
+    EXPECT_GE(forSale[forSale.size() - 3].Stock.PerformanceRating, gate(80));
+    EXPECT_GT(forSale.back().Upgraded.TopSpeed, 375) << "an achievement asks for it";
+}
+
+TEST_F(CarFiguresTest, MeasuringLeavesTheRacesCountersAlone) {
+    PlayerVehicleController& car = MakeCar("BMW_M4");
+    EXPECT_GT(car.PerformanceSimulation().TopSpeed, 280);
+    EXPECT_EQ(car.GetMaxReachedSpeed(), 0);
+    EXPECT_EQ(car.GetTotalHighSpeedSeconds(), 0);
+    EXPECT_EQ(car.PerformanceSimulation(0.0005f).TopSpeed, 0);
+
+    const VehiclePerformanceData times = car.CarrierPerformanceSimulation(0.01f);
+    EXPECT_TRUE(times.MarkSeconds.front() > 0 && std::ranges::is_sorted(times.MarkSeconds));
+    times.SerializeToFile(ProfileFolder() / "times.txt");
+    const std::string report = Files::Read(ProfileFolder() / "times.txt");
+    EXPECT_TRUE(report.starts_with("800 METER : \t"));
+    EXPECT_EQ(std::ranges::count(report, '\n'), 39);
+}
+
+TEST_F(CarFiguresTest, TuningChangesTheFiguresAndTheTwinMirrorsIt) {
+    LoadScene("Menu");
+    VehicleInfo& record = *VehicleInfo::GetVehicleInfoByName("Porche911");
+    record.RideHeight.Set(-35);
+    record.FrontCamber.Set(4);
+    record.RearCamber.Set(6);
+    auto& setup = *MakeCar("Porche911").Owner().Get<PlayerVehicleSetup>();
+    EXPECT_NEAR(setup.Handling() - setup.StandartHandling(), 0.21, 1e-5);
+    EXPECT_NEAR(setup.Brake() - setup.StandartBrake(), -6.21, 1e-4);
+    EXPECT_NEAR(setup.FrictionDampingCoefficient() - setup.StandartFrictionCefficient, -0.0112, 1e-6);
+
+    Object& twin = *PrefabRefs::Instance().LoadItem("Porche911Reflection", setup.Owner().Position(), Vec3{0});
+    auto& mirrored = *twin.Get<ReflectionVehicleSetup>();
+    mirrored.Load(record);
+    EXPECT_EQ(mirrored.Plate(), setup.Plate());
+    const auto expectMirrored = [](const Object& real, const Object& image) {
+        const Vec3 point{0.1f, 0.2f, 0.3f};
+        EXPECT_LT(glm::distance(real.PointToWorld(point) * Vec3{1, -1, 1}, image.PointToWorld(point)), 1e-4);
+    };
+    expectMirrored(*setup.RideHeightAdjustPosition, *twin.Child("RideHeight/Shell"));
+    expectMirrored(*setup.RLCamberTransform, *mirrored.RLCamberTransform->Child("Axis"));
+    setup.SetBodyColor(Colors::Black);
+    EXPECT_EQ(twin.Child("RideHeight/Shell/Paint")->Get<MeshRenderer>()->SharedMaterial()->GetColor(), Colors::Black);
+
+    LoadScene("City");
+    auto& racer = *MakeCar("Porche911").Owner().Get<PlayerVehicleSetup>();
+    racer.SetBodyColor(Colors::White);
+    EXPECT_EQ(racer.BodyMaterial->GetColor(), Colors::Black) << "a race paints copies";
+}
+
+TEST_F(CarFiguresTest, AnEnginesCatalogueFiguresComeFromItsCurve) {
+    EngineSimulator engine;
+    engine.EngineTorqueCurve = {0, 200, 300, 350, 300};
+    engine.ApplyAdditionalPower(10);
+    EXPECT_EQ(engine.GetPower(), 179);
+    EXPECT_NEAR(engine.GetTorque(), 367.8, 0.01);
+}
+
+TEST_F(CarFiguresTest, AGaugeJumpsOnceAndThenKeepsToItsSpeed) {
+    Step();
+    auto& gauge = Object::Create("Gauge").Add<AnalogGaugeThree>();
+    gauge.needle = gauge.Owner();
+    gauge.MaxSpeed = 100;
+    gauge.SetValue(65);
+    EXPECT_NEAR(gauge.needle->LocalEuler().y, 190, 0.01);
+    gauge.SetValue(1000);
+    EXPECT_NEAR(gauge.Shown(), 67, 0.01);
+}
+
+TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
+    namespace Showcase = QIVVehicleController;
+    Object& stand = AddShowcaseEngine(Object::Create("Screen"));
+    auto& vehicle = *stand.Get<Showcase::VehicleControllerImpl>();
+    const Showcase::IEngineStates& engine = vehicle.EngineState();
+    Time::SetScale(1);
+    Time::SetPhysicsStep(0.015f);
+    vehicle.SetRun(true);
+    vehicle.SetSoundEnabled(true);
+    vehicle.SetThrottle(1);
+    EXPECT_FALSE(StepUntil([&] { return engine.RPM() > 8000; }, 1)) << "too quick for a thumb";
+    Wait(3);
+    float lowest = 9000;
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, engine.RPM());
+        highest = std::max(highest, engine.RPM());
+    }
+    EXPECT_NEAR(lowest, 8500 - 283.5, 30);
+    EXPECT_NEAR(highest, 8500 + 94.5, 30);
+
+    Step(1, 0);
+    vehicle.SetThrottle(0);
+    const auto& blowOff = *stand.GetInChildren<Showcase::TurboSoundParameter>()->Owner().Get<AudioSource>();
+    EXPECT_TRUE(StepUntil([&] { return blowOff.IsPlaying(); }, 0.3f));
+    EXPECT_TRUE(StepUntil([&] { return engine.RPM() < 1030; }, 6));
+
+    vehicle.SetAutomaticTransmission(true);
+    vehicle.SetIncrementGear(true);
+    EXPECT_EQ(engine.GearStr().front(), 'S');
+    vehicle.SetDecrementGear(true);
+    EXPECT_EQ(engine.GearStr(), "N");
+}
+
+} // namespace
+} // namespace vx
