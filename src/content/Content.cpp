@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/RaceScenes.h"
+#include "content/vehicles/CarTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "localisation/PlayerTexts.h"
 
@@ -22,6 +23,7 @@ void AddScenes() {
 void Install() {
     InstallPlayerTexts();
     AddScenes();
+    AddCarTemplates();
 }
 
 void Start() { Scenes::Load("Entrence"); }

@@ -56,7 +56,9 @@ TEST_F(CarFiguresTest, RatingsRiseWithPriceAndCashOpensEveryStage) {
         EXPECT_TRUE(dearer.Price == cheaper.Price || dearer.Stock.PerformanceRating > cheaper.Stock.PerformanceRating)
             << dearer.Key;
     }
-    const auto gate = [](int stage) { return CarrierInfo::GetCarrierInfoByName(fmt::format("LEVEL {}", stage))->PerformanceRating; };
+    const auto gate = [](int stage) {
+        return CarrierInfo::GetCarrierInfoByName(fmt::format("LEVEL {}", stage))->PerformanceRating;
+    };
     EXPECT_GE(forSale.front().Stock.PerformanceRating, gate(7));
     EXPECT_LT(forSale[1].Upgraded.PerformanceRating, gate(16)) << "the free cars must not carry the career";
     EXPECT_GE(forSale[forSale.size() - 3].Stock.PerformanceRating, gate(80));

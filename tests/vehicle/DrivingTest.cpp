@@ -250,7 +250,8 @@ TEST_P(OvertakeTest, CountsOnlyWhenFastAndClose) {
     EXPECT_EQ(Car->GetTotalOvertake(), GetParam().Overtakes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, OvertakeTest, testing::Values(Pass{120, 0.5f, 1}, Pass{120, 1.4f, 0}, Pass{95, 0.5f, 0}),
+INSTANTIATE_TEST_SUITE_P(Passes, OvertakeTest,
+                         testing::Values(Pass{120, 0.5f, 1}, Pass{120, 1.4f, 0}, Pass{95, 0.5f, 0}),
                          [](const auto& pass) { return std::to_string(pass.index); });
 
 struct ReportedCar final : Component, IOpponentSync {

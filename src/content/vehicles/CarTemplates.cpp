@@ -110,8 +110,8 @@ private:
 
         // It does not lean, or its probes would pass over and under the traffic.
         const Vec3 size{mLayout.Size.x, 2 * ProbeHeight - 0.1f, mLayout.Size.z};
-        car.MainCollider =
-            mChassis->AddChild("MainCollider", Axis::Up * ProbeHeight).Add<BoxCollider>(BoxCollider::Desc{.Size = size});
+        car.MainCollider = mChassis->AddChild("MainCollider", Axis::Up * ProbeHeight)
+                               .Add<BoxCollider>(BoxCollider::Desc{.Size = size});
         car.TopCamRefPos = body.AddChild("TopCamRefPos");
         // A tall car lifts the chase camera, which has to see over it.
         car.BackPos = body.AddChild("BackPos", Axis::Up * std::max(1.0f, mLayout.Size.y - 0.4f));
@@ -172,8 +172,8 @@ private:
         spot.Colour = Color::Hex(0xfff4dc);
         spot.CullingMask = ~Config::Layers::PlayerVehicleLayerMask();
         lights.HeadLightSource = spot;
-        lights.ShortLight = {55, 1.4f, 60};
-        lights.LongLight = {100, 2.2f, 60};
+        lights.ShortLight = {65, 2.6f, 60};
+        lights.LongLight = {110, 3.6f, 60};
         lights.FrontLightIntensity = 1;
         lights.BackLightIntensity = 0.75f;
         lights.BackLightDefaultIntensity = 0.12f;
@@ -254,7 +254,8 @@ void BuildSharedLooks(Object& root) {
 void AddCarTemplates() {
     for (const std::string& key : CarModel::Keys()) {
         Templates::Add(key, [key](Object& car) { CarBuilder(car, key).Build(); });
-        Templates::Add(PrefabRefs::ReflectionKey(key), [key](Object& twin) { BuildReflection(twin, CarModel::Get(key)); });
+        Templates::Add(PrefabRefs::ReflectionKey(key),
+                       [key](Object& twin) { BuildReflection(twin, CarModel::Get(key)); });
     }
     Templates::Add("PlayerVehicle", [](Object& car) { CarBuilder(car, DefaultCar).Build(); });
     Templates::Add("PlayerVehicleShaderAdjustmentData", BuildSharedLooks);

@@ -1,5 +1,7 @@
 #include "vehicle/showcase/Boosters.h"
 
+#include <utility>
+
 namespace vx::QIVVehicleController {
 
 namespace {

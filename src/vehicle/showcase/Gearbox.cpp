@@ -20,7 +20,9 @@ void Gearbox::OnCreate() {
     mHands = Owner().GetInChildren<HandsAnimator>();
 }
 
-float Gearbox::FinalRatio() const { return FinalGearRatio * (mVehicleSetup ? mVehicleSetup->FinalGearRatioCoeff() : 1); }
+float Gearbox::FinalRatio() const {
+    return FinalGearRatio * (mVehicleSetup ? mVehicleSetup->FinalGearRatioCoeff() : 1);
+}
 
 float Gearbox::PowerAt(float rpm) const { return Powertrain::Horsepower(mEngine->GetEngineTorqeAtRMP(rpm), rpm); }
 

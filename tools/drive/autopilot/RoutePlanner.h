@@ -14,7 +14,7 @@ struct Obstacle {
     float X = 0, Z = 0;
     float HalfWidth = 0, HalfLength = 0;
     float Advance = 0;
-    float Drift = 0;  ///< Sideways, if it is changing lane or about to.
+    float Drift = 0;   ///< Sideways, if it is changing lane or about to.
     float DriftTo = 0; ///< The x at which that ends.
 };
 

@@ -26,7 +26,8 @@ void TestTrack::OnFirstFrame() {
     const std::string& key = GameScenario::Instance().Vehicle();
     mCar = Templates::Instantiate(key, Axis::Right * Config::Game::Lines[2]).Get<PlayerVehicleController>();
     mCar->VehicleSetup().Load(*VehicleInfo::GetVehicleInfoByName(key));
-    Config::Game::PlayerVehiclePerformancedata = std::make_shared<VehiclePerformanceData>(mCar->PerformanceSimulation());
+    Config::Game::PlayerVehiclePerformancedata =
+        std::make_shared<VehiclePerformanceData>(mCar->PerformanceSimulation());
     mTraffic->LoadAIVehicles([this] { Start(); });
 }
 

@@ -81,8 +81,9 @@ void SwitchAutopilot(Session& session, const Words& words) {
 
 /// The table of docs/cars.md.
 void PrintRatings(Session& session, const Words& /*words*/) {
-    fmt::print("| Car | Price | hp | kg | 50-150 km/h, s | Top speed, km/h | Rating | Upgraded top speed | Upgraded rating |\n"
-               "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    fmt::print(
+        "| Car | Price | hp | kg | 50-150 km/h, s | Top speed, km/h | Rating | Upgraded top speed | Upgraded rating |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
     for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
         VehicleInfo& record = *VehicleInfo::GetVehicleInfoByName(key);
         Car& car = *Templates::Instantiate(key).Get<Car>();
