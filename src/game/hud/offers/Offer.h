@@ -1,0 +1,42 @@
+// What the timed offers share: rings that drain, a time-out, and one answer only, whichever comes first.
+#pragma once
+
+#include "foundation/scheduling/CoroutineThread.h"
+#include "foundation/scheduling/DelayedInvoke.h"
+#include "game/hud/HudTiming.h"
+#include "ui/animation/PositionAnimatedEnable.h"
+
+namespace vx {
+
+class IMenuSoundInterface;
+
+class Offer : public Component {
+public:
+    void SetSoundInterface(IMenuSoundInterface* sound);
+
+protected:
+    struct Countdown {
+        std::vector<Ref<Sprite>> Rings{};
+        float Seconds = 1;
+        float Delay = 0;        ///< The rings stand full for this long first.
+        float ShortestStep = 0; ///< The least time that a frame takes off the rings.
+    };
+
+    /// Takes answers from now on. The countdown runs, whether or not an earlier one was paused.
+    void Open(Countdown countdown, Action onTimeOut);
+    /// Drops the time-out, and an answer that is still on its way.
+    void Close();
+    /// Unless the offer is answered already: clicks, runs the action after the delay, and `close` a moment later.
+    void Answer(float delay, Action action, Action close = {});
+    void SetCountdownPaused(bool paused);
+
+private:
+    void Drain(const Countdown& countdown);
+
+    Ref<IMenuSoundInterface> mSound;
+    DelayedInvoke mPending; ///< The next step of the time-out or of the answer.
+    CoroutineThread mTimeOutAnimation;
+    bool mIsOpen = false;
+};
+
+} // namespace vx
