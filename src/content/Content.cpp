@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/scenes/EntryScene.h"
 #include "content/scenes/RaceScenes.h"
 #include "content/vehicles/CarTemplates.h"
 #include "engine/scene/Scenes.h"
+#include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
 
 namespace vx::Content {
@@ -11,7 +13,7 @@ namespace {
 
 // The game compares scene indices: the entry scene is 0, the menu 1, and the races follow.
 void AddScenes() {
-    Scenes::Add("Entrence", [] {});
+    Scenes::Add("Entrence", BuildEntryScene);
 
     Scenes::Add("Menu", [] {});
 
@@ -26,6 +28,9 @@ void Install() {
     AddCarTemplates();
 }
 
-void Start() { Scenes::Load("Entrence"); }
+void Start() {
+    Entrence::BeforeSceneLoadMethod();
+    Scenes::Load("Entrence");
+}
 
 } // namespace vx::Content

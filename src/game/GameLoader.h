@@ -27,6 +27,7 @@ public:
     bool TryReloadMenu(const Progress& onProgress);
 
     bool IsLoading() const { return mIsLoading; }
+    bool CanLoadGame() const { return !mIsLoading && !mPreventDoubleLoadTimerGame.IsRunning(); }
     /// A lower figure is denser traffic.
     static int CareerTrafficDensity(const CarrierInfo& stage);
 

@@ -1,5 +1,6 @@
 #include "player/CarrierInfo.h"
 
+#include "player/PlayerData.h"
 #include "player/RecordList.h"
 
 #include <algorithm>
@@ -27,6 +28,11 @@ CarrierInfo* CarrierInfo::GetCarrierInfoByIndex(int index) {
     }
     const auto found = std::ranges::find(Stages().Listed(), index, &CarrierInfo::Index);
     return found == Stages().Listed().end() ? nullptr : *found;
+}
+
+CarrierInfo& CarrierInfo::Selected() {
+    CarrierInfo* stage = GetCarrierInfoByName(PlayerData::Instance().SelectedCarrierStage.Get());
+    return stage ? *stage : *Stages().Listed().at(0);
 }
 
 std::vector<CarrierInfo*> CarrierInfo::GetCarrierInfoList() { return Stages().Listed(); }

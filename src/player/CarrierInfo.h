@@ -26,6 +26,8 @@ public:
     /// Each gives null for an unknown stage.
     static CarrierInfo* GetCarrierInfoByName(std::string_view name);
     static CarrierInfo* GetCarrierInfoByIndex(int index);
+    /// The stage that the player has chosen; the first, if the saved name is that of none.
+    static CarrierInfo& Selected();
     /// The numbered stages, in order.
     static std::vector<CarrierInfo*> GetCarrierInfoList();
     static int InfoCount();

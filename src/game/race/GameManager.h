@@ -111,6 +111,7 @@ private:
     // GameManagerSetUp.cpp
     void OnSceneLoaded(const std::string& scene);
     void LoadCar(const std::string& key, int lane, std::function<void(Object&)> onArrival);
+    static void SeedPicks(int seed);
     void LoadTraffic(float initDelay);
     void Init();
     void RetreiveDependicies();
@@ -121,34 +122,39 @@ private:
 
     // GameManagerStart.cpp
     void OfferStartNitro();
+    void BuyNitro();
     void WatchStartNitroVideo();
+    void WatchVideo(const std::string& placement, std::function<void(bool watched)> then);
     void OnRaceStarted();
     void PlaceGates();
     void TutorialStart();
     void OfferManualGearbox();
-    void SetInputsEnabled(bool enabled);
+    static void SetInputsEnabled(bool enabled);
     void PauseTimers();
     void StopCountdown();
 
     // GameManagerFrame.cpp
     void AdaptQuality();
     void ShiftWorld();
+    bool IsRacingForPoints() const;
     void UpdateScore();
     void OnOvertake(bool isRight);
     void TickMode();
     void HandleBackKey();
-    void AfterBackKeySound(Action action);
+    void AfterButtonSound(Action action);
     void OnApplicationPauseInner();
     void HandleHudKey();
 
     // GameManagerCrash.cpp
     void OnPlayerVehicleCrashed(Vec3 impact, bool gameOver);
+    void DimThen(const Action& then);
     void RecoverFromCrash();
     void FlyPastWreck(Action then);
     void OnRaceTimerTicked();
     void HandleExtraLife();
     void BeforeGameOver(bool forceResetVehicle = false);
     void OfferContinue(float seconds, const std::string& placement, const Action& onContinue);
+    Vec3 SafePoint() const;
     void PutCarOnSafeLane(const std::vector<int>& clearedLanes, int ahead, int behind);
     bool CanShowNitroWithWathcVideo(bool showOnStart = false) const;
     void OnRewardedAdReady();
@@ -156,6 +162,7 @@ private:
     // GameManagerResult.cpp
     void EndRace();
     void GameOverInterstitials();
+    static bool MayShowInterstitial();
     void WaitForInterstitial(const std::string& placement, float delay, const Action& then);
     void FillGameOverInfo();
     std::string ResultTitle() const;
@@ -175,15 +182,14 @@ private:
     void OnPeerDisconnected();
     void OnConnectionLost();
     void OnOppenentRaceAgain();
-    void RaceAgainMultiplayer();
+    static void RaceAgainMultiplayer();
     void ReloadGameMultiplayer();
     void WithdrawRematch();
-    bool HasWonOnline() const;
+    static bool HasWonOnline();
     void FinishOnlineRace();
 
     // GameManagerExit.cpp
     bool BeginExit();
-    static bool MayShowInterstitial();
     void ShowAdsAndLoadGame();
     void ShowAdsAndLoadMainMenu(bool loadCarrierMenu);
     void LoadGame();
@@ -193,7 +199,7 @@ private:
     // GameManagerView.cpp
     void PresentHud(const GameplayOrientationUIState& state);
     void SettingsMenuManagerStuff();
-    void RebindGauges();
+    void AdoptHud(UIManager& hud, bool portrait, const GameplayOrientationUIState& state);
 
     /// The quality is not judged for this many frames after the start, a pause or a crash.
     static constexpr int QualityGraceFrames = 60;
@@ -201,6 +207,8 @@ private:
     static constexpr float PausedTimeScale = 0.00001f;
     /// Where a race starts, and where a car is put back: the inner lane of our own side.
     static constexpr int SafeLane = 2;
+    static constexpr int PickSeedCount = 22;
+    static constexpr float FullNitro = 100;
 
     Ref<CarrierModeManager> mCarrierModeManager;
     Ref<MultiplayerModeManager> mMultiplayerModeManager;
@@ -230,7 +238,6 @@ private:
     bool mExtraLifeUsed = false;
     bool mIWinMultiplayer = false;
     bool mRaceEnded = false; ///< The money is paid; an interstitial may still stand before the result.
-    bool mGameOver = false;  ///< The result is stored.
     bool mIsLeaving = false;
     bool mIsUnLoading = false;
 };

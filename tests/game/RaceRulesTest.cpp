@@ -1,0 +1,126 @@
+// The sums of a race: score, money, bonuses, stages and the infinite mode's traffic.
+#include "game/race/RaceRules.h"
+#include "foundation/config/GameOverInfo.h"
+#include "game/GameLoader.h"
+#include "game/race/RaceAccounts.h"
+#include "game/race/RaceMode.h"
+#include "game/race/RaceScore.h"
+#include "player/CarrierInfo.h"
+#include "player/PlayerData.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using Config::Game::GameOverInfo;
+using TimeOfDay = GameScenario::ETimeOfDayType;
+
+struct RaceRulesTest : EngineTest {
+    RaceRulesTest() { GameScenario::Instance().Init(); }
+};
+
+TEST_F(RaceRulesTest, SpeedAndTheOncomingLaneScore) {
+    const struct {
+        Mode Kind;
+        float Speed;
+        bool Oncoming;
+        float Points;
+        int Badge;
+    } cases[] = {
+        {Mode::eTIME, 70, false, 0, 1}, {Mode::eTIME, 71, false, 5.47f, 1}, {Mode::eINFINITE, 120, true, 53.25f, 4}};
+    for (const auto& each : cases) {
+        GameScenario::Instance().SetModeType(each.Kind);
+        RaceScore score;
+        score.Drive(each.Speed, each.Oncoming, 1);
+        EXPECT_NEAR(score.Points(), each.Points, 0.01f);
+        EXPECT_EQ(score.Multiplier(), each.Badge);
+    }
+}
+
+TEST_F(RaceRulesTest, OvertakesChainWhileTheyComeWithinFourSeconds) {
+    auto& owner = Object::Create("owner").Add<Component>();
+    RaceScore score;
+    std::vector<int> points;
+    for (const float gap : {0.0f, 3.8f, 3.8f, 4.2f}) {
+        Wait(gap);
+        points.push_back(score.Overtake(owner));
+    }
+    EXPECT_THAT(points, testing::ElementsAre(100, 200, 300, 100));
+    EXPECT_EQ(score.MaxCombo(), 3);
+}
+
+TEST_F(RaceRulesTest, BonusesCompoundAndRoundTiesToEven) {
+    const struct {
+        Mode Kind;
+        bool Manual;
+        TimeOfDay Hour;
+        bool Doubler;
+        int Total, Paid;
+    } cases[] = {{Mode::eTIME, false, TimeOfDay::eMORNING, false, 1000, 1000},
+                 {Mode::eTIME, true, TimeOfDay::eMIDNIGHT, false, 1000, 1320},
+                 {Mode::eTIME, true, TimeOfDay::eMIDNIGHT, true, 1000, 2640},
+                 {Mode::eINFINITE, false, TimeOfDay::eEVENING, false, 55, 60},
+                 {Mode::eINFINITE, false, TimeOfDay::eEVENING, false, 65, 72},
+                 {Mode::eCARRIER, true, TimeOfDay::eMIDNIGHT, false, 1000, 1100},
+                 {Mode::eMULTIPLAYER, true, TimeOfDay::eMIDNIGHT, true, -500, -500}};
+    PlayerData& player = PlayerData::Instance();
+    for (const auto& each : cases) {
+        GameScenario::Instance().SetModeType(each.Kind);
+        GameScenario::Instance().SetAutomaticTransmission(!each.Manual);
+        GameScenario::Instance().SetTimeOfDayType(each.Hour);
+        player.CashDoubler.Set(each.Doubler);
+        player.Cash.Set(0);
+        GameOverInfo::Instance().Reset();
+        GameOverInfo::Instance().MissionCompletedMoney = each.Total;
+        RaceAccounts::PayOut();
+        EXPECT_EQ(player.Cash.Get(), each.Paid);
+    }
+}
+
+TEST_F(RaceRulesTest, OnlyTheCurrentStageOpensTheNextAndTheLastOpensNone) {
+    Saved<std::string>& current = PlayerData::Instance().CurrentCarrierStage;
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"LEVEL 5", 5, "LEVEL 6"}, {"LEVEL 5", 3, "LEVEL 5"}, {"LEVEL 80", 80, "LEVEL 80"}};
+    for (const auto& [before, won, after] : cases) {
+        current.Set(before);
+        RaceAccounts::CompleteStage(*CarrierInfo::GetCarrierInfoByIndex(won), false);
+        EXPECT_EQ(current.Get(), after);
+    }
+}
+
+TEST(RaceRules, TrafficContinuesAndMiles) {
+    EXPECT_EQ(RaceRules::InfiniteTrafficDensity(8510, true, true), 22);
+    EXPECT_EQ(RaceRules::InfiniteTrafficDensity(41510, true, true), 25);
+    EXPECT_EQ(RaceRules::InfiniteTrafficDensity(8980, false, true), 14);
+    EXPECT_EQ(RaceRules::InfiniteTrafficDensity(7310, false, false), 19);
+    EXPECT_EQ(RaceRules::InfiniteTrafficDensity(1000, false, false), std::nullopt);
+
+    EXPECT_TRUE(RaceRules::IsContinueOffered(2, 0));
+    EXPECT_FALSE(RaceRules::IsContinueOffered(3, 4));
+    EXPECT_FALSE(RaceRules::IsContinueOffered(4, 100));
+
+    EXPECT_EQ(RaceRules::RoundToTenthsOfMile(5000), 4960);
+    EXPECT_EQ(RaceRules::RoundToTenthsOfMile(2000), 1920) << "12.5 tenths is a tie";
+}
+
+TEST_F(RaceRulesTest, TheLoaderRefusesASecondRaceTooSoonButNeverAfterATeardown) {
+    for (const char* name : {"Entrence", "Menu", "HighwayNight"}) {
+        Scenes::Add(name, [] {});
+    }
+    GameScenario::Instance().SetModeType(Mode::eTIME);
+    GameScenario::Instance().SetTimeOfDayType(TimeOfDay::eMIDNIGHT);
+    GameLoader& loader = GameLoader::Instance();
+    ASSERT_TRUE(loader.LoadGame({}));
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "HighwayNight");
+    EXPECT_FALSE(loader.LoadGame({}));
+    loader.LoadGameAfterTeardown({});
+    EXPECT_TRUE(loader.IsLoading());
+    Wait(3.6f);
+    EXPECT_TRUE(loader.LoadGame({}));
+}
+
+} // namespace
+} // namespace vx
