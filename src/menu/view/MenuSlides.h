@@ -1,0 +1,28 @@
+// The sliding panels of the menu view: each is registered once, with the edge that it leaves by, and then named by its
+// widget. A panel that the scene lacks calls back at once.
+#pragma once
+
+#include "ui/animation/PositionAnimatedEnable.h"
+
+#include <map>
+
+namespace vx {
+
+class MenuSlides {
+public:
+    void Add(const PositionAnimatedEnable& slide, int showEase = EaseType::Out, int hideEase = EaseType::In);
+    /// Also brings back a panel that is on its way out.
+    void Show(const Ref<Widget>& panel, float duration, float delay = 0, Action onComplete = {});
+    void Hide(const Ref<Widget>& panel, float duration, float delay = 0, Action onComplete = {});
+    void SetShown(const Ref<Widget>& panel, bool shown, float duration, float delay = 0);
+
+private:
+    struct Slide {
+        PositionAnimatedEnable Animator;
+        int ShowEase, HideEase;
+    };
+
+    std::map<const Widget*, Slide> mSlides;
+};
+
+} // namespace vx
