@@ -1,0 +1,97 @@
+#include "menu/garage/RTSCam.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/pointer/Pointing.h"
+#include "foundation/config/Game.h"
+#include "foundation/scheduling/DelayedInvoke.h"
+#include "ui/animation/Transitions.h"
+
+namespace vx {
+
+namespace {
+
+constexpr float StartHeight = 0.3f;
+constexpr float GlideSeconds = 0.2f;
+constexpr float StepsPerSecond = 60;
+/// The shares of their speeds that tilt and spin lose in a second.
+constexpr float TiltDrag = 12;
+constexpr float SpinDrag = 3;
+constexpr int PanButton = 1;
+
+// After a drag the automatic spin dies away, rests, and picks up again.
+constexpr float StopSeconds = 1.5f;
+constexpr float RestSeconds = 5;
+constexpr float StartSeconds = 0.5f;
+constexpr const char* StopTween = "StopConstantSpeed";
+constexpr const char* StartTween = "StartConstantSpeed";
+
+/// Never negative: a long frame must not turn the momentum round.
+float Fading(float drag, float seconds) { return std::max(0.0f, 1 - drag * seconds); }
+
+} // namespace
+
+void RTSCam::OnEnable() {
+    Pointing::OnDragging().Subscribe(this, &RTSCam::OnDragging);
+    mConstantRotationSpeed = ConstantRotationSpeed;
+}
+
+void RTSCam::OnDisable() { Pointing::OnDragging().Unsubscribe(this); }
+
+void RTSCam::OnFirstFrame() {
+    Owner().SetLocalPosition({0, StartHeight, mDistance});
+    mAutoRotationEnabled = true;
+}
+
+void RTSCam::OnUpdate() {
+    const float seconds = Time::Delta();
+    const Vec3 angles = Owner().Euler();
+    const float spin = (mAutoRotationEnabled ? mConstantRotationSpeed : 0) + mOrbitSpeedY;
+    const float heading = angles.y + seconds * spin * StepsPerSecond / Config::Game::TimeScale;
+    const float pitch = (angles.x > 180 ? angles.x - 360 : angles.x) + mOrbitSpeedX * StepsPerSecond * seconds;
+    Owner().Parent()->SetEuler({std::max(std::min(pitch, maxRotX), minRotX), heading, 0});
+
+    mOrbitSpeedX *= Fading(TiltDrag, seconds);
+    mOrbitSpeedY *= Fading(SpinDrag, seconds);
+}
+
+void RTSCam::SetDistance(float distance, float strafe, float up) {
+    TweenedPositionObjectTransition(Owner(), {strafe, up, distance}, GlideSeconds, 0);
+}
+
+void RTSCam::OnDragging(const DragGesture& drag) {
+    if (drag.IsMouse && drag.Index == PanButton) {
+        OnMFDragging(drag);
+    } else {
+        mOrbitSpeedX = rotXSpeedModifier * -drag.Delta.y;
+        mOrbitSpeedY = rotYSpeedModifier * drag.Delta.x;
+    }
+    PauseAutoRotation();
+}
+
+void RTSCam::OnMFDragging(const DragGesture& drag) {
+    Object& pivot = *Owner().Parent();
+    const Quat heading = Math::FromEuler({0, pivot.Euler().y, 0});
+    Vec3 pan = mPan - heading * Vec3{drag.Delta.x, 0, drag.Delta.y} * (panSpeedModifier * Time::Delta());
+    if (const float length = glm::length(pan); length > panLimit) {
+        pan *= panLimit / length;
+    }
+    pivot.SetPosition(pivot.Position() + pan - mPan);
+    mPan = pan;
+}
+
+void RTSCam::PauseAutoRotation() {
+    Tweens::Stop(Owner(), StopTween);
+    Tweens::Stop(Owner(), StartTween);
+    const auto rest = [this] { DelayedInvoke(this, RestSeconds, [this] { ResumeAutoRotation(); }); };
+    Tweens::Value(Owner(), mConstantRotationSpeed, 0, [this](float speed) { mConstantRotationSpeed = speed; },
+                  {.Seconds = StopSeconds, .Name = StopTween, .OnComplete = rest});
+}
+
+void RTSCam::ResumeAutoRotation() {
+    Tweens::Value(Owner(), mConstantRotationSpeed, ConstantRotationSpeed,
+                  [this](float speed) { mConstantRotationSpeed = speed; },
+                  {.Seconds = StartSeconds, .Name = StartTween});
+}
+
+} // namespace vx

@@ -1,0 +1,47 @@
+// Carries the menu's camera round the car: slowly by itself, or with momentum after a drag. It sits on the camera and
+// turns the camera's parent, the pivot.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+
+struct DragGesture;
+
+class RTSCam final : public Component {
+public:
+    // Speeds are in degrees for each sixtieth of a second.
+    float ConstantRotationSpeed = 0.05f;
+    float rotXSpeedModifier = 0.25f; ///< Tilt speed for each pixel of a drag.
+    float rotYSpeedModifier = 0.25f; ///< Spin speed, likewise.
+    float minRotX = -20;
+    float maxRotX = 70;
+    float panSpeedModifier = 1;
+    float panLimit = 1;      ///< Metres that the pivot may be moved from where it starts, so as to stay in the room.
+    float mDistance = -5.8f; ///< Where the camera starts, along the pivot's forward axis.
+
+    /// Glides to that place relative to the pivot.
+    void SetDistance(float distance, float strafe, float up);
+    void SetAutoRotationEnabled(bool enabled) { mAutoRotationEnabled = enabled; }
+    void OnDragging(const DragGesture& drag);
+
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    /// Pans over the floor.
+    void OnMFDragging(const DragGesture& drag);
+    void PauseAutoRotation();
+    void ResumeAutoRotation();
+
+    float mOrbitSpeedX = 0;
+    float mOrbitSpeedY = 0;
+    float mConstantRotationSpeed = 0;
+    bool mAutoRotationEnabled = true;
+    Vec3 mPan{0};
+};
+
+} // namespace vx

@@ -1,0 +1,148 @@
+// The garage's page: the shown car's figures, and everything that can be bought or tuned on it. Each change goes at
+// once to the car, its reflection and its saved record. It shares its object with the menu view.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "ui/animation/FadeAnimatedEnable.h"
+#include "ui/animation/ScaleAnimatedEnable.h"
+#include "ui/sound/ButtonSound.h"
+
+#include <string>
+
+namespace vx {
+
+class Button;
+class IMenuManager;
+class IVehicleControlInterface;
+class IVehicleSetupInterface;
+class Label;
+class QIVColorPicker;
+class ReflectionVehicleSetup;
+class Slider;
+class TextInput;
+class UISliderMinMax;
+class VehicleInfo;
+
+class UIGarage final : public Component, public ButtonSound {
+public:
+    enum class Upgrade { eEngine, eBrake, eHandling };
+    struct UpgradeWidgets {
+        Ref<UISliderMinMax> LevelSlider;
+        Ref<Label> UpgradeLevel; ///< What the next step adds.
+        Ref<Label> UpgradePrice;
+        Ref<Button> UpgradeButton;
+        Ref<Widget> UpgratedSprite; ///< Shown when there is no step left.
+    };
+    struct PaintWidgets {
+        Ref<QIVColorPicker> ColorPicker;
+        Ref<Widget> ColorChangeButtons; ///< Accept and reject.
+        Ref<Label> PaintPrice;
+    };
+
+    /// With the car's key.
+    Event<const std::string&> OnVehiclePurchasedEvent;
+    /// A car may have changed hands or colour.
+    Event<> OnCarsChangedEvent;
+
+    UpgradeWidgets Engine, Brake, Handling;
+    PaintWidgets Body, Rim;
+    // The data sheet.
+    Ref<Label> EngineCylinderLabel, EngineSizeLabel, EngineTypelabel;
+    Ref<Label> PowerLabel, PowerRPM, TorqueLabel, TorqueRPM;
+    Ref<Label> DriveTerrainLabel, MassLabel, TransmissionLabel;
+    // The measured performance: three captions, then the values.
+    Ref<Label> AccLabel, BrakingLabel, TopSpeedLabelPF;
+    Ref<Label> PerfAccTimeLabel, PerfBrakeTimeLabel, PerfHandlingLabel, PerfTopSpeedLabel;
+    Ref<Label> PerformanceRatingValueLabel;
+    // Tuning.
+    Ref<Slider> GearRatioTuneSlider;
+    Ref<Label> RideHeightTuneLabel, FrontCamberTuneLabel, RearCamberTuneLabel;
+    Ref<TextInput> PlateLabelInput;
+    // Buying the car.
+    Ref<Widget> StoreInitiatedUnlock; ///< The price and its button.
+    Ref<Widget> NotForSaleMark;       ///< In their place, for a car that cannot be had.
+    Ref<Label> VehiclePriceLabel;
+    Ref<Label> DailyGiftsLabel; ///< In place of the price, for a car that is won.
+    Ref<Widget> VehiceIsLoadingWidget;
+
+    // For the garage's and the menu's controllers.
+    void SetVehicle(IVehicleControlInterface& vehicle, VehicleInfo& vehicleInfo, ReflectionVehicleSetup* reflection,
+                    bool fistVehicleOnSceneLoad);
+    /// The shown car's reflection has arrived.
+    void SetReflection(ReflectionVehicleSetup* reflection);
+    void RefreshUIData(bool fistVehicleOnSceneLoad = false);
+    void RefreshVehicleTunningUIData();
+    void RefreshLocalizedUIData();
+    void OnGarageEnter();
+    void OnGarageExit();
+    /// Drops paint that has not been paid for.
+    void OnPageClosed();
+
+    // Buying: UIGarageShop.cpp.
+    void OnEngineUpgradeButtonClicked() { BuyUpgrade(Upgrade::eEngine); }
+    void OnBrakeUpgradeButtonClicked() { BuyUpgrade(Upgrade::eBrake); }
+    void OnHandlingUpgradeButtonClicked() { BuyUpgrade(Upgrade::eHandling); }
+    void OnPurchaseVehicleButtonClicked();
+    void OnTestVehicleButtonClicked();
+    void TestCarVideoWathced(bool wathced);
+
+    // Tuning and looks: UIGarageTuning.cpp.
+    void OnDecreaseGearRatioButtonClicked() { StepGearRatio(-1); }
+    void OnIncreaseGearRatioButtonClicked() { StepGearRatio(1); }
+    void OnDecreaseRideHeightButtonClicked() { StepRideHeight(-1); }
+    void OnIncreaseRideHeightButtonClicked() { StepRideHeight(1); }
+    void OnDecreaseFrontCamberButtonClicked() { StepFrontCamber(-1); }
+    void OnIncreaseFrontCamberButtonClicked() { StepFrontCamber(1); }
+    void OnDecreaseRearCamberButtonClicked() { StepRearCamber(-1); }
+    void OnIncreaseRearCamberButtonClicked() { StepRearCamber(1); }
+    void OnBodyColorChanged(bool changed, Color color);
+    void OnRimColorChanged(bool changed, Color color);
+    void OnAcceptBodyColorButtonClicked();
+    void OnAcceptRimColorButtonClicked();
+    void OnRejectBodyColorButtonClicked();
+    void OnRejectRimColorButtonClicked();
+    void OnPlateChanged(const std::string& text);
+    void OnPlateSumbited(const std::string& text);
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    IMenuManager& MenuManagerInterface() const;
+    void RefreshVehiclePropertiesUIData(bool fistVehicleOnSceneLoad);
+    void RefreshPerformance();
+    void RefreshUnitCaptions();
+    void OnVehicleLoadingStateChanged(bool isLoading);
+
+    // UIGarageShop.cpp
+    UpgradeWidgets& WidgetsOf(Upgrade kind);
+    void RefreshUpgradeBars();
+    void RefreshUpgradeOffers();
+    void RefreshVehiclePrice();
+    void BuyUpgrade(Upgrade kind);
+    /// False, and nothing is taken, when the cash is short.
+    bool Pay(int price);
+    void OpenVehicle();
+
+    // UIGarageTuning.cpp. A direction is -1 or 1.
+    void StepGearRatio(int direction);
+    void StepRideHeight(int direction);
+    void StepFrontCamber(int direction);
+    void StepRearCamber(int direction);
+    void OnTuned();
+    void RefreshTuningValues();
+    void RejectBodyColor();
+    void RejectRimColor();
+
+    Ref<IVehicleControlInterface> mVehicle;
+    Ref<IVehicleSetupInterface> mVehicleSetup;
+    Ref<ReflectionVehicleSetup> mReflectionVehicleSetup;
+    VehicleInfo* mVehicleInfo = nullptr; ///< Records last for the run.
+    ScaleAnimatedEnable mBodyColorChangeButtonsAE;
+    ScaleAnimatedEnable mRimColorChangeButtonsAE;
+    FadeAnimatedEnable mVehiceIsLoadingWidgetAE;
+};
+
+} // namespace vx
