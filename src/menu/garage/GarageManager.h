@@ -48,7 +48,7 @@ public:
     void RequestGarageVehicle(int index);
     /// Makes that car of the list the race car.
     void SelectVehicle(int index);
-    /// The same for the car that is shown.
+    /// The same for the car that is shown, if it is owned or on test.
     void SelectVehicle();
 
     // Cars that the player did not pick in the garage.
@@ -64,6 +64,8 @@ public:
     void LoadGarage(Action done = {});
     void DeleteVehicle();
     bool IsVehicleLoading() const override { return mVehicleLoadingSessionActive; }
+    /// The load has lasted long enough for its notice.
+    bool IsLoadingSlowly() const { return mVehicleLoadingStateRaised; }
     void ReleaseVehicles() override { DeleteVehicle(); }
 
     void OnFirstFrame() override;
@@ -87,7 +89,9 @@ private:
     void ShowArrowsFor(int index) const;
     /// Moves the index, the car bar and the arrows to a car of the list.
     void PointAt(const std::string& key);
-    void ReturnToRaceCar();
+    /// Leaves the race car standing in the showroom, in the paint that was paid for.
+    void LeaveGarage();
+    void LoadRaceCar(const std::string& key, bool fromStart);
 
     // GarageManagerLoading.cpp
     void StartLoad(const std::shared_ptr<Load>& load);

@@ -15,12 +15,13 @@ namespace vx {
 
 class Button;
 class IMenuManager;
+class IMenuSoundInterface;
 class IVehicleControlInterface;
 class IVehicleSetupInterface;
 class Label;
+class ProgressBar;
 class QIVColorPicker;
 class ReflectionVehicleSetup;
-class Slider;
 class TextInput;
 class UISliderMinMax;
 class VehicleInfo;
@@ -34,6 +35,7 @@ public:
         Ref<Label> UpgradePrice;
         Ref<Button> UpgradeButton;
         Ref<Widget> UpgratedSprite; ///< Shown when there is no step left.
+        Ref<ProgressBar> StepsBought;
     };
     struct PaintWidgets {
         Ref<QIVColorPicker> ColorPicker;
@@ -45,6 +47,10 @@ public:
     Event<const std::string&> OnVehiclePurchasedEvent;
     /// A car may have changed hands or colour.
     Event<> OnCarsChangedEvent;
+    /// The player asks for a video towards a test drive. The answer goes to TestCarVideoWathced.
+    Event<> OnTestVideoWantedEvent;
+    /// The player wants a car that only the daily gifts give.
+    Event<> OnDailyGiftsWantedEvent;
 
     UpgradeWidgets Engine, Brake, Handling;
     PaintWidgets Body, Rim;
@@ -57,7 +63,7 @@ public:
     Ref<Label> PerfAccTimeLabel, PerfBrakeTimeLabel, PerfHandlingLabel, PerfTopSpeedLabel;
     Ref<Label> PerformanceRatingValueLabel;
     // Tuning.
-    Ref<Slider> GearRatioTuneSlider;
+    Ref<ProgressBar> GearRatioTuneSlider;
     Ref<Label> RideHeightTuneLabel, FrontCamberTuneLabel, RearCamberTuneLabel;
     Ref<TextInput> PlateLabelInput;
     // Buying the car.
@@ -85,7 +91,7 @@ public:
     void OnBrakeUpgradeButtonClicked() { BuyUpgrade(Upgrade::eBrake); }
     void OnHandlingUpgradeButtonClicked() { BuyUpgrade(Upgrade::eHandling); }
     void OnPurchaseVehicleButtonClicked();
-    void OnTestVehicleButtonClicked();
+    void OnTestVehicleButtonClicked() const { OnTestVideoWantedEvent.Fire(); }
     void TestCarVideoWathced(bool wathced);
 
     // Tuning and looks: UIGarageTuning.cpp.
@@ -112,8 +118,12 @@ public:
 private:
     IMenuManager& MenuManagerInterface() const;
     void RefreshVehiclePropertiesUIData(bool fistVehicleOnSceneLoad);
+    void UpdateReflection();
     void RefreshPerformance();
-    void RefreshUnitCaptions();
+    /// Whatever depends on kilometres or miles.
+    void RefreshUnits();
+    /// Null without a sound controller.
+    IMenuSoundInterface* Sound() const;
     void OnVehicleLoadingStateChanged(bool isLoading);
 
     // UIGarageShop.cpp
@@ -135,6 +145,7 @@ private:
     void RefreshTuningValues();
     void RejectBodyColor();
     void RejectRimColor();
+    void RejectPaint();
 
     Ref<IVehicleControlInterface> mVehicle;
     Ref<IVehicleSetupInterface> mVehicleSetup;
