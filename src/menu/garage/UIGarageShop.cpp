@@ -3,6 +3,7 @@
 #include "contracts/IVehicleSetupInterface.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ProgressBar.h"
 #include "foundation/NumberText.h"
 #include "foundation/QIVAnalytics.h"
 #include "menu/garage/GarageManager.h"
