@@ -11,6 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/Window.h"
+#include "platform/links/LinkInbox.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -71,9 +72,6 @@ void ChooseQuality(const Renderer& renderer) {
 
 void Play(Options options) {
     Log::SetVerbose(options.Verbose);
-    if (options.Game.ProfileFolder.empty()) {
-        options.Game.ProfileFolder = Profile::DefaultFolder();
-    }
     std::signal(SIGINT, SIG_DFL); // The window takes it over, unless a shell has left it ignored.
     Engine engine(options.Game);
     Clock::SetFromSystem();
@@ -102,6 +100,17 @@ void Play(Options options) {
     }
 }
 
+/// Plays, unless a game that is running on the profile takes the link over.
+void Launch(Options options) {
+    if (options.Game.ProfileFolder.empty()) {
+        options.Game.ProfileFolder = Profile::DefaultFolder();
+    }
+    const std::string& link = options.Game.LaunchAddress;
+    if (link.empty() || !LinkInbox::HandOver(options.Game.ProfileFolder, link)) {
+        Play(std::move(options));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +123,7 @@ int main(int argc, char** argv) {
         } catch (const CLI::Success& request) {
             return app.exit(request);
         }
-        Play(std::move(options));
+        Launch(std::move(options));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vortaxa: {}\n", error.what());

@@ -3,6 +3,7 @@
 #include "content/scenes/EntryScene.h"
 #include "content/scenes/RaceScenes.h"
 #include "content/vehicles/CarTemplates.h"
+#include "content/screens/platform/PlatformScreens.h"
 #include "engine/scene/Scenes.h"
 #include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
@@ -23,6 +24,7 @@ void AddScenes() {
 } // namespace
 
 void Install() {
+    screens::AddPlatformScreens();
     InstallPlayerTexts();
     AddScenes();
     AddCarTemplates();

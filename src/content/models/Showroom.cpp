@@ -133,8 +133,8 @@ Object& Build() {
     return room;
 }
 
-TexturePtr Thumbnail(std::string_view carKey, Color body, Color rims) {
-    return Texture::FromStill(int(ThumbnailSize.x), int(ThumbnailSize.y), [key = std::string(carKey), body, rims] {
+TexturePtr Thumbnail(std::string_view carKey, Color body, Color rims, Vec2 pixels) {
+    return Texture::FromStill(int(pixels.x), int(pixels.y), [key = std::string(carKey), body, rims] {
         const CarModel& car = CarModel::Get(key);
         Still still;
         car.AddTo(still, body, rims);

@@ -21,7 +21,7 @@ Object& Build();
 /// What paint mirrors there.
 TexturePtr Cubemap();
 /// A car from its front quarter on a clear background, rendered when it is first drawn.
-TexturePtr Thumbnail(std::string_view carKey, Color body, Color rims);
+TexturePtr Thumbnail(std::string_view carKey, Color body, Color rims, Vec2 pixels = ThumbnailSize);
 
 } // namespace Showroom
 } // namespace vx

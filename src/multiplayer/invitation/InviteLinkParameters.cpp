@@ -55,9 +55,9 @@ void InviteLinkParameters::ParseQuery(std::string_view text) {
 
 void InviteLinkParameters::ParseQueryFromPath(std::string_view path) {
     std::string text = Url::Decode(path);
-    const auto found = std::ranges::search(text, std::string(RoomId) + '=', {},
-                                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    text.erase(text.begin(), found.begin());
+    const std::string start = std::string(RoomId) + '=';
+    const auto inAnyCase = [](char c, char capital) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == capital; };
+    text.erase(text.begin(), std::search(text.begin(), text.end(), start.begin(), start.end(), inAnyCase));
     std::ranges::replace(text, '/', '&');
     ParseQuery(text);
 }

@@ -1,0 +1,290 @@
+#include "engine/core/Time.h"
+#include "engine/storage/Settings.h"
+#include "foundation/config/Multiplayer.h"
+#include "multiplayer/MultiplayerManager.h"
+#include "multiplayer/NetworkUtils.h"
+#include "multiplayer/invitation/QIVInviteLinkManager.h"
+#include "multiplayer/link/PeerIdentity.h"
+#include "multiplayer/link/RtmImplHosted.h"
+#include "multiplayer/sync/CarEntity.h"
+#include "multiplayer/sync/RtmPlayerSync.h"
+#include "multiplayer/sync/RtmView.h"
+#include "platform/links/LinkInbox.h"
+#include "player/GameScenario.h"
+#include "player/PlayerData.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackRelay.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using namespace RtmMessages;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The game's manager against a bare link, which plays the opponent, through a real relay.
+class Online : public EngineTest {
+protected:
+    Online() {
+        Settings::Override("relay.address=" + Relay->Address());
+        GameScenario::Instance().Init();
+        Rival.emplace().Initialize();
+        Rival->NoViewMessageReceivedEvent.Subscribe(
+            [this](bool, const std::string&, const Message& message) { RivalHeard.push_back(message); });
+        Listen();
+    }
+    ~Online() override { Rival.reset(); }
+
+    static MultiplayerManager& Game() { return MultiplayerManager::Instance(); }
+    void Listen() {
+        const std::pair<Event<>&, const char*> events[] = {
+            {Game().OnRoomConnectedEvent, "connected"},     {Game().OnLoadGameEvent, "load"},
+            {Game().OnOppenentReadyEvent, "ready"},         {Game().OnOppenentFinishedEvent, "finished"},
+            {Game().OnOppenentRaceAgainEvent, "again"},     {Game().OnPeerDisconntectedEvent, "peer left"},
+            {Game().OnConnectionLostEvent, "lost"},         {Game().OnLeftRoomEvent, "left"},
+            {Game().OnLeftRoomSilentEvent, "left silently"}};
+        for (const auto& [event, name] : events) {
+            event.Clear();
+            event.Subscribe([this, name = name] { Reports.emplace_back(name); });
+        }
+    }
+    std::vector<std::string> Await(size_t count) {
+        PaceUntil([&] { return Reports.size() >= count; });
+        return std::exchange(Reports, {});
+    }
+    void Idle(float seconds = 0.3f) {
+        PaceUntil([] { return false; }, seconds);
+    }
+    void Connect() {
+        Game().Connect();
+        ASSERT_TRUE(PaceUntil([] { return NetworkUtils::Rtm()->IsConnectedAndReady(); }));
+    }
+    void RivalSearches(const std::string& room = "rnd/AllP") {
+        Rival->Match1v1(room, 65793, "[ff0000]Bo\n", "http://elsewhere.test/a.png");
+    }
+    void RivalSends(const Message& message, uint8_t view = RtmView::NoViews) { Rival->SendToAll(true, message, view); }
+    void Meet(bool asLeader) {
+        const auto search = [] { Game().CreateRoom(MultiplayerManager::RandomRace, "rnd/AllP", "Ada", ""); };
+        Connect();
+        Rival->Connect();
+        PaceUntil([this] { return Rival->IsConnectedAndReady(); });
+        asLeader ? search() : RivalSearches();
+        Idle();
+        asLeader ? RivalSearches() : search();
+        ASSERT_THAT(Await(1), ElementsAre("connected"));
+        ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 2; }));
+    }
+
+    std::optional<LoopbackRelay> Relay{std::in_place};
+    std::optional<RtmImplHosted> Rival;
+    std::vector<Message> RivalHeard;
+    std::vector<std::string> Reports;
+};
+
+TEST_F(Online, ARaceFromTheSearchToTheRematch) {
+    VehicleInfo::GetVehicleInfoByName(GameScenario::Instance().Vehicle())->BodyColor = {1.2f, 0.5f, 0, 1};
+    Meet(true);
+    ASSERT_TRUE(Game().IsLeader());
+    EXPECT_EQ(Game().Opponent().Name, "Bo");
+    EXPECT_EQ(Game().Opponent().AvatarURL, "");
+    EXPECT_TRUE(std::holds_alternative<VersionInfo>(RivalHeard[0]));
+    const RoomSetup setup = std::get<RoomSetup>(RivalHeard[1]);
+    EXPECT_EQ(setup.CarSelection, GameScenario::Instance().Vehicle());
+    EXPECT_EQ(std::tuple(setup.BodyColorRed, setup.BodyColorGreen, setup.BodyColorBlue), std::tuple(255, 128, 0));
+
+    RivalSends(RoomSetup{.RandomSeed = setup.RandomSeed + 1, .CarSelection = "no such car"});
+    RivalSends(ReadyInfo{});
+    RivalSends(FinishInfo{61.5f});
+    RivalSends(RaceAgain{});
+    EXPECT_THAT(Await(4), ElementsAre("load", "ready", "finished", "again"));
+    EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
+    EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
+    EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
+
+    Game().SendFinishInfo(70);
+    Game().SendRoomSetup();
+    const int seedOfAnEarlyLoad = Game().ObviousRandomSeed;
+    RivalSends(RoomSetup{.CarSelection = "AudiR8"});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 5; }));
+    EXPECT_EQ(std::get<RoomSetup>(RivalHeard[4]).RandomSeed, seedOfAnEarlyLoad);
+    EXPECT_FALSE(Game().Opponent().IsReady || Game().Opponent().RaceAgain);
+    EXPECT_EQ(Game().Player().FinishTime, RtmParticipant::NOT_FINISHED);
+
+    Listen();
+    Game().LeaveRoomAndDisconnect();
+    EXPECT_THAT(Await(1), ElementsAre("left"));
+    EXPECT_TRUE(PaceUntil([this] { return Rival->Participants().size() == 1; }));
+    EXPECT_THAT(Reports, IsEmpty());
+}
+
+TEST_F(Online, TheOtherPlayerTakesTheSeedAndSeesALeaveDuringLoading) {
+    Meet(false);
+    RivalSends(RoomSetup{.RandomSeed = -1});
+    Rival->LeaveRoom();
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    EXPECT_EQ(Game().ObviousRandomSeed, 20);
+    EXPECT_TRUE(PaceUntil([] { return !Game().Opponent().InRoom; }));
+    EXPECT_TRUE(Game().Player().InRoom);
+}
+
+TEST_F(Online, LosingTheRelayMarksOurOwnPlayerOutAndNotTheOpponent) {
+    Meet(true);
+    Relay.reset();
+    EXPECT_THAT(Await(2), ElementsAre("lost", "left"));
+    EXPECT_FALSE(Game().Player().InRoom);
+    EXPECT_TRUE(Game().Opponent().InRoom);
+}
+
+TEST_F(Online, NewsWaitsWhileAnAdHoldsTheFrames) {
+    Meet(true);
+    Engine::HoldFrames();
+    RivalSends(RaceAgain{});
+    Idle();
+    EXPECT_THAT(Reports, IsEmpty());
+    Engine::ReleaseFrames();
+    EXPECT_THAT(Await(1), ElementsAre("again"));
+}
+
+TEST_F(Online, NeitherASilentLeaveNorAnIdleDisconnectSwallowsALaterFailure) {
+    Game().Disconnect();
+    Connect();
+    Game().CreateRoom(MultiplayerManager::RandomRace, "rnd/AllP/Car2", "", "");
+    Game().LeaveRoom(true);
+    EXPECT_THAT(Await(1), ElementsAre("left silently"));
+    Game().Disconnect();
+    Connect();
+    EXPECT_THAT(Reports, IsEmpty());
+    Relay.reset();
+    EXPECT_THAT(Await(1), ElementsAre("left"));
+}
+
+TEST_F(Online, ALinkLeavesTheRoomAndWaitsForTheFriendsOwn) {
+    Meet(true);
+    QIVInviteLinkManager::Instance();
+    QIVInviteLinkManager::OnLoadInvitationRace().Subscribe(
+        [] { Game().CreateRoom(MultiplayerManager::FriendRace, GameScenario::Instance().InviteLinkVariant, "", ""); });
+    ASSERT_TRUE(LinkInbox::HandOver(ProfileFolder(), QIVInviteLinkManager::InviteLink({{"ROOMID", "4242"}})));
+    ASSERT_TRUE(PaceUntil([this] { return Rival->Participants().size() == 1; }));
+    Idle();
+    GameScenario::Instance().MultiplayerInvitation = false;
+    Rival->LeaveRoom();
+    RivalSearches(" 4242 ");
+    EXPECT_THAT(Await(1), ElementsAre("connected"));
+    EXPECT_FALSE(Game().IsLeader()) << "an invited player never makes the room";
+}
+
+TEST_F(Online, OnlyTheRemoteCarTakesStatesAndOnlyChangesAreSent) {
+    Meet(true);
+    const auto addCar = [](bool local, uint8_t view) -> RtmPlayerSync& {
+        Object& car = Object::Create("Car");
+        car.Add<CarEntity>().SetIsLocal(local);
+        car.Add<RtmView>().SetViewId(view);
+        return car.Add<RtmPlayerSync>();
+    };
+    RtmPlayerSync& own = addCar(true, 1);
+    const RtmPlayerSync& remote = addCar(false, 2);
+    auto& seenByRival = Object::Create("Seen").Add<RtmView>();
+    std::vector<float> reported;
+    seenByRival.MessageIncomeEvent.Subscribe([&](bool, const std::string&, const Message& message) {
+        reported.push_back(std::get<PlayerState>(message).PositionZ);
+    });
+    seenByRival.SetViewId(1);
+    Rival->UpdateViewDictionary(seenByRival);
+    own.Owner().Get<RtmView>()->SetViewId(1);
+    Step();
+    Time::SetScale(0.00001f);
+    for (const float z : {5.0f, 5.09f, 6.0f}) {
+        own.Owner().SetLocalPosition({0, 0, z});
+        Idle();
+    }
+    EXPECT_TRUE(PaceUntil([&] { return reported.size() >= 2; }));
+    EXPECT_THAT(reported, ElementsAre(5, 6));
+
+    PlayerState state;
+    state.Raise(PlayerState::eHasNitro, true);
+    RivalSends(state, RtmView::AllViews);
+    RivalSends(PlayerState{.PositionZ = 3e38f}, 2);
+    RivalSends(ReadyInfo{});
+    Await(1);
+    EXPECT_TRUE(remote.HasNitro());
+    EXPECT_FALSE(own.HasNitro());
+}
+
+TEST_F(Online, TheSimulationNeedsNoRelay) {
+    Config::OverrideSwitch("SimulationEnabled=true");
+    Game().CreateRoom(MultiplayerManager::RandomRace, "", "", "");
+    Wait(7.2f);
+    EXPECT_EQ(Game().Opponent().Name, "OPPONENT453AB");
+    Wait(10);
+    EXPECT_THAT(Reports, ElementsAre("load", "ready"));
+}
+
+using Strangers = EngineTest;
+
+TEST_F(Strangers, PicturesComeOnlyFromNamedHostsAndNamesHoldNoMarkup) {
+    Settings::Override("online.avatar_hosts=pictures.test");
+    EXPECT_NE(PeerIdentity::TrustedAvatar("https://PICTURES.test/a.png"), "");
+    for (const char* address :
+         {"https://pictures.test.evil.test/", "https://pictures.test@evil.test/", "ftp://pictures.test/a", "a.png"}) {
+        EXPECT_EQ(PeerIdentity::TrustedAvatar(address), "") << address;
+    }
+    EXPECT_EQ(PeerIdentity::SafeName("[ff[-]0000]Zoë\xFF"), "(ff0000)Zoë\uFFFD");
+}
+
+TEST_F(Strangers, LinksAreReadFromTheQueryTheFragmentAndThePath) {
+    auto& links = QIVInviteLinkManager::Instance();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {" vortaxa://invite/?ROOMID=123456\n", "ROOMID", "123456"},
+        {"https://x.test/#roomid=5", "ROOMID", "5"},
+        {"https://x.test/go/RoomId=77/a=b", "a", "b"},
+        {"https://x.test/#/page?ROOMID=8", "ROOMID", "8"},
+        {"https://x.test/?a=1&b&c=x=y", "c", "x=y"},
+        {"https://x.test/?n=John+Doe%21", "N", "John Doe!"},
+    };
+    for (const auto& [link, key, value] : cases) {
+        EXPECT_TRUE(links.HandleDeepLink(link)) << link;
+        EXPECT_EQ(links.GetInviteLinkParameter(key), value) << link;
+    }
+    EXPECT_FALSE(links.HandleDeepLink("ROOMID=1"));
+    EXPECT_EQ(links.GetInviteLinkParameter("n"), "John Doe!");
+    EXPECT_FALSE(links.HandleDeepLink("https://x.test/"));
+    EXPECT_EQ(links.GetInviteLinkParameter("n"), "");
+    EXPECT_EQ(QIVInviteLinkManager::InviteLink({{"ROOMID", "1 2"}, {"a", "&"}}),
+              "vortaxa://invite/?ROOMID=1%202&a=%26");
+}
+
+TEST(RemoteMotion, StaysSteadyThroughJitterAndLoss) {
+    constexpr float Dt = 0.02f, Speed = 50;
+    RemoteMotion motion;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const int report = frame / 5;
+        if (frame % 5 == report * 7 % 5 && report % 11 != 0) {
+            motion.Receive({0, 0, float(report * 5) * Dt * Speed}, motion.SmoothetPosition());
+        }
+        const float before = motion.SmoothetPosition().z;
+        motion.Advance(Dt, Speed, 0);
+        ASSERT_NEAR(motion.SmoothetPosition().z - before, Speed * Dt, 0.151f * Speed * Dt);
+    }
+    EXPECT_NEAR(motion.SmoothetPosition().z, 3000 * Dt * Speed, 15);
+}
+
+TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {
+    RemoteMotion motion;
+    motion.Receive({1, 0, 100}, {});
+    for (int frame = 0; frame < 150; ++frame) {
+        motion.Advance(0.02f, 30, 0);
+    }
+    EXPECT_NEAR(motion.InterpolatedPosition().z, 100 + 30 * (3 - 1 / 7.0f), 0.2f);
+
+    const Bounds local{{0, 0, 0}, {2, 1, 4}};
+    motion.PushOut(1, {{-1.7f, 0, -3}, {0.3f, 1, 1}}, local);
+    EXPECT_EQ(motion.CollisionOffset(), Vec3(0.3f, 0, 0));
+    motion.PushOut(1, {{-0.5f, 0, -3.5f}, {1.5f, 1, 0.5f}}, local);
+    EXPECT_EQ(motion.CollisionOffset(), Vec3(0, 0, 0.7f));
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,247 @@
+#include "platform/games/GameServices.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "platform/reminders/Reminders.h"
+#include "player/GameScenario.h"
+#include "player/PlayerData.h"
+#include "services/games/AchievementTable.h"
+#include "services/games/GameServicesStandalone.h"
+#include "services/reminders/NotificationManager.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+
+class GameServices : public EngineTest {
+protected:
+    GameServices() { GameScenario::Instance(); }
+
+    static GameServiceInterface& Games() { return GameServiceInterface::Instance(); }
+    static PlayerData& Player() { return PlayerData::Instance(); }
+    template <class T> static T& Shown() { return *Ref(Scenes::FindComponent<T>()); }
+
+    void Settle() {
+        for (int frame = 0; frame < 10; ++frame) {
+            PlatformCalls::WaitForDisk();
+            Step();
+        }
+    }
+    /// The one answer that the request gets.
+    bool Ask(const std::function<void(GameServiceInterface::Answer)>& request, const Action& thenOnScreen = {}) {
+        std::vector<bool> answers;
+        request([&](bool answer) { answers.push_back(answer); });
+        Settle();
+        if (thenOnScreen) {
+            thenOnScreen();
+            Settle();
+        }
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+    bool SignIn(const std::string& name) {
+        return Ask(
+            [](auto answer) { Games().PromptSignIn(answer); },
+            [&] { name.empty() ? Shown<games::SignInDialog>().Back() : Shown<games::SignInDialog>().Accept(name); });
+    }
+    bool Restore() {
+        return Ask([](auto answer) { Games().TryRestoreSession(answer); });
+    }
+    bool Save(bool force) {
+        return Ask([=](auto answer) { Games().SaveGame(nullptr, answer, force); });
+    }
+    bool Load() {
+        return Ask([](auto answer) { Games().LoadGameDatas(answer, true); });
+    }
+    /// The status, and the slot's cash if it has any.
+    std::string Pick(const std::function<void(games::SlotPicker&)>& choose) {
+        std::string answers;
+        Games().LoadGameDatasWithGMS_UI(
+            [&](const auto& meta, const std::string& status) { answers += meta ? status + " " + meta->Cash : status; });
+        Settle();
+        if (auto* picker = Scenes::FindComponent<games::SlotPicker>()) {
+            choose(*picker);
+        }
+        Settle();
+        return answers;
+    }
+    std::string PickFirst() {
+        return Pick([](games::SlotPicker& picker) { picker.Choose(picker.Slots().at(0).Name); });
+    }
+    games::GameRecords Records() const { return games::GameRecords(ProfileFolder() / "game-services"); }
+};
+
+TEST_F(GameServices, ASilentSignInNeedsAnAcceptedOneBeforeIt) {
+    EXPECT_FALSE(Restore());
+    EXPECT_FALSE(SignIn(""));
+    EXPECT_FALSE(Restore());
+    EXPECT_TRUE(SignIn(" Ada "));
+    Restart();
+    EXPECT_FALSE(Games().IsAuthenticated());
+    EXPECT_TRUE(Restore());
+    Games().SignOut();
+    EXPECT_EQ(Games().PlayerName(), "Ada") << "signing out leaves the platform signed in";
+}
+
+TEST_F(GameServices, ScoresAndAchievementsSurviveARestart) {
+    Games().UnlockAchievement(AchievementId(EACHIEVEMENTINDEX::eSPEEDY));
+    Restart();
+    SignIn("Ada'); DROP TABLE scores;--");
+    for (const int score : {40, 70, 55}) {
+        Games().ReportScore("COMBO", score);
+    }
+    Games().ReportScore("NO SUCH BOARD", 1);
+    for (int rival = 0; rival < 9; ++rival) {
+        Settle();
+        games::GameRecords records = Records();
+        records.PostScore(records.Enrol(std::to_string(rival)), "combo", 100 + rival);
+    }
+    Restart();
+    Restore();
+
+    Games().ShowLeaderboardUI();
+    Settle();
+    const auto& boards = Shown<games::LeaderboardsPage>().Boards;
+    ASSERT_EQ(boards.size(), 8U);
+    ASSERT_EQ(boards[6].size(), 8U);
+    EXPECT_EQ(boards[6][0].Score, 108);
+    EXPECT_EQ(std::tuple(boards[6][7].Rank, boards[6][7].Score, boards[6][7].IsOwn), std::tuple(10, 70, true));
+    Shown<games::LeaderboardsPage>().Back();
+    Step();
+
+    Games().ShowAchievementsUI();
+    Settle();
+    const auto& earned = Shown<games::AchievementsPage>().EarnedAt;
+    ASSERT_EQ(earned.size(), AchievementTable.size());
+    EXPECT_TRUE(earned[2]) << "unlocked while signed out";
+    EXPECT_EQ(std::ranges::count(earned, std::optional<DateTime>()), 16);
+}
+
+TEST_F(GameServices, AchievementIdsHaveUniqueTails) {
+    std::set<std::string> tails;
+    for (const std::string& id : Settings::List("games.achievement_ids")) {
+        tails.insert(id.substr(12));
+    }
+    tails.erase("");
+    EXPECT_EQ(tails.size(), AchievementTable.size());
+}
+
+TEST_F(GameServices, ASlotSurvivesARestartAndAFailedCommit) {
+    SignIn("Ada");
+    EXPECT_FALSE(Save(true)) << "no slot is open";
+    EXPECT_EQ(Pick(&games::SlotPicker::Back), "closed");
+    EXPECT_EQ(Pick(&games::SlotPicker::Create), "success");
+    Player().Cash.Set(777);
+    EXPECT_TRUE(Save(false));
+    EXPECT_FALSE(Save(false)) << "nothing changed";
+    EXPECT_THAT(Records().Slots().at(0).Name, testing::MatchesRegex("Save[0-9]{7}"));
+    EXPECT_THAT(Records().Slots().at(0).Description,
+                testing::StartsWith("Cash : 777, Gold : 50, Multiplayer Race Coin : "));
+
+    const std::string date = Player().SavedToCloudDate.Get();
+    Wait(2);
+    Player().Cash.Set(5);
+    Database(ProfileFolder() / "game-services/game-services.db")
+        .Run("CREATE TRIGGER full AFTER INSERT ON slots BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    EXPECT_FALSE(Save(true));
+    EXPECT_EQ(Player().SaveRevision.Get(), 1);
+    EXPECT_EQ(Player().SavedToCloudDate.Get(), date);
+
+    Restart();
+    GameScenario::Instance();
+    Restore();
+    EXPECT_EQ(PickFirst(), "success 777");
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(Player().Cash.Get(), 777);
+}
+
+TEST_F(GameServices, AnEmptySlotIsNewAndADamagedOneIsRefused) {
+    SignIn("Ada");
+    Player().SaveRevision.Set(9);
+    Records().CommitSlot({.Name = "../../escape", .Description = "empty"}, {});
+    EXPECT_EQ(PickFirst(), "success");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(Player().SaveRevision.Get(), 9);
+
+    Records().CommitSlot({.Name = "../../escape", .Description = "damaged"}, {1, 2, 3, 4});
+    EXPECT_EQ(PickFirst(), "fail");
+    EXPECT_FALSE(Save(true));
+    EXPECT_FALSE(TakeErrors().empty());
+
+    for (const auto call : {PlatformCall::eListSlots, PlatformCall::eOpenSlot, PlatformCall::eReadSlot}) {
+        PlatformCalls::Inject(call, {.Fails = true, .LateSeconds = 0.02f});
+        EXPECT_EQ(PickFirst(), "error");
+        PlatformCalls::Inject(call, {});
+    }
+}
+
+TEST_F(GameServices, TheEleventhSlotNeedsOneDeleted) {
+    SignIn("Ada");
+    games::GameRecords records = Records();
+    for (int slot = 0; slot < 10; ++slot) {
+        records.CommitSlot({.Name = std::to_string(slot)}, {});
+    }
+    EXPECT_ANY_THROW(records.CommitSlot({.Name = "more"}, {}));
+    const auto deleteThenCreate = [this](games::SlotPicker& picker) {
+        EXPECT_FALSE(picker.CanCreate());
+        picker.Delete("3");
+        Settle();
+        picker.Create();
+    };
+    EXPECT_EQ(Pick(deleteThenCreate), "success");
+    EXPECT_TRUE(Save(true));
+    EXPECT_EQ(records.Slots().size(), 10U);
+}
+
+TEST_F(GameServices, TheStandaloneVariantKeepsItsSaveInThePreferences) {
+    Player().Cash.Set(321);
+    GameServicesStandalone().SaveGame(nullptr, {});
+    Player().Cash.Set(1);
+    GameServicesStandalone later;
+    later.LoadGameDatasWithGMS_UI([](const auto& meta, const std::string&) { EXPECT_EQ(meta.value().Cash, "321"); });
+    later.ApplyLoadedGameDatasToPlayerPrefs();
+    EXPECT_EQ(Player().Cash.Get(), 321);
+}
+
+class ReminderSchedule : public EngineTest {
+protected:
+    std::vector<std::string> Schedule(double seconds) {
+        NotificationManager::Instance().Init();
+        NotificationManager::Instance().ScheduleNotifications(seconds);
+        Step(3);
+        return Times();
+    }
+    static std::vector<std::string> Times() {
+        std::vector<std::string> times;
+        for (const Reminder& reminder : Reminders::Scheduled()) {
+            times.push_back(reminder.DueAt.Format("dd HH:mm"));
+        }
+        return times;
+    }
+};
+
+TEST_F(ReminderSchedule, IsMadeOnceKeptInTheProfileAndRenewedAfterAnArrival) {
+    Clock::Set(*DateTime::ParseIso("2026-01-01T22:30:00"));
+    const auto expected = ElementsAre("01 23:30", "06 19:30", "14 19:30");
+    EXPECT_THAT(Schedule(3600), expected);
+    EXPECT_THAT(Schedule(60), expected);
+    Restart();
+    EXPECT_THAT(Times(), expected);
+
+    EXPECT_EQ(Schedule(1).size(), 3U);
+    Wait(2);
+    EXPECT_TRUE(Times().empty());
+    EXPECT_EQ(Schedule(60).size(), 3U);
+}
+
+TEST_F(ReminderSchedule, IsEmptyWithoutPermission) {
+    Settings::Override("reminders.allowed=false");
+    EXPECT_TRUE(Schedule(60).empty());
+    EXPECT_EQ(TakeWarnings().size(), 1U);
+}
+
+} // namespace
+} // namespace vx
