@@ -91,6 +91,7 @@ public:
     void Race() {
         const Clock::time_point start = Clock::now();
         for (; Clock::now() < start + RaceTime; mHost.Service(*this, 1ms)) {
+            std::this_thread::sleep_for(500us); // As in the relay: a pass for each packet would take a whole core.
             const double due =
                 std::chrono::duration<double>(Clock::now() - start).count() * StatesPerSecond * double(mCount);
             for (; double(Sent) < due; ++Sent) {

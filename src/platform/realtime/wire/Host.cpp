@@ -27,6 +27,8 @@ ENetAddress Resolve(const Endpoint& endpoint) {
 }
 
 void Tune(ENetPeer* peer) {
+    // Players who arrived together would otherwise be pinged in one burst, for ever, with their races queued behind it.
+    enet_peer_ping_interval(peer, ENET_PEER_PING_INTERVAL + peer->incomingPeerID % ENET_PEER_PING_INTERVAL);
     // ENet reads jitter as congestion and would throw away car states, which are far too few to cause any.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     // Its own time-out is looked at only between ever longer retries; DropUnresponsive is the punctual one.
