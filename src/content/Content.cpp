@@ -2,11 +2,13 @@
 
 #include "content/scenes/EntryScene.h"
 #include "content/scenes/RaceScenes.h"
-#include "content/vehicles/CarTemplates.h"
 #include "content/screens/platform/PlatformScreens.h"
+#include "content/vehicles/CarTemplates.h"
 #include "engine/scene/Scenes.h"
+#include "game/GameLoader.h"
 #include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
+#include "multiplayer/invitation/QIVInviteLinkManager.h"
 
 namespace vx::Content {
 
@@ -25,6 +27,7 @@ void AddScenes() {
 
 void Install() {
     screens::AddPlatformScreens();
+    QIVInviteLinkManager::OnLoadInvitationRace().Subscribe([] { GameLoader::Instance().LoadInvitationRace({}); });
     InstallPlayerTexts();
     AddScenes();
     AddCarTemplates();

@@ -10,7 +10,8 @@ namespace vx {
 namespace {
 
 struct Gauge final : Component, IMultiplayerGauge {
-    void SetGaugeMode(bool, bool, CarrierInfo::ECarrierInfoType, const std::string&, const std::string&, int, int, int) override {}
+    void SetGaugeMode(bool, bool, CarrierInfo::ECarrierInfoType, const std::string&, const std::string&, int, int,
+                      int) override {}
     void UpdateMultiplayerRace(Vec2 player, Vec2 opponent) override {
         Player = player;
         Opponent = opponent;

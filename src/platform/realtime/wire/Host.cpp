@@ -125,6 +125,8 @@ void Host::Service(TransportListener& listener, std::chrono::milliseconds wait) 
     for (; pending > 0; pending = enet_host_check_events(mState->Enet, &event)) {
         mState->Report(event, listener);
     }
+    // After any arrival ENet would tell every peer its share of the bandwidth, in one burst; we set no such limit.
+    mState->Enet->recalculateBandwidthLimits = 0;
     DropUnresponsive(listener);
     enet_host_flush(mState->Enet);
 }
