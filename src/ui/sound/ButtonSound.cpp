@@ -5,8 +5,12 @@
 
 namespace vx {
 
+IMenuSoundInterface* ButtonSound::MenuSounds() const {
+    return SoundController ? SoundController->Get<IMenuSoundInterface>() : nullptr;
+}
+
 void ButtonSound::PlayButtonSound() const {
-    if (IMenuSoundInterface* sound = SoundController ? SoundController->Get<IMenuSoundInterface>() : nullptr) {
+    if (IMenuSoundInterface* sound = MenuSounds()) {
         sound->PlayButtonSound();
     }
 }

@@ -5,6 +5,7 @@
 
 namespace vx {
 
+class IMenuSoundInterface;
 class Object;
 
 class ButtonSound {
@@ -12,6 +13,8 @@ public:
     /// The object that carries the IMenuSoundInterface; without one the control is silent.
     Ref<Object> SoundController;
 
+    /// Null when it is silent.
+    IMenuSoundInterface* MenuSounds() const;
     void PlayButtonSound() const;
 };
 

@@ -1,0 +1,28 @@
+// The keypad for the code that two friends agree on to meet in a race.
+#pragma once
+
+#include "menu/dialogs/TextPrompt.h"
+
+namespace vx {
+
+class Button;
+class Label;
+
+class MultiplayerFriendsInput final : public TextPrompt {
+public:
+    Ref<Button> DoneButton;
+    Ref<Label> DoneButtonLabel;
+
+    void ShowWidget(float duration, float delay, Action onComplete = {}) override;
+    void SetDoneButtonState(bool enabled);
+
+    void OnDigitClick(int digit) { OnFilterClicked(Text() + std::to_string(digit)); }
+    void OnBackSpaceClick();
+
+private:
+    Saved<std::string>& SavedText() const override;
+    std::string Filter(const std::string& typed) const override;
+    void SetText(std::string text) override;
+};
+
+} // namespace vx

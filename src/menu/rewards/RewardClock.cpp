@@ -1,0 +1,23 @@
+#include "menu/rewards/RewardClock.h"
+
+#include "foundation/QIVUtils.h"
+#include "foundation/web/ServerDate.h"
+#include "game/entry/QIVStringKeys.h"
+
+namespace vx::RewardClock {
+
+void Read(Ref<Component> owner, bool useServerTime, std::function<void(int64_t)> onRead) {
+    constexpr int DateServerTimeout = 1;
+    if (!useServerTime) {
+        onRead(QIVUtils::GetTimeSeconds());
+        return;
+    }
+    const auto answer = [owner, onRead = std::move(onRead)](std::optional<DateTime> date) {
+        if (owner) {
+            onRead(date ? int64_t(*date - *DateTime::From({.Year = 2015})) : QIVUtils::GetTimeSeconds());
+        }
+    };
+    Common::GetTimeServerDateTimeUtc(QIVStringKeys::Instance().ServerTimeLink, answer, DateServerTimeout);
+}
+
+} // namespace vx::RewardClock

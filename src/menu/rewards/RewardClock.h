@@ -1,0 +1,14 @@
+// The clock of the daily gifts and the lucky wheel: whole seconds since the start of 2015, in UTC.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace vx::RewardClock {
+
+/// Answers once, unless the owner is gone: at once from the device's clock, or later from the time server.
+/// A server that gives no usable answer within a second is replaced by the device.
+void Read(Ref<Component> owner, bool useServerTime, std::function<void(int64_t)> onRead);
+
+} // namespace vx::RewardClock
