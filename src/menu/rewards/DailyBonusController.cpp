@@ -32,6 +32,8 @@ void DailyBonusController::GetDayBonus() {
     }
 }
 
-std::string DailyBonusController::FormatWait(int64_t seconds) const { return QIVUtils::LongSecondsToTime_Hour(seconds); }
+std::string DailyBonusController::FormatWait(int64_t seconds) const {
+    return QIVUtils::LongSecondsToTime_Hour(seconds);
+}
 
 } // namespace vx

@@ -85,8 +85,9 @@ void DailyGiftsControllerNoAds::CloseClaim() {
 
 void DailyGiftsControllerNoAds::MoveFilter(int depth) {
     Tweens::Stop(mFilterMove);
-    mFilterMove = Tweens::Value(Owner(), float(FilterSprite->Depth()), float(depth),
-                                [this](float now) { FilterSprite->SetDepth(int(std::lround(now))); }, {.Seconds = Beat});
+    mFilterMove =
+        Tweens::Value(Owner(), float(FilterSprite->Depth()), float(depth),
+                      [this](float now) { FilterSprite->SetDepth(int(std::lround(now))); }, {.Seconds = Beat});
 }
 
 } // namespace vx

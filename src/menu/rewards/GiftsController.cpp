@@ -15,22 +15,18 @@ using enum GiftsController::RewardedVideoType;
 
 const char* GiftsController::Placement(RewardedVideoType type) {
     switch (type) {
-    case ForDailyBonus:
-        return "MenuDailyBonusRewarded";
-    case ForVehicleTest:
-        return "MenuVehicleTestRewarded";
-    case ForLuckyWheel:
-        return "MenuLuckyWheelRewarded";
-    default:
-        return "MenuFreeCashRewarded";
+    case ForDailyBonus: return "MenuDailyBonusRewarded";
+    case ForVehicleTest: return "MenuVehicleTestRewarded";
+    case ForLuckyWheel: return "MenuLuckyWheelRewarded";
+    default: return "MenuFreeCashRewarded";
     }
 }
 
 void GiftsController::OnFirstFrame() {
     const PlayerData& player = PlayerData::Instance();
-    for (const auto& [mark, paid] :
-         {std::pair(FacebookOnOff, player.FreeCashFacebook.Get()), std::pair(TwitterOnOff, player.FreeCashTwitter.Get()),
-          std::pair(YoutubeOnOff, player.FreeCashYoutube.Get())}) {
+    for (const auto& [mark, paid] : {std::pair(FacebookOnOff, player.FreeCashFacebook.Get()),
+                                     std::pair(TwitterOnOff, player.FreeCashTwitter.Get()),
+                                     std::pair(YoutubeOnOff, player.FreeCashYoutube.Get())}) {
         if (mark) {
             mark->SetInitialState(paid);
         }
@@ -73,14 +69,10 @@ void GiftsController::OnWatchVideoClicked(RewardedVideoType type) {
 void GiftsController::OnVideoWatched(bool watched) {
     SetVideoAvailable(QIVAdManager::Instance().IsRewardedAdReady());
     switch (std::exchange(mRewardedVideoType, ForCashOnMenu)) {
-    case ForDailyBonus:
-        return OnDailyBonusReceived.Fire(watched);
-    case ForVehicleTest:
-        return OnTestCarVidoeWathced.Fire(watched);
-    case ForLuckyWheel:
-        return OnLuckyWheelVideoWatched.Fire(watched);
-    default:
-        return OnFreeVideoClosed(watched);
+    case ForDailyBonus: return OnDailyBonusReceived.Fire(watched);
+    case ForVehicleTest: return OnTestCarVidoeWathced.Fire(watched);
+    case ForLuckyWheel: return OnLuckyWheelVideoWatched.Fire(watched);
+    default: return OnFreeVideoClosed(watched);
     }
 }
 
@@ -90,7 +82,8 @@ void GiftsController::OnFreeVideoClosed(bool watched) {
     const bool wasGold = std::exchange(mIsVideoBonusGold, Random::Range(0, 100) >= 100 - GoldPercent);
     OnFreeCashVideoWatched.Fire(watched);
     if (watched) {
-        DelayedInvoke(this, PayDelay, [this, wasGold] { wasGold ? OnGoldAdded.Fire(1) : OnCashAdded.Fire(mCashReward); });
+        DelayedInvoke(this, PayDelay,
+                      [this, wasGold] { wasGold ? OnGoldAdded.Fire(1) : OnCashAdded.Fire(mCashReward); });
     }
 }
 

@@ -142,19 +142,15 @@ void UILuckyWheel::SwitchTo(WheelState state) {
 std::vector<Ref<Widget>> UILuckyWheel::WidgetsOf(WheelState state) const {
     const WheelRules::SpinReward& prize = mCurrentSpinReward;
     switch (state) {
-    case FREE_SPIN:
-        return {ThrottleButton, ThrottleTutorial};
-    case WATCH_AD:
-        return {WatchVideoButton};
-    case NOT_AVAILABLE:
-        return {NotAvailablePanel};
+    case FREE_SPIN: return {ThrottleButton, ThrottleTutorial};
+    case WATCH_AD: return {WatchVideoButton};
+    case NOT_AVAILABLE: return {NotAvailablePanel};
     case CLAIM_REWARD:
         if (!prize.vehicle.empty()) {
             return {ClaimButton, CarEarnings};
         }
         return {ClaimButton, prize.gold != 0 ? GoldEarnings : CashEarnings};
-    default:
-        return {};
+    default: return {};
     }
 }
 
