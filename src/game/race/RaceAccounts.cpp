@@ -157,11 +157,11 @@ void UpdateHighScores(int score) {
     }
 }
 
-void DoubleEarnings() {
+void MultiplyEarnings(int multiplier) {
     int& earned = GameOverInfo::Instance().TotalMoneyEarned;
-    PlayerData::Instance().Cash.Add(earned);
-    PlayerData::GameStat().MoneyEarned.Add(earned);
-    earned *= 2;
+    PlayerData::Instance().Cash.Add(earned * (multiplier - 1));
+    PlayerData::GameStat().MoneyEarned.Add(earned * (multiplier - 1));
+    earned *= multiplier;
 }
 
 } // namespace vx::RaceAccounts

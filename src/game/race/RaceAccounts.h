@@ -24,8 +24,8 @@ struct Totals {
 void UpdateStats(const IVehicleControlInterface& car, const Totals& totals);
 /// The best scores of the time and infinite modes, with their leaderboards.
 void UpdateHighScores(int score);
-/// Pays the race's money a second time.
-void DoubleEarnings();
+/// Pays the rest of what makes the race's money that many times as much.
+void MultiplyEarnings(int multiplier);
 
 } // namespace RaceAccounts
 } // namespace vx

@@ -3,6 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "foundation/timers/QIVTimer.h"
+#include "ui/animation/ScaleAnimatedEnable.h"
 
 #include <memory>
 #include <string>
@@ -10,11 +12,30 @@
 namespace vx {
 
 class IMenuSoundInterface;
+class Label;
+class Picture;
 class Texture;
 struct RtmParticipant;
 
 class UIMultiplayerStartMenu final : public Component {
 public:
+    /// Real seconds after which the player counts as ready, and after which quitting is free.
+    static constexpr float ReadyTimeOut = 6;
+    static constexpr float QuitTimeOut = 16;
+
+    struct Side {
+        Ref<Label> NameLabel, ReadyLabel, PerformanceRating, MultiplayerRaceWins, DriverScore;
+        Ref<Sprite> NitroSprite, VehicleSprite;
+        Ref<Picture> Avatar;
+    };
+
+    Ref<Widget> MainWidget;
+    Side Player, Opponent;
+    Ref<Sprite> ReadyTimeOutSprite, QuitTimeOutSprite;
+    Ref<Widget> FreeToQuitWidget, PenaltyQuitWidget;
+    Ref<Widget> ReadyButton, BuyNitroButton, NitroPriceWidget, FreeNitroWidget;
+    Ref<Label> StartingLabel;
+
     void SetSoundInterface(IMenuSoundInterface* sound);
 
     /// Only the first call shows it. onQuit is told whether quitting is free; tick runs every frame.
@@ -39,6 +60,27 @@ public:
     void SetStartingRaceState(bool enabled, Action onStartRace);
     /// For a HUD that takes over when the device turns.
     void CopyPresentationFrom(const UIMultiplayerStartMenu* source);
+
+    void OnBuyNitroButtonClicked();
+    void OnReadyButtonClicked();
+    void OnQuitButtonClicked();
+
+    void OnCreate() override;
+
+private:
+    Routine Wait();
+    void BecomeReady();
+    void SetStartinLabelValue(int value);
+    void PlayButtonSound() const;
+
+    ScaleAnimatedEnable mMainWidgetAE;
+    Action mOnBuyNitro, mOnReady, mOnStartRace, mTickWhileOpen;
+    std::function<void(bool)> mOnQuit;
+    RoutineId mWaiting;
+    QIVTimer mStartTimer{4, "StartMultiplayerRaceTimer", 1.1f};
+    Ref<IMenuSoundInterface> mSound;
+    bool mShowed = false;
+    bool mQuitTimeOut = false;
 };
 
 } // namespace vx

@@ -1,0 +1,77 @@
+// Before an online race: the two drivers' cards face each other, over the buttons to quit, buy nitro and get ready.
+#include "content/screens/kit/Kit.h"
+#include "content/screens/results/Results.h"
+#include "game/results/UIMultiplayerStartMenu.h"
+#include "localisation/LabelIds.h"
+
+namespace vx::screens {
+
+namespace {
+
+using Page = UIMultiplayerStartMenu;
+
+// clang-format off
+Node Figure(const Words& caption, Ref<Label>& value) {
+    return Group({
+        Text("0", Styles::Title.Sized(34)).Top().Bind(value),
+        Text(caption, Styles::Small.Sized(15)).Left().Right().Bottom().Height(40),
+    });
+}
+
+Node Driver(Page::Side& side, Color accent, bool facesLeft) {
+    return Card({.Tint = Theme::Sheet, .Accent = accent}, {
+        Art(Sprites::Glow, {.Tint = accent.WithAlpha(0.3f), .Stretches = true}).Size(380, 220).Y(16),
+        Avatar(side.Avatar, 64).Left(24).Top(16),
+        Text("", Styles::Heading.Sized(32), Align::Left).Left(104).Right(64).Top(14).Bind(side.NameLabel),
+        Text("", Styles::Caption.Tinted(accent), Align::Left).Left(104).Right(64).Top(52).Bind(side.ReadyLabel),
+        Icon("fire").Size(44).Right(16).Top(24).Bind(side.NitroSprite),
+        Art("", {.Mirrored = facesLeft}).Size(352, 176).Y(8).Bind(side.VehicleSprite),
+        Row({.Gap = 8}, {
+            Figure(Loc(GameText::ePerformanceRating), side.PerformanceRating),
+            Figure(Loc(GameText::eMultiplayerWins), side.MultiplayerRaceWins),
+            Figure(Loc(GameText::eDriverPointTwoLines), side.DriverScore),
+        }).Left(20).Right(12).Bottom(12).Height(84),
+    }).Size(400, 384);
+}
+
+Node TimeRing(Ref<Sprite>& ring, Color tint) { return RingMeter({.Tint = tint, .Value = 1, .Foreground = &ring}).Size(32).Left(20); }
+
+Node Actions(Page& page) {
+    const TextStyle note = Styles::Money.Sized(24).Shadowed();
+    return Row({.Gap = 16}, {
+        Group({
+            SecondaryButton({.Text = Loc(GameText::eQuit), .TextSize = 24}, {TimeRing(page.QuitTimeOutSprite, Theme::Red)})
+                .Left().Right().Top().Named("LeaveRace").OnClick(page, &Page::OnQuitButtonClicked),
+            IconText(Sprites::Cash, "-500", note.Tinted(Theme::Red)).Bottom().Bind(page.PenaltyQuitWidget),
+            Text(Loc(GameText::eFree), note.Tinted(Theme::Green)).Bottom().Bind(page.FreeToQuitWidget),
+        }),
+        Group({
+            SecondaryButton({.Text = "NOS", .Icon = "icon:fire"}).Left().Right().Top().Named("BuyNitro")
+                .OnClick(page, &Page::OnBuyNitroButtonClicked),
+            IconText(Sprites::Coin, "1", note).Bottom().Bind(page.NitroPriceWidget),
+            Text(Loc(GameText::eFree), note).Bottom().Bind(page.FreeNitroWidget),
+        }).Bind(page.BuyNitroButton),
+        PrimaryButton({.Text = Loc(GameText::eReady)}, {TimeRing(page.ReadyTimeOutSprite, Theme::Ink)}).Width(256).Top()
+            .Named("Ready").Bind(page.ReadyButton).OnClick(page, &Page::OnReadyButtonClicked),
+    }).Left().Right().Bottom().Height(100);
+}
+
+} // namespace
+
+UIMultiplayerStartMenu& BuildOnlineStart(Object& root, bool portrait) {
+    Object& layer = Build(root, Group().Named("OnlineStart"));
+    auto& page = layer.Add<Page>();
+    const Vec2 apart = portrait ? Vec2{0, -248} : Vec2{256, 0};
+    constexpr float CardsY = 64;
+    Build(layer, Group({
+        Driver(page.Player, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
+        Driver(page.Opponent, Theme::Blue, true).At(apart.x, CardsY + apart.y),
+        Art(Sprites::Disc, {.Tint = Theme::Night}, {Text("VS", Styles::Title.Sized(44))}).Size(96).Y(CardsY),
+        Text("4", Styles::Banner.Sized(112).Tinted(Theme::Yellow)).Size(120).Right(68).Bottom(-4).Bind(page.StartingLabel),
+        Actions(page),
+    }).Size(portrait ? 688 : 912, portrait ? 1008 : 512).Bind(page.MainWidget));
+    return page;
+}
+// clang-format on
+
+} // namespace vx::screens

@@ -1,0 +1,102 @@
+// The result screen's counting: the table's lines all at once, then each bonus in turn.
+#include "game/results/UIGameOverManager.h"
+
+#include "engine/widgets/Label.h"
+#include "foundation/config/GameOverInfo.h"
+#include "foundation/scheduling/DelayedInvoke.h"
+#include "player/PlayerData.h"
+#include "ui/animation/PointsCounter.h"
+#include "ui/animation/Slides.h"
+#include "ui/sound/IMenuSoundInterface.h"
+
+namespace vx {
+
+namespace {
+
+using Config::Game::GameOverInfo;
+using enum PointsCounter::EPointsCounterFormat;
+
+constexpr float KilometresPerMile = 1.6f;
+constexpr float SecondsBeforeRaise = 0.6f;
+
+} // namespace
+
+void UIGameOverManager::CountMoney(Pace pace, float countTime, const Action& onComplete) {
+    const GameOverInfo& info = GameOverInfo::Instance();
+    const auto count = [countTime](const Line& line, PointsCounter::EPointsCounterFormat format, float value,
+                                   int money) {
+        PointsCounter("Value", line.Value, format, 0, value, countTime);
+        PointsCounter("Money", line.Money, INTEGER, 0, float(money), countTime);
+    };
+    const float unit = PlayerData::Instance().Units.Get() == 1 ? KilometresPerMile : 1;
+    count(DistanceMeter, TWO_DECIMAL_DIGIT, info.DistanceTraveled / unit, info.DistanceTravelledMoney);
+    count(SpeedingMeter, ONE_DECIMAL_DIGIT, info.SpeedingSeconds, info.SpeedingMoney);
+    count(CloseOvertake, INTEGER, float(info.CloseOvertakes), info.CloseOvertakeMoney);
+    PointsCounter("Money", MissionCompleted.Money, INTEGER, 0, float(info.MissionCompletedMoney), countTime);
+
+    const bool countsOppositeLane = info.OppositeLineSeconds >= 0;
+    OppositeLineLabelPF->SetText(countsOppositeLane ? "S" : "");
+    if (countsOppositeLane) {
+        count(OppositeLine, ONE_DECIMAL_DIGIT, info.OppositeLineSeconds, info.OppositeLineMoney);
+    } else {
+        OppositeLine.Value->SetText("--");
+        OppositeLine.Money->SetText("0");
+    }
+    PlayCashSound(pace.Delay, countTime);
+    CountTotal(0, info.TotalMoney, countTime,
+               [=, this, total = info.TotalMoney] { CountRaises(Raises(), total, pace, countTime / 2, onComplete); });
+}
+
+std::vector<UIGameOverManager::Raise> UIGameOverManager::Raises() {
+    const GameOverInfo& info = GameOverInfo::Instance();
+    std::vector<Raise> raises;
+    if (info.TotalMoneyBonus1 > 0) {
+        raises.push_back({&mBonusLabel1AE, info.TotalMoneyBonus1});
+        if (info.TotalMoneyBonus2 > 0) {
+            raises.push_back({&mBonusLabel2AE, info.TotalMoneyBonus2});
+        }
+    }
+    if (info.CashDoubler) {
+        raises.push_back({&mCashDoublerLabel2AE, 2 * (raises.empty() ? info.TotalMoney : raises.back().Total)});
+    }
+    return raises;
+}
+
+void UIGameOverManager::CountRaises(std::vector<Raise> raises, int from, Pace pace, float countTime,
+                                    const Action& onComplete) {
+    if (raises.empty()) {
+        onComplete();
+        return;
+    }
+    const Raise raise = raises.front();
+    raises.erase(raises.begin());
+    DelayedInvoke(this, SecondsBeforeRaise, [=, this] {
+        Slides::In(*raise.Slide, pace.Duration, pace.Delay);
+        PlayCashSound(pace.Delay, countTime);
+        CountTotal(from, raise.Total, countTime,
+                   [=, this] { CountRaises(raises, raise.Total, pace, countTime, onComplete); });
+    });
+}
+
+void UIGameOverManager::MultiplyEarnings(float duration, int multiplier) {
+    const float seconds = 2 * duration;
+    PlayCashSound(seconds, seconds);
+    DelayedInvoke(this, seconds, [=, this] {
+        const int earned = GameOverInfo::Instance().TotalMoneyEarned;
+        CountTotal(multiplier != 0 ? earned / multiplier : 0, earned, seconds);
+    });
+}
+
+void UIGameOverManager::CountTotal(int from, int to, float seconds, Action onComplete) const {
+    PointsCounter("Total", TotalMoneyEarnedLabel, INTEGER, float(from), float(to), seconds, std::move(onComplete));
+}
+
+void UIGameOverManager::PlayCashSound(float delay, float seconds) {
+    DelayedInvoke(this, delay, [this, seconds] {
+        if (mSound) {
+            mSound->PlayCashSound(seconds);
+        }
+    });
+}
+
+} // namespace vx
