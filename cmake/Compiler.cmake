@@ -15,7 +15,9 @@ target_compile_options(vortaxa-options INTERFACE
     -ffp-contract=off               # Fused arithmetic would give other races on other machines.
     -fno-math-errno -ffunction-sections
     # GCC 12 sees these inside the standard library's strings, vectors and optionals where there are none.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>
+    # Clang builds only for the sanitizers, and its warnings about that library differ from version to version.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-error -Wno-deprecated-declarations>)
 
 if(VORTAXA_SANITIZE)
     target_compile_options(vortaxa-options INTERFACE

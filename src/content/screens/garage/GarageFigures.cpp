@@ -8,9 +8,9 @@ namespace vx::screens::garage {
 
 namespace {
 
-constexpr TextStyle Note = Styles::Small.Sized(15);
-constexpr TextStyle Figure = Styles::Heading.Fitted(Overflow::eOneLine);
-constexpr TextStyle Entry = Styles::Caption.Sized(19).Fitted(Overflow::eOneLine);
+const TextStyle Note = Styles::Small.Sized(15);
+const TextStyle Figure = Styles::Heading.Fitted(Overflow::eOneLine);
+const TextStyle Entry = Styles::Caption.Sized(19).Fitted(Overflow::eOneLine);
 
 // clang-format off
 Node Measured(Node caption, Node value) {
