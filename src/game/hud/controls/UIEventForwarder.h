@@ -56,7 +56,6 @@ private:
     void ClickThen(std::function<void(GameManager&)> action);
 
     std::vector<DrivingButton> mDrivingButtons;
-    bool mAutomaticThrottle = false;
     bool mIsPolling = false;
 };
 

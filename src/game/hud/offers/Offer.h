@@ -24,8 +24,12 @@ protected:
 
     /// Takes answers from now on. The countdown runs, whether or not an earlier one was paused.
     void Open(Countdown countdown, Action onTimeOut);
+    /// Takes answers with no countdown.
+    void TakeAnswers() { mIsOpen = true; }
     /// Drops the time-out, and an answer that is still on its way.
     void Close();
+    /// The countdown's next step.
+    void After(float delay, const Action& step);
     /// Unless the offer is answered already: clicks, runs the action after the delay, and `close` a moment later.
     void Answer(float delay, Action action, Action close = {});
     void SetCountdownPaused(bool paused);
@@ -34,7 +38,7 @@ private:
     void Drain(const Countdown& countdown);
 
     Ref<IMenuSoundInterface> mSound;
-    DelayedInvoke mPending; ///< The next step of the time-out or of the answer.
+    DelayedInvoke mPending, mAnswer;
     CoroutineThread mTimeOutAnimation;
     bool mIsOpen = false;
 };

@@ -1,0 +1,153 @@
+// The instruments: a dial for the views from outside the car, and a small strip for the cockpit, which has its own.
+#include "content/screens/hud/HudParts.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/SpriteLibrary.h"
+#include "game/hud/gauges/Meters.h"
+#include "game/hud/gauges/RPMMeterCircular.h"
+
+namespace vx::screens::hud {
+
+namespace {
+
+constexpr float Side = 224;
+constexpr Vec2 Centre{Side / 2};
+constexpr float TopRpm = 10000;
+// These two angles are what the fills of UIManager::SetGaugeMaxRPM come to, with 5000 rpm straight up.
+constexpr float HalfSweep = 136;
+constexpr float RedLineSweep = 185;
+constexpr float ScaleRadius = 100;
+
+/// Degrees are clockwise from the top.
+Vec2 OnDial(float degrees, float radius) {
+    return Centre + radius * Vec2{std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)};
+}
+
+void DrawBand(Canvas& canvas, float radius, float width, const Brush& brush) {
+    canvas.Arc(Centre, radius, -90 - HalfSweep, -90 + HalfSweep).Stroke(brush, width, Canvas::Cap::eButt);
+}
+
+void DrawScale(Canvas& canvas, Color ink) {
+    constexpr int Ticks = 40;
+    for (int tick = 0; tick <= Ticks; ++tick) {
+        const float angle = Math::Lerp(-HalfSweep, HalfSweep, float(tick) / Ticks);
+        const bool isWhole = tick % 4 == 0;
+        canvas.Line(OnDial(angle, ScaleRadius - (isWhole ? 11.0f : 5.0f)), OnDial(angle, ScaleRadius))
+            .Stroke(ink, isWhole ? 2.8f : 1.3f, Canvas::Cap::eButt);
+        if (isWhole) {
+            canvas.Text(std::to_string(tick / 4), OnDial(angle, 77), {.Size = 18, .Font = Canvas::Face::eBoldItalic})
+                .Fill(ink);
+        }
+    }
+}
+
+void DrawFace(Canvas& canvas) {
+    const Color glass = Color::Hex(0x080B12);
+    canvas.Circle(Centre, 111)
+        .Fill(Brush::Radial(
+            Centre, 111,
+            {{0, glass.WithAlpha(0.86f)}, {0.55f, glass.WithAlpha(0.8f)}, {1, Color::Hex(0x161C2B, 0.72f)}}));
+    canvas.Circle(Centre, 110.5f)
+        .Stroke(Brush::Linear({0, 0}, {0, Side},
+                              {{0, Colors::White.WithAlpha(0.55f)}, {1, Colors::White.WithAlpha(0.08f)}}),
+                1.5f);
+    DrawBand(canvas, 105, 5, Colors::White.WithAlpha(0.12f));
+    DrawBand(canvas, 62, 1.2f, Colors::White.WithAlpha(0.2f));
+    DrawScale(canvas, Colors::White.WithAlpha(0.2f));
+}
+
+void DrawSweep(Canvas& canvas) {
+    DrawBand(canvas, 83, 40,
+             Brush::Radial(Centre, 103, {{0.6f, Colors::White.WithAlpha(0)}, {1, Colors::White.WithAlpha(0.3f)}}));
+    DrawBand(canvas, 105, 5, Colors::White);
+}
+
+void AddSprites() {
+    const auto add = [](const char* name, std::function<void(Canvas&)> draw) {
+        SpriteLibrary::Add(name, {.Size = Vec2{Side}, .Draw = std::move(draw)});
+    };
+    add("dial-face", DrawFace);
+    add("dial-sweep", DrawSweep);
+    add("dial-scale", [](Canvas& canvas) { DrawScale(canvas, Colors::White); });
+    add("dial-band", [](Canvas& canvas) { DrawBand(canvas, 101, 13, Colors::White); });
+    SpriteLibrary::Add("dial-needle", {.Size = {12, 48}, .Draw = [](Canvas& canvas) {
+                                           canvas.Polygon({{5, 0}, {7, 0}, {9.5f, 48}, {2.5f, 48}}).Fill(Colors::White);
+                                       }});
+}
+
+Node::Step Arc(float start, float sweep) {
+    return [=](Object& object) {
+        Sprite& sprite = *object.Get<Sprite>();
+        sprite.ArcStart = start;
+        sprite.ArcSweep = sweep;
+    };
+}
+
+RPMMeterCircular& AddMeter(Object& object) {
+    auto& meter = object.Add<RPMMeterCircular>();
+    meter.maxValue = TopRpm;
+    meter.minAngle = HalfSweep;
+    meter.maxAngle = -HalfSweep;
+    return meter;
+}
+
+// clang-format off
+Node Gear() {
+    return Art(Sprites::Rounded, {.Tint = Theme::Yellow, .FootTint = Color::Hex(0xFFD0A0), .Slant = Theme::Slant}, {
+        Text("N", Figures.Sized(26).Tinted(Theme::Ink)).Fill(4, 0).Then(Shows(Channel::TWO)),
+    }).Size(54, 30);
+}
+
+Node Dial(RPMMeterCircular& meter) {
+    constexpr FillMode Backwards = FillMode::eAnticlockwise;
+    return Art("dial-face", {}, {
+        Art("dial-band", {.Tint = Color::Hex(0xFF2A20, 0.9f), .Fill = Backwards, .Amount = 0})
+            .Then(Arc(RedLineSweep, RedLineSweep)).Bind(meter.RedLineSprite),
+        Art("dial-band", {.Tint = Color::Hex(0x12060A, 0.55f), .Fill = Backwards, .Amount = 0})
+            .Then(Arc(180, 360)).Bind(meter.MaxRPMSprites),
+        Art("dial-sweep", {.Tint = Theme::Yellow, .Fill = FillMode::eClockwise, .Amount = 0})
+            .Then(Arc(360 - HalfSweep, 2 * HalfSweep)).Bind(meter.FilledSprites),
+        Art("dial-scale", {.Fill = FillMode::eClockwise}).Then(Arc(180, 360)).Bind(meter.NumberSprite),
+        Group({Art("dial-needle", {.Tint = Color::Hex(0xFF4A30)}).Size(12, 48).Y(85)}).Size(12).Rotated(HalfSweep).Bind(meter.needle),
+        Text("0", Figures.Sized(62)).Size(112, 68).At(-2, 8).Then(Shows(Channel::ONE)),
+        Unit(true, Styles::Small.Sized(16), Align::Centre).Size(64, 20).Y(-32),
+        Gear().Y(-74),
+    });
+}
+
+Node Strip(RPMMeterCircular& meter) {
+    return Art(Sprites::Rounded, {.Tint = Smoke, .Slant = Theme::Slant}, {
+        Text("0", Figures.Sized(48), Align::Right).Left(8).Top(2).Size(88, 54).Then(Shows(Channel::ONE)),
+        Unit(true, Styles::Small.Sized(15), Align::Left).Left(102).Top(28).Size(40, 20),
+        Gear().Right(14).Top(14),
+        Block(Theme::White.WithAlpha(0.15f), {
+            Art(Sprites::Solid, {.Tint = Theme::Red, .Fill = FillMode::eLeftwards, .Amount = 0}).Bind(meter.RedLineSprite),
+            Art(Sprites::Solid, {.Tint = Theme::Yellow, .Fill = FillMode::eRightwards, .Amount = 0}).Bind(meter.FilledSprites),
+        }).Left(12).Right(22).Bottom(10).Height(6),
+    }).Size(Side - 12, 76);
+}
+
+} // namespace
+
+Node RightGauges(const Host& host) {
+    AddSprites();
+    UIManager& hud = host.Hud;
+    // The meters run on objects of their own, since a channel finds a component by its kind.
+    const auto metered = [&host](Ref<RPMMeterCircular>& field) -> RPMMeterCircular& {
+        Object& object = host.Root.AddChild("Meter");
+        field = AddMeter(object);
+        Feeds(Channel::ZERO, "RPMMeterCircular", "Value")(object);
+        return *field;
+    };
+    Node strip = Strip(metered(hud.InterriorRPMMeter)).Hidden().Bind(hud.InterriorGauges);
+    Node gauges = Group({
+        Group({
+            Dial(metered(hud.ExterriorRPMMeter)).Bind(hud.ExterriorGauges),
+            host.HasKeys ? strip.Bottom() : strip.Top(),
+        }).Bind(hud.AcceleratedUIs1).Then(TaughtAt(host, Lesson::eEnd)),
+    }).Named("RightGauges").Size(Side).Right(Edge).Bind(hud.RightGauges);
+    // Thumbs need the lower corners; the top right is the banner's.
+    return host.HasKeys ? gauges.Bottom(Edge) : gauges.Top(host.IsPortrait ? 128 : 72);
+}
+// clang-format on
+
+} // namespace vx::screens::hud

@@ -1,0 +1,33 @@
+// The badge that counts a chain of overtakes. Its ring drains as the time for the next one runs out.
+#pragma once
+
+#include "foundation/timers/QIVTimer.h"
+#include "ui/animation/PositionAnimatedEnable.h"
+
+namespace vx {
+
+class Label;
+
+class UIOvertakeCombo final : public Component {
+public:
+    Ref<Widget> ComboWidget;
+    Ref<Label> ComboLabel;
+    Ref<Sprite> ComboSprite;
+
+    /// Shows from 2 on. It keeps the first timer that it is given, and hides when that expires.
+    void SetCombo(int combo, QIVTimer& timer);
+    void Show();
+    void Hide() { SlideOut({}); }
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void SlideOut(Action onComplete);
+
+    Ref<QIVTimer> mTimer;
+    PositionAnimatedEnable mComboWidgetAE;
+    bool mActive = false;
+};
+
+} // namespace vx

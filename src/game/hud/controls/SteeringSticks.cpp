@@ -1,0 +1,106 @@
+#include "game/hud/controls/SteeringSticks.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/pointer/Pointing.h"
+#include "foundation/config/Game.h"
+#include "game/hud/controls/DrivingPointers.h"
+#include "player/PlayerData.h"
+#include "vehicle/input/IOManager.h"
+
+namespace vx {
+
+void UISteeringtickBase::Reset() {
+    mKnob = Vec2{0};
+    if (ForegroundWidget) {
+        ForegroundWidget->Owner().SetLocalPosition(Vec3{0});
+    }
+    if (!IOManager::IsDestroyed()) {
+        IOManager::Instance().SetSteer(0);
+    }
+}
+
+Vec2 UISteeringtickBase::MoveKnob(std::optional<Vec2> screenPoint, Vec2 axes) {
+    const Vec2 travel = glm::max(glm::trunc(BackGroundWidget->Size() / 2.0f), Vec2{1});
+    const Vec2 target =
+        screenPoint ? glm::clamp(BackGroundWidget->ScreenToLocal(*screenPoint), -travel, travel) * axes : Vec2{0};
+    const float step = (screenPoint ? MAxSpd : CenterSpd) * Time::Delta();
+    mKnob = {Math::MoveTowards(mKnob.x, target.x, step), Math::MoveTowards(mKnob.y, target.y, step)};
+    ForegroundWidget->Owner().SetLocalPosition({mKnob, 0});
+    return mKnob / travel;
+}
+
+void UISteeringStick::OnUpdate() {
+    if (Config::Game::ExternalPause) {
+        return;
+    }
+    std::optional<Vec2> touch;
+    for (const Pointer& pointer : Input::Pointers()) {
+        if (CanDrive(pointer) && MainCollider == Pointing::WidgetAt(pointer.Position)) {
+            touch = pointer.Position;
+        }
+    }
+    IOManager::Instance().SetSteer(MoveKnob(touch, {1, 0}).x);
+}
+
+void UISteeringStickFourAxis::Reset() {
+    UISteeringtickBase::Reset();
+    mPointer.reset();
+    if (!IOManager::IsDestroyed()) {
+        IOManager::Instance().SetAnalogThorttleBrake(0);
+    }
+}
+
+std::optional<Vec2> UISteeringStickFourAxis::FollowPointer() {
+    for (const Pointer& pointer : Input::Pointers()) {
+        if (CanDrive(pointer) && (mPointer ? pointer.Id == *mPointer
+                                           : pointer.Began && MainCollider == Pointing::WidgetAt(pointer.Position))) {
+            mPointer = pointer.Id;
+            return pointer.Position;
+        }
+    }
+    mPointer.reset();
+    return std::nullopt;
+}
+
+float UISteeringStickFourAxis::ThrottleBrake(float deflection) const {
+    const float share = std::min(std::abs(deflection) / Math::Clamp(FullThrottleBrakeAt, 0.01f, 1.0f), 1.0f);
+    return Math::Sign(InvertY ? -deflection : deflection) * std::pow(share, std::max(ThrottleBrakeExponent, 0.01f));
+}
+
+void UISteeringStickFourAxis::OnUpdate() {
+    if (!Config::Game::ExternalPause) {
+        const Vec2 deflection = MoveKnob(FollowPointer(), {1, 1});
+        IOManager::Instance().SetSteer(deflection.x);
+        IOManager::Instance().SetAnalogThorttleBrake(ThrottleBrake(deflection.y));
+    }
+}
+
+void UIFloatingJoystickPositioner::OnFirstFrame() { SetEnabled(PlayerData::PortraitOneHandControlsActive()); }
+
+void UIFloatingJoystickPositioner::OnUpdate() {
+    if (Config::Game::ExternalPause || Joystick->HasActiveTouch()) {
+        return;
+    }
+    const auto& pointers = Input::Pointers();
+    const auto fresh = std::ranges::find_if(pointers, [](const Pointer& each) { return each.Began && CanDrive(each); });
+    const Widget* hit = fresh == pointers.end() ? nullptr : Pointing::WidgetAt(fresh->Position);
+    if (hit && (ActivationSurface == hit || Joystick->MainCollider == hit)) {
+        PlaceAt(fresh->Position);
+        Joystick->BeginPointerForFloating(fresh->Id);
+    }
+}
+
+// The whole stick stays inside the safe area.
+void UIFloatingJoystickPositioner::PlaceAt(Vec2 screenPoint) const {
+    const Rect safe = Screen::SafeArea();
+    const Rect stick = Joystick->BackGroundWidget->ScreenRect();
+    const Vec2 room = glm::max(Vec2{safe.Width - stick.Width, safe.Height - stick.Height} / 2.0f, Vec2{0});
+    const Vec2 place = glm::clamp(screenPoint, safe.Centre() - room, safe.Centre() + room);
+    JoystickRoot->ClearAnchors();
+    JoystickRoot->Owner().SetPosition({JoystickRoot->Root()->ScreenToWorld(place), 0});
+}
+
+} // namespace vx

@@ -1,0 +1,33 @@
+// The on-screen wheel: circling a finger round its centre turns it, and it centres itself when let go.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+
+class Widget;
+
+class UISteeringWheel final : public Component {
+public:
+    /// Before the input manager reads the steering.
+    static constexpr int Order = -20;
+
+    float MaxAngle = 90;
+    Ref<Widget> SteeeringWheel; ///< What turns.
+    Ref<Widget> ColliderWidget; ///< What is dragged.
+
+    void Reset();
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override { Reset(); }
+
+private:
+    void OnDrag(Vec2 pixels);
+    void Turn(float angle);
+
+    float mAngle = 0; ///< Degrees, anticlockwise.
+};
+
+} // namespace vx
