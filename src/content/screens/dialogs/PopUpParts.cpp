@@ -1,0 +1,20 @@
+#include "content/screens/dialogs/PopUpParts.h"
+
+#include "engine/tween/PropertyTween.h"
+#include "menu/dialogs/SlidingPopUp.h"
+
+namespace vx::screens {
+
+Object& BuildPopUp(Object& parent, SlidingPopUp& popUp, std::string name, Node sheet, int depth) {
+    return Build(parent, Group({Dimmer().Bind(popUp.FilterSprite), sheet.Bind(popUp.MenuRoot)})
+                             .Named(std::move(name))
+                             .Depth(depth));
+}
+
+PropertyTween& AddPulse(Object& object, float swell) {
+    return object.Add<ScaleTween>(
+        Vec3{1}, Vec3{swell},
+        TweenTiming{.Seconds = 0.55f, .Curve = Easing::eSineInOut, .Repeat = TweenRepeat::eBackAndForth});
+}
+
+} // namespace vx::screens
