@@ -6,9 +6,9 @@
 namespace vx::screens {
 
 Object& BuildPopUp(Object& parent, SlidingPopUp& popUp, std::string name, Node sheet, int depth) {
-    return Build(parent, Group({Dimmer().Bind(popUp.FilterSprite), sheet.Bind(popUp.MenuRoot)})
-                             .Named(std::move(name))
-                             .Depth(depth));
+    return Build(
+        parent,
+        Group({Dimmer().Bind(popUp.FilterSprite), sheet.Bind(popUp.MenuRoot)}).Named(std::move(name)).Depth(depth));
 }
 
 PropertyTween& AddPulse(Object& object, float swell) {

@@ -17,13 +17,14 @@ constexpr const char* RaySprite = "prize-rays";
 
 void DrawGroundShadow(Canvas& canvas, float halfWidth) {
     canvas.Save().Translate({HeapSize.x / 2, 98}).Scale({halfWidth, 21});
-    canvas.Circle({0, 0}, 1).Fill(Brush::Radial({0, 0}, 1, {{0.3f, Colors::Black.WithAlpha(0.5f)}, {1, Colors::Clear}}));
+    canvas.Circle({0, 0}, 1).Fill(
+        Brush::Radial({0, 0}, 1, {{0.3f, Colors::Black.WithAlpha(0.5f)}, {1, Colors::Clear}}));
     canvas.Restore();
 }
 
 void DrawSparkle(Canvas& canvas, Vec2 at, float reach) {
     canvas.MoveTo(at + Vec2(0, -reach));
-    for (const Vec2 tip : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+    for (const Vec2& tip : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
         canvas.CurveTo(at, at, at + tip * reach);
     }
     canvas.Fill(Colors::White);
@@ -76,8 +77,9 @@ void DrawLyingCoin(Canvas& canvas, Vec2 centre) {
     constexpr Vec2 Radii{24, 10};
     constexpr float Thickness = 7;
     const Color edge = Color::Hex(0x8F4E00);
-    const Brush side = Brush::Linear(centre - Vec2(Radii.x, 0), centre + Vec2(Radii.x, 0),
-                                     {{0, Color::Hex(0xD98200)}, {0.3f, Color::Hex(0xFFE070)}, {1, Color::Hex(0xB86400)}});
+    const Brush side =
+        Brush::Linear(centre - Vec2(Radii.x, 0), centre + Vec2(Radii.x, 0),
+                      {{0, Color::Hex(0xD98200)}, {0.3f, Color::Hex(0xFFE070)}, {1, Color::Hex(0xB86400)}});
     canvas.Ellipse(centre + Vec2(0, Thickness + 1), Radii).Fill(edge);
     canvas.Ellipse(centre + Vec2(0, Thickness), Radii).Fill(side);
     canvas.Rectangle({centre.x - Radii.x, centre.y, 2 * Radii.x, Thickness}).Fill(side);

@@ -12,16 +12,19 @@ constexpr Vec2 Centre{Diameter / 2};
 constexpr float FaceRadius = 228;
 constexpr int TopRpm = 9000, RedLineRpm = 7000;
 
-constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{
-    0x1E9BFF, 0xF0323C, 0xFF9A12, 0x7B3FE4, 0x12BFB0, 0xF23D9A, 0x2C5BF0, 0xFF6A1A, 0x43C22E, 0x1B1530};
+constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{0x1E9BFF, 0xF0323C, 0xFF9A12, 0x7B3FE4, 0x12BFB0,
+                                                                      0xF23D9A, 0x2C5BF0, 0xFF6A1A, 0x43C22E, 0x1B1530};
 
 /// Degrees clockwise from straight up.
 Vec2 Towards(float degrees) { return {std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)}; }
 
 Brush Brass(Vec2 from, Vec2 to) {
     return Brush::Linear(from, to,
-                         {{0, Color::Hex(0xFFF6C2)}, {0.3f, Color::Hex(0xFFC61F)}, {0.55f, Color::Hex(0xC97600)},
-                          {0.78f, Color::Hex(0xFFD44D)}, {1, Color::Hex(0x9C5600)}});
+                         {{0, Color::Hex(0xFFF6C2)},
+                          {0.3f, Color::Hex(0xFFC61F)},
+                          {0.55f, Color::Hex(0xC97600)},
+                          {0.78f, Color::Hex(0xFFD44D)},
+                          {1, Color::Hex(0x9C5600)}});
 }
 
 void DrawFace(Canvas& canvas) {
@@ -30,8 +33,9 @@ void DrawFace(Canvas& canvas) {
         const Color tint = Color::Hex(SegmentTints[size_t(i)]);
         const float middle = WheelRules::CentreOf(i) - 90;
         canvas.MoveTo(Centre).Arc(Centre, FaceRadius, middle - Half, middle + Half).Close();
-        canvas.Fill(Brush::Radial(Centre, FaceRadius,
-                                  {{0.15f, tint.Shaded(0.45f)}, {0.6f, tint}, {1, Math::Lerp(tint, Theme::White, 0.14f)}}));
+        canvas.Fill(
+            Brush::Radial(Centre, FaceRadius,
+                          {{0.15f, tint.Shaded(0.45f)}, {0.6f, tint}, {1, Math::Lerp(tint, Theme::White, 0.14f)}}));
     }
     for (int i = 0; i < WheelRules::SegmentCount; ++i) {
         const Vec2 out = Towards(WheelRules::CentreOf(i) + Half);
@@ -44,7 +48,8 @@ void DrawFace(Canvas& canvas) {
 void DrawHub(Canvas& canvas) {
     constexpr float Radius = 52;
     canvas.Circle(Centre + Vec2(0, 5), Radius + 12)
-        .Fill(Brush::Radial(Centre + Vec2(0, 5), Radius + 12, {{0.7f, Colors::Black.WithAlpha(0.6f)}, {1, Colors::Clear}}));
+        .Fill(Brush::Radial(Centre + Vec2(0, 5), Radius + 12,
+                            {{0.7f, Colors::Black.WithAlpha(0.6f)}, {1, Colors::Clear}}));
     canvas.Circle(Centre, Radius).Fill(Brass(Centre - Radius, Centre + Radius));
     canvas.Circle(Centre, Radius - 9)
         .Fill(Brush::Radial(Centre - Vec2(12, 18), Radius + 10, {{0, Color::Hex(0x46557D)}, {1, Theme::Night}}));
@@ -55,9 +60,12 @@ void DrawBezel(Canvas& canvas) {
     canvas.Save().Circle(Centre, FaceRadius).Clip();
     canvas.Paint(Brush::Radial(Centre, FaceRadius, {{0.88f, Colors::Clear}, {1, Colors::Black.WithAlpha(0.5f)}}));
     canvas.Ellipse(Centre - Vec2(70, 150), {300, 190})
-        .Fill(Brush::Linear({120, 20}, {230, 300}, {{0, Theme::White.WithAlpha(0.26f)}, {1, Theme::White.WithAlpha(0.03f)}}));
+        .Fill(Brush::Linear({120, 20}, {230, 300},
+                            {{0, Theme::White.WithAlpha(0.26f)}, {1, Theme::White.WithAlpha(0.03f)}}));
     canvas.Restore();
-    canvas.Circle(Centre, Outer - 1).Circle(Centre, FaceRadius - 5).FillEvenOdd(Brass({60, 0}, {Diameter - 60, Diameter}));
+    canvas.Circle(Centre, Outer - 1)
+        .Circle(Centre, FaceRadius - 5)
+        .FillEvenOdd(Brass({60, 0}, {Diameter - 60, Diameter}));
     canvas.Circle(Centre, BulbRadius)
         .Stroke(Brush::Linear({0, 0}, {0, Diameter}, {{0, Color::Hex(0x8E1626)}, {1, Color::Hex(0x4A0A18)}}), 21);
     for (int i = 0; i < BulbCount; ++i) {
@@ -68,7 +76,9 @@ void DrawBezel(Canvas& canvas) {
 
 void DrawPointer(Canvas& canvas) {
     constexpr Vec2 Pin{28, 26};
-    const auto drop = [&canvas](Vec2 at) -> Canvas& { return canvas.Arc(at, 21, 152, 388).LineTo(at + Vec2(0, 46)).Close(); };
+    const auto drop = [&canvas](Vec2 at) -> Canvas& {
+        return canvas.Arc(at, 21, 152, 388).LineTo(at + Vec2(0, 46)).Close();
+    };
     drop(Pin + Vec2(2, 5)).Fill(Colors::Black.WithAlpha(0.4f));
     drop(Pin).Fill(Brush::Linear({8, 4}, {48, 64}, {{0, Color::Hex(0xFF7A66)}, {1, Color::Hex(0xB80F1E)}}));
     drop(Pin).Stroke(Theme::White, 3.5f);
@@ -78,16 +88,20 @@ void DrawPointer(Canvas& canvas) {
 void DrawDial(Canvas& canvas) {
     constexpr Vec2 Middle{DialSize / 2};
     constexpr float Radius = DialSize / 2 - 3;
-    canvas.Circle(Middle, Radius).Fill(Brush::Radial(Middle, Radius, {{0, Color::Hex(0x222B44)}, {1, Color::Hex(0x06080E)}}));
+    canvas.Circle(Middle, Radius)
+        .Fill(Brush::Radial(Middle, Radius, {{0, Color::Hex(0x222B44)}, {1, Color::Hex(0x06080E)}}));
     canvas.Circle(Middle, Radius).Stroke(Brass({0, 0}, Vec2{DialSize}), 5);
-    canvas.Arc(Middle, Radius - 13, NeedleAngle(RedLineRpm) - 90, NeedleAngle(TopRpm) - 90).Stroke(Theme::Red, 12, Canvas::Cap::eButt);
+    canvas.Arc(Middle, Radius - 13, NeedleAngle(RedLineRpm) - 90, NeedleAngle(TopRpm) - 90)
+        .Stroke(Theme::Red, 12, Canvas::Cap::eButt);
     for (int rpm = 0; rpm <= TopRpm; rpm += 250) {
         const Vec2 out = Towards(NeedleAngle(float(rpm)));
         const bool isThousand = rpm % 1000 == 0;
         canvas.Line(Middle + out * (Radius - 7), Middle + out * (Radius - (isThousand ? 23 : 15)))
             .Stroke(Theme::White.WithAlpha(isThousand ? 1 : 0.5f), isThousand ? 3 : 1.5f, Canvas::Cap::eButt);
         if (isThousand) {
-            canvas.Text(std::to_string(rpm / 1000), Middle + out * (Radius - 39), {.Size = 22, .Font = Canvas::Face::eBoldItalic})
+            canvas
+                .Text(std::to_string(rpm / 1000), Middle + out * (Radius - 39),
+                      {.Size = 22, .Font = Canvas::Face::eBoldItalic})
                 .Fill(rpm >= RedLineRpm ? Theme::Red : Theme::White);
         }
     }
@@ -95,7 +109,8 @@ void DrawDial(Canvas& canvas) {
 
 void DrawNeedle(Canvas& canvas) {
     constexpr Vec2 Middle{DialSize / 2};
-    canvas.Polygon({Middle + Vec2(-1, -100), Middle + Vec2(1, -100), Middle + Vec2(5, 24), Middle + Vec2(-5, 24)}).Fill(Theme::Yellow);
+    canvas.Polygon({Middle + Vec2(-1, -100), Middle + Vec2(1, -100), Middle + Vec2(5, 24), Middle + Vec2(-5, 24)})
+        .Fill(Theme::Yellow);
     canvas.Circle(Middle, 15).Fill(Brush::Radial(Middle, 15, {{0, Color::Hex(0x56658C)}, {1, Color::Hex(0x1B2232)}}));
 }
 

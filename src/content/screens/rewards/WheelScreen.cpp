@@ -23,8 +23,8 @@ public:
     void OnAfterFrame() override {
         constexpr float KnockDegrees = -26, Recovery = 12;
         const int segment = WheelRules::SegmentAt(mWheel->WheelAngle());
-        const bool isKnocked = std::exchange(mSegment, segment) != segment &&
-                               mWheel->State() == UILuckyWheel::WheelState::SPINNING;
+        const bool isKnocked =
+            std::exchange(mSegment, segment) != segment && mWheel->State() == UILuckyWheel::WheelState::SPINNING;
         mDegrees = isKnocked ? KnockDegrees : mDegrees * std::exp(-Recovery * Time::RealDelta());
         Owner().SetLocalEuler({0, 0, mDegrees});
     }
