@@ -4,14 +4,13 @@
 
 #include "contracts/IMenuManager.h"
 #include "engine/scene/Component.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "menu/view/MenuSlides.h"
 #include "menu/view/MenuWidgets.h"
 #include "ui/animation/FadeAnimatedEnable.h"
 #include "ui/sound/ButtonSound.h"
 
 namespace vx {
-
-class GiftsController;
 
 class MenuManager final : public Component, public IMenuManager, public MenuWidgets, public ButtonSound {
 public:
@@ -26,7 +25,7 @@ public:
     void LoadGame() override;
     void OnLoadGameRefused() override;
 
-    // Overlay pages and pop-ups (MenuManagerOverlays.cpp).
+    // Overlay pages and links (MenuManagerOverlays.cpp).
     void OnSettingsButtonClicked();
     void OnCloseSettingsButtonClicked();
     void OnGameServicesButtonClicked();
@@ -36,20 +35,22 @@ public:
     void OnGiftsButtonClicked();
     void OnCloseGiftsButtonClicked();
     void CloseSettingsThenGoHome() override;
+    void OnCrazyLoginButtonClicked() { OnCrazyGamesLoginClick.Fire(); }
+    void OnMoreGamesButtonClicked();
+    void OnShareButtonClicked();
+    bool IsInGarageMenuState() const override;
+
+    // Pop-ups (MenuManagerPopUps.cpp).
     void EditNickNameButtonClicked();
     void OnDailyBonusButtonCliced();
     void OnWatchVideoButtonClicked();
     void OnWheelSpinButtonClicked();
     void OnFormulaEventModeButtonClicked();
     void OnRateUsButtonClicked();
-    void OnCrazyLoginButtonClicked() { OnCrazyGamesLoginClick.Fire(); }
-    void OnMoreGamesButtonClicked();
-    void OnShareButtonClicked();
-    bool IsInGarageMenuState() const override;
+    void SetFormula1EventPeriod(int period) override;
     MultiplayerInviteFriendsInput* MultiplayerInviteInput() const;
 
     // Modes, roads and options, each named by its sprite: see Choices.h (MenuManagerRaceSetUp.cpp).
-    void OnCarrierModeClicked();
     void OnModeClicked(const std::string& spriteName);
     void OnLevelClicked(const std::string& spriteName);
     void OnCommonTimeOfDayClicked(const std::string& spriteName);
@@ -80,7 +81,6 @@ public:
     void SetNextPrevChangeVehicleButtonsState(bool prevEnabled, bool nextEnabled) override;
     bool IsGarageEnabled() const override { return mGarageEnabled; }
     void LocalizeWatchVideoLabel() override;
-    void SetFormula1EventPeriod(int period) override;
 
     // The start, and the top bar (MenuManager.cpp).
     void OnPressAnyKeyToContinueClicked();
@@ -103,6 +103,16 @@ private:
     static constexpr float Beat = MenuConfig::MenuTranstitionTime;
     static constexpr float Pause = MenuConfig::MenuDelayTime;
 
+    static constexpr float OverlayFade = 0.1f;
+
+    /// How far the summary has come in, in tiles. At first only the car's shows.
+    struct SummaryPlace {
+        static constexpr float Modes = 0, Roads = -1, Options = -6.9f, Long = -7.9f;
+        static constexpr float BeforeTime = -2.035f, BeforeWay = -3.035f, BeforeOpponent = -4.035f;
+        /// The lengths of the descriptions.
+        static constexpr float StageDescription = 3.9f, ModeDescription = 2.9f;
+    };
+
     /// The steps of a race's set-up; the career's stages take the road's place.
     enum class Step { eMode, eRoad, eStage, eOptions };
 
@@ -111,12 +121,10 @@ private:
     bool Init();
     void CoverSceneAtStart();
     void OpenCarrierMenuFromStart();
-    void OpenInvitationFromStart();
-    void OpenWheelIfIdle();
-    GiftsController* Gifts() const;
+
     /// A completion that ends a transition in that state.
     Action Enter(EMenuState state);
-
+    void EnableNext(bool enabled);
     void ShowRightMenu(float duration, float delay);
     void HideRightMenu(float duration, float delay, Action onComplete = {});
     void ShowLeftBackground(float duration, float delay, Action onComplete = {});
@@ -127,6 +135,7 @@ private:
     void LeaveGarageForModes();
     void LeaveModesForMainMenu();
     void LeaveGarageForMainMenu();
+    void ArriveAtMainMenu();
     void ReturnToModes(const Ref<Widget>& page, Action onArrival);
     void ReturnToRoads();
     void EnterGarage();
@@ -134,9 +143,18 @@ private:
 
     void OpenOverlay(const Ref<Widget>& page, EMenuState state);
     bool CloseOverlay(const Ref<Widget>& page);
+    void OnBackKey();
+
+    void ListenToPopUps();
     /// What closes the frontmost open pop-up; empty when none is open.
     Action PopUpCloser() const;
-    void OnBackKey();
+    bool OffersRating() const;
+    void WarnForRateUs();
+    void OpenWheelIfIdle();
+    void OpenExitDialog();
+    void AskForFriendCode();
+    void OpenInvitation();
+    void UpdateCashReward();
 
     void ShowModePage(float delay, Action onComplete);
     void OnCommonRaceModeClicked(const std::string& spriteName = {}, float delay = 0, bool keepsMark = false);
@@ -146,31 +164,38 @@ private:
     void ChooseLevel(const std::string& spriteName, float delay);
     void ShowRoadPage(Action onComplete);
     void ShowOptionsPage(Action onComplete);
-    void ShowOptionsOfMode(bool online);
+    void ChooseOption(const Event<int, bool>& changed, int chosen, int index) const;
+    /// The chosen time of day, or the latest before it that the road has open.
     int OpenTimeOfDay() const;
     void RefreshLocks();
     bool IsMode(std::string_view spriteName) const;
 
+    void CoverScene(float duration, float delay);
     void ShowSummary(float duration, float delay, bool marksFirstStep = true);
     void HideSummary(float duration, Action onComplete = {});
     void ShowDescriptionOfMode();
+    void ShowChoices();
+    float FullSummary() const;
     void MoveScenarioInfo(float duration, float delay, float tiles, Action onComplete = {});
     void NavigateToScenarioPage(Step step, float duration, float delay, bool appears = false);
     Label& LabelOf(Step step) const;
 
+    void LeaveOptionsForSearch();
     void StartMultiplayerRace();
     void ShowSearchFor(const std::string& roomCode);
     void SearchAgain();
-    void OpenInvitation();
+    void OpenInvitationFromStart();
 
     void ShowGarage(Action onComplete);
     void HideGarage(Action onComplete);
+    void ShowPanelsOfVehicle(Action onHide);
     void OfferTestDrive();
     void UpdateGarageTestVehicleUI(bool adAvailable);
     void AdjustWatchVideoButton(bool available, bool isGold);
     void ShowWatchVideoButton(float duration, float delay);
     void HandleFormulaEventMenuStates(float duration);
     void OnFormula1Event(int mode);
+    void LeaveFormulaEvent();
 
     EMenuState mMenuState = eMainMenu;
     EMenuState mOldMenuState = eMainMenu;  ///< In the previous frame.
@@ -180,18 +205,23 @@ private:
     MenuSlides mSlides;
     FadeAnimatedEnable mFilterFade, mHighlightFade, mWelcomeFade;
     Transition mBackGroundFade;
+    DelayedInvoke mMarkMove, mInvitedSearch;
+    Scenario mChosen; ///< The summary's tiles follow it once they have moved out of sight.
+    std::string mRoomCode; ///< Of the last search.
     Action mNextButtonOverrideFunction;
     VehicleInfo* mLoadedVehicleInfo = nullptr; ///< The car table's records last as long as the run.
     PerRoadVariant<bool> mTrackEnabled{};
     PerRoadVariant<int> mTrackPrices{};
     Vec3 mSummaryStart{0}, mDescriptionStart{0};
     std::map<Step, Vec3> mStepAnchors;
-    int mFormul1EventPeriod = 0;
+    bool mIsEventOn = false; ///< Announced, or running.
+    bool mIsSceneUncovered = true;
     bool mOpenedVehicleLoaded = false;
     bool mGarageEnabled = false;
     bool mIsAuthenticatedAndInternetConnectionOk = false;
     bool mGameServiceAuthenticated = false;
     bool mVideoAvailable = false;
+    bool mVideoPaysGold = false;
     // Whether the advertising manager has been told that the video is on offer.
     bool mFreeCashRewardedAnnounced = false;
     bool mVehicleTestRewardedAnnounced = false;

@@ -69,6 +69,7 @@ struct MenuWidgets {
     Ref<Widget> ModeSelectionMenu, TrackSelectionMenu, CarrierSelectionMenu, ScenerioOptionsMenu;
     std::vector<Ref<ToggleAnimation>> RaceModes, Levels, TimeOfDays, WayTypes, MultiplayerRaceTypes;
     Ref<Widget> TrafficDensityWidget, WayTypeWidget, UseNitroWidget, MultiplayerRaceTypeWidget;
+    std::vector<Ref<Picture>> TimeOfDayPictures; ///< They show the chosen road.
     Ref<Slider> TrafficDensitySlider;
     Ref<ToggleOnOff> CarrierNitroOnOff, OptionsNitroOnOff;
     Ref<Widget> DesertPurchaseWidget, CityPurchaseWidget, EveningPurchaseWidget, NightPurchaseWidget;

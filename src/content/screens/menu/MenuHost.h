@@ -1,7 +1,7 @@
 // What each part of the menu's screen is built into.
 //
 // The top bar takes the first 80 units. Back and Next stand in the bottom corners, in the last 104 units: in landscape
-// Back reaches 224 from the left, and Next 304 from the right. In portrait they fill that line, in the last 128 units.
+// Back reaches 224 from the left, and Next 256 from the right. In portrait they fill that line, in the last 112 units.
 #pragma once
 
 namespace vx {

@@ -1,0 +1,48 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/models/Showroom.h"
+#include "content/screens/menu/MenuRoot.h"
+#include "content/sounds/SceneSounds.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "menu/connector/MenuManagerConnector.h"
+#include "menu/garage/RTSCam.h"
+#include "player/PlayerConfig.h"
+#include "ui/sound/SoundController.h"
+
+namespace vx {
+
+namespace {
+
+constexpr float PivotHeight = 0.45f;
+constexpr Vec3 FirstView{7, 215, 0}; ///< On the car's front quarter.
+
+void AddCamera(MenuManagerConnector& connector, bool portrait) {
+    Object& pivot = Object::Create("CameraPivot");
+    pivot.SetPosition(Showroom::Centre + Axis::Up * PivotHeight);
+    pivot.SetEuler(FirstView);
+    Object& eye = pivot.AddChild("MainCamera");
+    eye.Add<AudioListener>();
+    auto& camera = eye.Add<Camera>();
+    camera.NearClip = 1.1f;
+    camera.FarClip = 60;
+    auto& orbit = eye.Add<RTSCam>();
+    orbit.minRotX = portrait ? 4 : 2;
+    orbit.maxRotX = 45;
+    orbit.mDistance = connector.MenuCameraDistance;
+    connector.GarageCameraDistance = -6.5f;
+    connector.GarageCameraStrafe = 0;
+    connector.MainCamera = camera;
+    connector.mRTSCam = orbit;
+}
+
+} // namespace
+
+void BuildMenuScene() {
+    const bool portrait = Config::Game::IsPortrait();
+    Showroom::Build();
+    SoundController& sounds = BuildSoundController(Music::eMenu);
+    AddCamera(screens::BuildMenuRoot(sounds.Owner(), portrait), portrait);
+}
+
+} // namespace vx

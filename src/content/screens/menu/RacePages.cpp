@@ -1,0 +1,245 @@
+// The pages on which a race's mode, road and options are chosen, and the search for an online opponent.
+#include "content/screens/menu/MenuParts.h"
+#include "content/screens/menu/MenuPictures.h"
+#include "engine/tween/PropertyTween.h"
+#include "foundation/config/Switches.h"
+#include "menu/connector/MenuManagerConnector.h"
+#include "menu/connector/MenuPurchaseManager.h"
+#include "menu/controls/ToggleAnimation.h"
+#include "menu/pages/ModeSelectionLayout.h"
+#include "menu/view/Choices.h"
+
+namespace vx::screens {
+
+namespace {
+
+using Connector = MenuManagerConnector;
+using Shop = MenuPurchaseManager;
+using Toggles = std::vector<Ref<ToggleAnimation>>;
+using Choose = void (MenuManager::*)(const std::string&);
+
+constexpr float Gap = 16;
+
+struct Option {
+    const char* Name; ///< Of its button.
+    MenuText::Id Caption;
+    void (Connector::*Select)() = nullptr;
+};
+
+constexpr Option ModeOptions[] = {{"Career", MenuText::eCareer, &Connector::SelectCarrierMode},
+                                  {"Infinite", MenuText::eInfinite, &Connector::SelectInfiniteMode},
+                                  {"AgainstTime", MenuText::eAgainstTime, &Connector::SelectTimeMode},
+                                  {"FreeRide", MenuText::eFree, &Connector::SelectFreeMode},
+                                  {"Online", MenuText::eMultiplayer, &Connector::SelectMultiplayerMode}};
+constexpr Option RoadOptions[] = {{"Highway", MenuText::eHighway, &Connector::SelectHiwghay},
+                                  {"Desert", MenuText::eDesert, &Connector::SelectDesert},
+                                  {"City", MenuText::eCity, &Connector::SelectCity}};
+constexpr Option TimeOptions[] = {
+    {"Morning", MenuText::eMorning}, {"Evening", MenuText::eSunset}, {"Midnight", MenuText::eNight}};
+constexpr Option WayOptions[] = {{"OneWay", MenuText::eOneWay}, {"TwoWay", MenuText::eTwoWay}};
+constexpr Option OpponentOptions[] = {
+    {"Random", MenuText::eRandom}, {"Friend", MenuText::eJoinWithCode}, {"Invite", MenuText::eRaceWithAFriend}};
+
+/// A page laid out for one size, under its title if it has one.
+Node Page(const MenuHost& host, Nodes children, std::optional<MenuText::Id> title = {}) {
+    Node page = PageArea(host, {Fitted(host.Portrait ? Vec2{664, 720} : Vec2{1200, 392}, std::move(children)).Fill(28, 0)});
+    if (title) {
+        const auto slash = [](float left) {
+            return Art(Sprites::Solid, {.Tint = Theme::Yellow, .Slant = Theme::Slant}).Left(left).Size(12, 48);
+        };
+        const Node name = Text(Loc(*title), Styles::Banner.Sized(64), Align::Left).Left(56).Right().Top().Bottom();
+        page.Add({Group({slash(0), slash(20), name}).Left(48).Top(-104).Size(576, 72)});
+    }
+    return page;
+}
+
+/// Equal slots, each with a choice in it, and the frame that slides to the chosen one. `place` gives a slot's middle.
+Node ChoiceGroup(Toggles& toggles, Vec2 size, const std::function<Vec2(int)>& place, Nodes choices) {
+    for (int i = 0; Node & choice : choices) {
+        const Vec2 at = place(i++);
+        choice = Group({choice}).Size(size.x, size.y).At(at.x, at.y).With<ToggleAnimation>().Bind(toggles);
+    }
+    choices.push_back(Highlight(CardSlant).Named("Knob").Size(size.x + 8, size.y + 8));
+    return Group(std::move(choices)).Then([&toggles](Object& group) {
+        for (const Ref<ToggleAnimation>& toggle : toggles) {
+            toggle->ToggleSprite = group.Child("Knob")->Get<Widget>();
+        }
+    });
+}
+
+std::function<Vec2(int)> InLine(int count, Vec2 pitch) {
+    return [=](int i) { return pitch * (float(i) - float(count - 1) / 2); };
+}
+
+/// A mode's or a road's button also tells the controller and moves the frame, if the view takes the click.
+Action TurnsPage(const MenuHost& host, Choose choose, const char* sprite, const Option& option, Toggles& toggles, int i) {
+    return [&menu = host.Menu, &connector = *host.Controllers.Get<Connector>(), &toggles, choose, sprite, option, i] {
+        const auto before = menu.MenuState();
+        (menu.*choose)(sprite);
+        if (menu.MenuState() != before) {
+            (connector.*option.Select)();
+            toggles[size_t(i)]->OnClick();
+        }
+    };
+}
+
+Action SetsOption(MenuManager& menu, Choose choose, const char* sprite, Toggles& toggles, int i) {
+    return [&menu, &toggles, choose, sprite, i] {
+        (menu.*choose)(sprite);
+        toggles[size_t(i)]->OnClick();
+    };
+}
+
+Node Lock(const MenuHost& host, const char* name, void (Shop::*buy)(), Ref<Widget>& lock, Ref<Label>& price) {
+    return LockCover(price).Named(std::string("Buy") + name).Bind(lock).OnClick(*host.Controllers.Get<Shop>(), buy);
+}
+
+/// A plate with an emblem, a caption, and the player's record under it.
+Node RecordTile(const char* sprite, const Option& option, MenuText::Id record, Ref<Label>& value) {
+    // clang-format off
+    return TileButton({.Slant = CardSlant}, {
+        Art(sprite).Left(20).Size(64),
+        Text(Loc(option.Caption), Styles::Heading, Align::Left).Left(96).Right(12).Height(60).Y(20),
+        Text(Loc(record), Styles::Small.Sized(18), Align::Left).Left(96).Right(12).Height(22).Y(-18),
+        Text("-", Styles::Money.Sized(24), Align::Left).Left(96).Right(12).Height(28).Y(-42).Bind(value),
+    }).Named(option.Name);
+    // clang-format on
+}
+
+Node Times(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    Nodes cards = Repeat(3, [&](int i) {
+        const Node emblem = Art(Choices::Times[i]).Right(16).Top(12).Size(40);
+        return Group({PictureCard(Photo({}).Bind(menu.TimeOfDayPictures), Loc(TimeOptions[i].Caption), {emblem})
+                          .Named(TimeOptions[i].Name)
+                          .OnClick(SetsOption(menu, &MenuManager::OnCommonTimeOfDayClicked, Choices::Times[i],
+                                              menu.TimeOfDays, i))});
+    });
+    cards[1].Add({Lock(host, "Evening", &Shop::OnPurchaseEvenningClicked, menu.EveningPurchaseWidget, menu.EveningPriceLabel)});
+    cards[2].Add({Lock(host, "Midnight", &Shop::OnPurchaseNightClicked, menu.NightPurchaseWidget, menu.NightPriceLabel)});
+    const Vec2 size = host.Portrait ? Vec2{208, 288} : Vec2{384, 232};
+    return ChoiceGroup(menu.TimeOfDays, size, InLine(3, {size.x + Gap, 0}), cards).Top().Height(size.y);
+}
+
+Node Ways(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    const Nodes tiles = Repeat(2, [&](int i) {
+        return RecordTile(Choices::Ways[i], WayOptions[i], MenuText::eHighScore, i ? menu.TwoWayHighScore : menu.OneWayHighScore)
+            .OnClick(SetsOption(menu, &MenuManager::OnCommonWayTypeClicked, Choices::Ways[i], menu.WayTypes, i));
+    });
+    const Vec2 size{host.Portrait ? 320 : 280, 136};
+    return ChoiceGroup(menu.WayTypes, size, InLine(2, {size.x + Gap, 0}), tiles)
+        .Size(2 * size.x + Gap, size.y)
+        .Bind(menu.WayTypeWidget);
+}
+
+Node Opponents(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    const std::array wins{&menu.RandomMultiplayerHighScore, &menu.InviteMultiplayerHighScore,
+                          &menu.InviteFriendMultiplayerHighScore};
+    const int count = Config::Game::Multiplayer::InviteEnabled() ? 3 : 2;
+    const Nodes tiles = Repeat(count, [&](int i) {
+        return RecordTile(Choices::Opponents[i], OpponentOptions[i], MenuText::eWins, *wins[i])
+            .OnClick(SetsOption(menu, &MenuManager::OnCommonMultiplayerTypeClicked, Choices::Opponents[i],
+                                menu.MultiplayerRaceTypes, i));
+    });
+    const Vec2 size = host.Portrait ? Vec2{480, 120} : Vec2{384, 136};
+    const Vec2 pitch = host.Portrait ? Vec2{0, -size.y - Gap} : Vec2{size.x + Gap, 0};
+    return ChoiceGroup(menu.MultiplayerRaceTypes, size, InLine(count, pitch), tiles).Bind(menu.MultiplayerRaceTypeWidget);
+}
+
+Node Traffic(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    // clang-format off
+    return Card({.Tint = Theme::Raised, .Slant = CardSlant}, {
+        Text(Loc(MenuText::eTrafficDensity), Styles::Heading.Sized(24)).Left(16).Right(16).Height(32).Y(26),
+        SliderBar().Named("Traffic").Left(20).Right(20).Y(-20).Bind(menu.TrafficDensitySlider)
+            .On(&Slider::OnChangeEvent, *host.Controllers.Get<Connector>(), &Connector::SetTraffic),
+    }).Bind(menu.TrafficDensityWidget);
+    // clang-format on
+}
+
+Node Spinner(MenuManager& menu, float side, Color tint, float seconds, float turn) {
+    return Art(Sprites::RingThin, {.Tint = tint, .Fill = FillMode::eClockwise, .Amount = 0.7f})
+        .Size(side)
+        .Then([&menu, seconds, turn](Object& ring) {
+            const TweenTiming timing{.Seconds = seconds, .Repeat = TweenRepeat::eLoop};
+            menu.MultiplayerSearchingAnimations.emplace_back(ring.Add<RotationTween>(Vec3{0}, Vec3{0, 0, turn}, timing));
+        });
+}
+
+} // namespace
+
+Node ModePage(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    const Nodes cards = Repeat(std::size(ModeOptions), [&](int i) {
+        const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant});
+        const Node emblem = Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
+        return PictureCard(Photo({.Source = MenuPictures::ModeRoad(i)}, {cars}), Loc(ModeOptions[i].Caption),
+                           {Node(emblem).Left(28).Top(12).Size(56)})
+            .Named(ModeOptions[i].Name)
+            .OnClick(TurnsPage(host, &MenuManager::OnModeClicked, Choices::Modes[i], ModeOptions[i], menu.RaceModes, i));
+    });
+    Node group = Group();
+    if (host.Portrait) {
+        const auto inPairs = [](int i) { return Vec2{i == 4 ? 0 : i % 2 ? 168 : -168, 244 - 244 * (i / 2)}; };
+        group = ChoiceGroup(menu.RaceModes, {316, 228}, inPairs, cards).Then([&menu](Object&) {
+            menu.RaceModes.back()->Owner().SetActive(Config::Game::Multiplayer::MultiplayerEnabled());
+        });
+    } else {
+        group = ChoiceGroup(menu.RaceModes, {224, 384}, InLine(5, {240, 0}), cards).With<ModeSelectionLayout>([&menu](auto& row) {
+            row.spacing4 = 264;
+            row.spacing5 = 240;
+            const std::array slots{&row.carrierMode, &row.infiniteMode, &row.timeAgainstMode, &row.freeMode, &row.multiplayerMode};
+            for (size_t i = 0; i < slots.size(); ++i) {
+                *slots[i] = menu.RaceModes[i]->Owner();
+            }
+        });
+    }
+    return Page(host, {group}, MenuText::eRaceMode).Named("ModePage").Bind(menu.ModeSelectionMenu);
+}
+
+Node RoadPage(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    Nodes cards = Repeat(std::size(RoadOptions), [&](int i) {
+        // Each at the hour that suits it best.
+        return Group({PictureCard(Photo({.Source = MenuPictures::Road(i, i)}), Loc(RoadOptions[i].Caption))
+                          .Named(RoadOptions[i].Name)
+                          .OnClick(TurnsPage(host, &MenuManager::OnLevelClicked, Choices::Roads[i], RoadOptions[i], menu.Levels, i))});
+    });
+    cards[1].Add({Lock(host, "Desert", &Shop::OnPurchaseDesertClicked, menu.DesertPurchaseWidget, menu.DesertPriceLabel)});
+    cards[2].Add({Lock(host, "City", &Shop::OnPurchaseCityClicked, menu.CityPurchaseWidget, menu.CityPriceLabel)});
+    const Node group = host.Portrait ? ChoiceGroup(menu.Levels, {648, 228}, InLine(3, {0, -244}), cards)
+                                     : ChoiceGroup(menu.Levels, {384, 384}, InLine(3, {400, 0}), cards);
+    return Page(host, {group}, MenuText::eTrack).Named("RoadPage").Bind(menu.TrackSelectionMenu);
+}
+
+Node OptionsPage(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    const Vec2 extra = host.Portrait ? Vec2{480, 112} : Vec2{288, 136};
+    const Nodes offline{Ways(host), NitroOffer(host, menu.OptionsNitroOnOff).Size(extra.x, extra.y).Bind(menu.UseNitroWidget),
+                        Traffic(host).Size(extra.x, extra.y)};
+    const Node line = host.Portrait ? Column({.Gap = Gap, .Justify = 0, .Reflows = true}, offline)
+                                    : Row({.Gap = Gap, .Reflows = true}, offline);
+    const Node lower = Group({line, Opponents(host)}).Bottom().Height(host.Portrait ? 400 : 136).X(host.Portrait ? 0 : -16);
+    return Page(host, {Times(host), lower}).Named("OptionsPage").Bind(menu.ScenerioOptionsMenu);
+}
+
+Node SearchPage(const MenuHost& host) {
+    MenuManager& menu = host.Menu;
+    // clang-format off
+    return Page(host, {
+        Card({.Slant = CardSlant}, {
+            Group({
+                Spinner(menu, 192, Theme::Yellow, 1.2f, -360),
+                Spinner(menu, 152, Theme::Blue, 1.8f, 360),
+                Icon("earth").Size(96),
+            }).Size(192).Y(64),
+            Text("", Styles::Title).Size(560, 56).Y(-80).Bind(menu.MultiplayerSearchingLabel),
+            Text("", Styles::Digits.Sized(40).Tinted(Theme::Yellow)).Size(200, 48).Y(-136).Hidden().Bind(menu.MultiplayerSearchingTimeLabel),
+        }).Size(624, 376),
+    }).Named("SearchPage").Bind(menu.MultiplayerSearchingMenu);
+    // clang-format on
+}
+
+} // namespace vx::screens
