@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/EntryScene.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/RaceScenes.h"
 #include "content/screens/platform/PlatformScreens.h"
 #include "content/vehicles/CarTemplates.h"
@@ -18,7 +19,7 @@ namespace {
 void AddScenes() {
     Scenes::Add("Entrence", BuildEntryScene);
 
-    Scenes::Add("Menu", [] {});
+    Scenes::Add("Menu", BuildMenuScene);
 
     AddRaceScenes();
 }

@@ -1,7 +1,7 @@
 #include "content/screens/menu/MenuParts.h"
 
 #include "menu/connector/MenuManagerConnector.h"
-#include "menu/controls/ToggleOnOff.h"
+#include "ui/controls/ToggleOnOff.h"
 
 namespace vx::screens {
 

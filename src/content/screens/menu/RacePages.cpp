@@ -5,7 +5,7 @@
 #include "foundation/config/Switches.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/connector/MenuPurchaseManager.h"
-#include "menu/controls/ToggleAnimation.h"
+#include "ui/controls/ToggleAnimation.h"
 #include "menu/pages/ModeSelectionLayout.h"
 #include "menu/view/Choices.h"
 
