@@ -5,9 +5,9 @@
 #include "content/sounds/SceneSounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "game/orientation/UIRootSpawner.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/garage/RTSCam.h"
-#include "player/PlayerConfig.h"
 #include "ui/sound/SoundController.h"
 
 namespace vx {
@@ -39,10 +39,16 @@ void AddCamera(MenuManagerConnector& connector, bool portrait) {
 } // namespace
 
 void BuildMenuScene() {
-    const bool portrait = Config::Game::IsPortrait();
     Showroom::Build();
-    SoundController& sounds = BuildSoundController(Music::eMenu);
-    AddCamera(screens::BuildMenuRoot(sounds.Owner(), portrait), portrait);
+    Object& sounds = BuildSoundController(Music::eMenu).Owner();
+    const auto build = [&sounds](bool portrait) -> Object& {
+        MenuManagerConnector& connector = screens::BuildMenuRoot(sounds, portrait);
+        AddCamera(connector, portrait);
+        return connector.Owner().Root();
+    };
+    Object::Create("UIRootSpawner").Add<UIRootSpawner>().SpawnMenu(build, [](bool portrait) {
+        return Scenes::FindComponent<MenuManagerConnector>()->RequestAutomaticOrientation(portrait);
+    });
 }
 
 } // namespace vx

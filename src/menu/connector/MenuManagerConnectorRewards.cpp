@@ -1,6 +1,6 @@
 // Pays out the daily gifts, the free rewards and the wheel's prizes, and fills the small pages.
 #include "engine/core/CallIfSet.h"
-#include "foundation/config/GameUtils.h"
+#include "foundation/PerRun.h"
 #include "foundation/config/Switches.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "menu/connector/MenuManagerConnector.h"
@@ -32,6 +32,9 @@ constexpr float CountDelay = 0.75f; ///< From a payout to the top bar's counting
 constexpr float ComeTomorrowDelay = 1.2f;
 constexpr float WheelSetUpDelay = 0.4f;
 constexpr int WheelPriceDivisor = 40;
+
+/// The page opens by itself once a run.
+PerRun<bool> DailyBonusShowed;
 
 PlayerData& Player() { return PlayerData::Instance(); }
 
@@ -128,8 +131,8 @@ void MenuManagerConnector::OpenDailyGifts() {
     QIVAdManager::Instance().OnVideoReadyEvent.Unsubscribe(this);
     DailyGiftsControllerNoAds& gifts = *Find<DailyGiftsControllerNoAds>();
     ScheduleReminders(gifts);
-    if (!Config::Game::DailyBonusShowed) {
-        Config::Game::DailyBonusShowed = true;
+    if (!DailyBonusShowed) {
+        DailyBonusShowed = true;
         gifts.FadeInUI(IMenuManager::MenuConfig::MenuTranstitionTime, 0);
     }
 }

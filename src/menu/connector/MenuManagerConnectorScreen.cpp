@@ -1,8 +1,7 @@
 // The camera's moves, the banner, and the reload that follows a turn of the device.
-#include "engine/core/CallIfSet.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "foundation/QIVUtils.h"
+#include "engine/storage/Preferences.h"
 #include "foundation/config/Game.h"
 #include "foundation/config/Switches.h"
 #include "game/GameLoader.h"
@@ -138,7 +137,7 @@ void MenuManagerConnector::StartOrientation() const {
     Saved<bool>& prefersPortrait = PlayerData::Instance().PortraitModeEnabled;
     if (prefersPortrait.Get() != mRootLoadedAsPortrait) {
         prefersPortrait.Set(mRootLoadedAsPortrait);
-        PlayerPrefs::Save();
+        Preferences::Save();
     }
     ScreenSizeManager::SetAutoRotationEnabled(true, mRootLoadedAsPortrait);
 }

@@ -36,10 +36,12 @@ void MenuManagerConnector::WireSettings() {
     SoundController* sounds = &SoundController::Instance();
     page->OnMusicLevelChangedEvent.Subscribe(sounds, &SoundController::SetMusicLevel);
     page->OnSoundEffectLevelChangedEvent.Subscribe(sounds, &SoundController::SetSoundEffectLevel);
-    page->OnSetsitivityChangedEvent.Subscribe(this, [&player](float value) { player.ControllerSensitivity.Set(value); });
+    page->OnSetsitivityChangedEvent.Subscribe(this,
+                                              [&player](float value) { player.ControllerSensitivity.Set(value); });
     page->OnLanguageChangedEvent.Subscribe(this, &MenuManagerConnector::OnLanguageChanged);
-    page->OnControllerChangedEvent.Subscribe(
-        this, [&player](int index) { player.ControllerMode.Set(index * 2 + (player.AutomaticThrottle.Get() ? 1 : 0)); });
+    page->OnControllerChangedEvent.Subscribe(this, [&player](int index) {
+        player.ControllerMode.Set(index * 2 + (player.AutomaticThrottle.Get() ? 1 : 0));
+    });
     page->OnUnitsChangedEvent.Subscribe(this, [this, &player](int units) {
         player.Units.Set(units);
         SetCarrierRaceInfo();

@@ -106,11 +106,26 @@ void MenuManager::InitializeAnimationEnablers() {
 }
 
 void MenuManager::HidePanelsAtStart() {
-    for (const auto& panel :
-         {LeftMenuBackGround, ModeSelectionMenu, TrackSelectionMenu, CarrierSelectionMenu, ScenerioOptionsMenu,
-          MultiplayerSearchingMenu, BackButton, GarageUpMenu, GarageDownMenu, GarageLeftMenu, GarageChangeCarButtons,
-          GaragePerformanceRating, GarageTuningMainMenu, GarageUnlockMenu, GarageTestVehicleMenu, SettingsMenu,
-          GameServicesMenu, StatsMenu, GiftsMenu, WatchVideoButton}) {
+    for (const auto& panel : {LeftMenuBackGround,
+                              ModeSelectionMenu,
+                              TrackSelectionMenu,
+                              CarrierSelectionMenu,
+                              ScenerioOptionsMenu,
+                              MultiplayerSearchingMenu,
+                              BackButton,
+                              GarageUpMenu,
+                              GarageDownMenu,
+                              GarageLeftMenu,
+                              GarageChangeCarButtons,
+                              GaragePerformanceRating,
+                              GarageTuningMainMenu,
+                              GarageUnlockMenu,
+                              GarageTestVehicleMenu,
+                              SettingsMenu,
+                              GameServicesMenu,
+                              StatsMenu,
+                              GiftsMenu,
+                              WatchVideoButton}) {
         mSlides.Hide(panel, 0);
     }
     HideSummary(0);

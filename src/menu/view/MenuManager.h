@@ -206,7 +206,7 @@ private:
     FadeAnimatedEnable mFilterFade, mHighlightFade, mWelcomeFade;
     Transition mBackGroundFade;
     DelayedInvoke mMarkMove, mInvitedSearch;
-    Scenario mChosen; ///< The summary's tiles follow it once they have moved out of sight.
+    Scenario mChosen;      ///< The summary's tiles follow it once they have moved out of sight.
     std::string mRoomCode; ///< Of the last search.
     Action mNextButtonOverrideFunction;
     VehicleInfo* mLoadedVehicleInfo = nullptr; ///< The car table's records last as long as the run.

@@ -90,8 +90,9 @@ void MenuManager::OnMoreGamesButtonClicked() {
     constexpr float LeaveDelay = 0.3f;
     PlayButtonSound();
     UIMessageBox::Instance().ShowWithTwoButton(
-        {}, Say::LeaveToMoreGames() + "\n\n" + Say::DoYouWantToContinue(), Say::Yes(), Say::No(),
-        [this] { DelayedInvoke(this, LeaveDelay, [] { Links::Open(QIVStringKeys::Instance().TarnwickAndroidLink); }); });
+        {}, Say::LeaveToMoreGames() + "\n\n" + Say::DoYouWantToContinue(), Say::Yes(), Say::No(), [this] {
+            DelayedInvoke(this, LeaveDelay, [] { Links::Open(QIVStringKeys::Instance().TarnwickAndroidLink); });
+        });
 }
 
 void MenuManager::OnShareButtonClicked() {

@@ -6,13 +6,13 @@
 #include "foundation/config/Game.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "localisation/LocalizedStringBuilder.h"
-#include "ui/controls/ToggleAnimation.h"
-#include "ui/controls/ToggleOnOff.h"
 #include "menu/view/Choices.h"
 #include "menu/view/MenuManager.h"
 #include "menu/view/WidgetSetters.h"
 #include "player/GameScenario.h"
 #include "player/VehicleInfo.h"
+#include "ui/controls/ToggleAnimation.h"
+#include "ui/controls/ToggleOnOff.h"
 #include "ui/dialogs/UIMessageBox.h"
 
 namespace vx {
@@ -209,7 +209,8 @@ void MenuManager::RefreshLocks() {
     show(EveningPurchaseWidget, EveningPriceLabel, Choices::EveningOf(mChosen.Level));
     show(NightPurchaseWidget, NightPriceLabel, Choices::NightOf(mChosen.Level));
     for (size_t time = 0; time < TimeOfDayPictures.size(); ++time) {
-        TimeOfDayPictures[time]->SetTexture(SpriteLibrary::Find(Choices::PictureOf(mChosen.Level, int(time)))->Source());
+        TimeOfDayPictures[time]->SetTexture(
+            SpriteLibrary::Find(Choices::PictureOf(mChosen.Level, int(time)))->Source());
     }
 }
 

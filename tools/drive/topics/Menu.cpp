@@ -1,6 +1,5 @@
 // The menu's state.
-#include "Session.h"
-#include "Vocabulary.h"
+#include "drive/Session.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"

@@ -16,7 +16,11 @@ constexpr Vec2 CardSize{208, 312};
 constexpr float PictureHeight = 152;
 
 Node Star(float x, std::vector<Ref<Widget>>& marks) {
-    return Icon("star", Theme::Well.WithAlpha(0.75f)).Add({Icon("star", Theme::Yellow).Fill().Bind(marks)}).Size(40).Top(6).Right(x);
+    return Icon("star", Theme::Well.WithAlpha(0.75f))
+        .Add({Icon("star", Theme::Yellow).Fill().Bind(marks)})
+        .Size(40)
+        .Top(6)
+        .Right(x);
 }
 
 Node Prize(Node emblem, Ref<Label>& amount, Node tick) {

@@ -4,6 +4,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "game/entry/QIVStringKeys.h"
 #include "menu/garage/GarageManager.h"
+#include "menu/rewards/FormulaEventMenu.h"
 
 namespace vx::screens {
 
@@ -44,6 +45,15 @@ Node Title(const MenuHost& host) {
     // clang-format on
 }
 
+Nodes EventCountdown(FormulaEventMenu& event) {
+    const auto caption = [](MenuText::Id id) {
+        return Text(Loc(id), Styles::Heading.Sized(20), Align::Left).Top().Height(28);
+    };
+    return {caption(MenuText::eStartsIn).Bind(event.EventButtonDescriptionStartsIn),
+            caption(MenuText::eEndsIn).Hidden().Bind(event.EventButtonDescriptionEndsIn),
+            Text("", Styles::Money.Sized(24), Align::Left).Bottom().Height(32).Bind(event.TimeLeftLabelOutside)};
+}
+
 Node LeftMenu(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const auto wobbles = [&menu](Object& gift) {
@@ -58,7 +68,7 @@ Node LeftMenu(const MenuHost& host) {
             .Left(24).Named("DailyGiftButton").OnClick(menu, &MenuManager::OnDailyBonusButtonCliced),
         InRow(host, 1, SideButton(Art(MenuSprites::Wheel), {SideCaption(Loc(MenuText::eLuckyWheel))}))
             .Left(24).Named("LuckyWheelButton").Bind(menu.LuckyWheelButton).OnClick(menu, &MenuManager::OnWheelSpinButtonClicked),
-        InRow(host, 2, SideButton(Icon("flag-checkered", Theme::Red), {Group().Named("Countdown")}))
+        InRow(host, 2, SideButton(Icon("flag-checkered", Theme::Red), EventCountdown(*menu.mFormula1EventMenu)))
             .Left(24).Named("EventButton").Bind(menu.FormulaEventButton).OnClick(menu, &MenuManager::OnFormulaEventModeButtonClicked),
     }).Left().Width(host.Portrait ? 688 : 464).Bind(menu.MainLeftMenu);
     // clang-format on
@@ -106,7 +116,8 @@ Node VideoButton(const MenuHost& host) {
 Node TopCorner(const MenuHost& host, Vec2 side, Nodes children) {
     const float inner = host.Portrait ? 8 : 232;
     Node corner = Fitted({336, 56}, std::move(children), side).Top(12).Height(56);
-    return side == Align::Left ? corner.SpanX(0, 0.5f).Left(20).Right(inner) : corner.SpanX(0.5f, 1).Left(inner).Right(20);
+    return side == Align::Left ? corner.SpanX(0, 0.5f).Left(20).Right(inner)
+                               : corner.SpanX(0.5f, 1).Left(inner).Right(20);
 }
 
 Node Player(const MenuHost& host) {

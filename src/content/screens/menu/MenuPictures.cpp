@@ -32,7 +32,10 @@ const ModeScene ModeScenes[] = {
     {1, 1, {{"NissanSkylineR34", Color::Hex(0x1E78F0), {0.1f, 9.2f}, 14}}},
     {2, 2, {{"AudiR8", Theme::Yellow, {-0.1f, 9.2f}, -15}}},
     {0, 1, {{"MazdaMx5", Color::Hex(0xF2F2F2), {-0.05f, 8.6f}, 163}}},
-    {2, 0, {{"VWScirocco", Color::Hex(0x3CD23C), {-0.7f, 10}, 186}, {"NissanSkylineR34", Color::Hex(0xFF6A14), {1.55f, 14}, 184}}},
+    {2,
+     0,
+     {{"VWScirocco", Color::Hex(0x3CD23C), {-0.7f, 10}, 186},
+      {"NissanSkylineR34", Color::Hex(0xFF6A14), {1.55f, 14}, 184}}},
 };
 
 Still Pose(const ModeScene& scene) {
@@ -65,12 +68,22 @@ void DrawWheel(Canvas& canvas) {
     canvas.Circle(Hub, 6).Fill(Theme::White);
 }
 
+void DrawEndlessLoop(Canvas& canvas) {
+    canvas.Arc({16, 32}, 11.5f, 45, 315).Arc({48, 32}, 11.5f, 135, -135).Close().Stroke(Theme::White, 6);
+}
+
 /// Two lanes with an arrow in each.
 void DrawWays(Canvas& canvas, bool twoWay) {
     for (const float x : {16.0f, 48.0f}) {
         const bool oncoming = twoWay && x < 32;
         const float tip = oncoming ? 58 : 6, neck = oncoming ? 38 : 26, tail = 64 - tip;
-        canvas.Polygon({{x, tip}, {x + 13, neck}, {x + 4.5f, neck}, {x + 4.5f, tail}, {x - 4.5f, tail}, {x - 4.5f, neck}, {x - 13, neck}});
+        canvas.Polygon({{x, tip},
+                        {x + 13, neck},
+                        {x + 4.5f, neck},
+                        {x + 4.5f, tail},
+                        {x - 4.5f, tail},
+                        {x - 4.5f, neck},
+                        {x - 13, neck}});
         canvas.Fill(oncoming ? Theme::Yellow : Theme::White);
     }
 }
@@ -113,7 +126,6 @@ void AddSprites() {
     Theme::AddSprites();
     constexpr std::pair<const char*, const char*> Aliases[] = {
         {Choices::Career, "icon:trophy"},
-        {Choices::Infinite, "icon:infinity"},
         {Choices::AgainstTime, "icon:timer"},
         {Choices::FreeRide, "icon:steering"},
         {Choices::Online, "icon:earth"},
@@ -132,6 +144,7 @@ void AddSprites() {
     for (const auto& [name, original] : Aliases) {
         SpriteLibrary::AddAlias(name, original);
     }
+    SpriteLibrary::Add(Choices::Infinite, {.Draw = DrawEndlessLoop});
     SpriteLibrary::Add(MenuSprites::Wheel, {.Draw = DrawWheel});
     SpriteLibrary::Add(Choices::Ways[0], {.Draw = [](Canvas& canvas) { DrawWays(canvas, false); }});
     SpriteLibrary::Add(Choices::Ways[1], {.Draw = [](Canvas& canvas) { DrawWays(canvas, true); }});

@@ -3,9 +3,11 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/MessageBoxScreen.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/garage/GarageScreen.h"
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuPictures.h"
+#include "content/screens/rewards/Rewards.h"
 #include "game/settings/SettingsMenuManager.h"
 #include "menu/career/MenuCarrierManager.h"
 #include "menu/connector/MenuManagerConnector.h"
@@ -57,10 +59,12 @@ MenuManagerConnector& BuildMenuRoot(Object& sounds, bool portrait) {
                         .Overlays = Build(root, Group().Named("Overlays").Depth(OverlayDepth)),
                         .PopUps = Build(root, Group().Named("PopUps").Depth(PopUpDepth)),
                         .Portrait = portrait};
+    Build(host.Overlays, {Dimmer().Bind(menu.FilterSprite), Settings(host)});
+    BuildDialogs(host);
+    BuildRewards(host);
     Build(host.Pages, MainPage(host));
     Build(host.Pages, RaceSummary(host));
     Build(host.Pages, {ModePage(host), RoadPage(host), CareerPage(host), OptionsPage(host), SearchPage(host)});
-    Build(host.Overlays, {Dimmer().Bind(menu.FilterSprite), Settings(host)});
     BuildGarage(host);
     Build(belowBanner, MenuBars(host));
     BuildMessageBox(root, &sounds);

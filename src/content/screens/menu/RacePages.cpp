@@ -5,9 +5,9 @@
 #include "foundation/config/Switches.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/connector/MenuPurchaseManager.h"
-#include "ui/controls/ToggleAnimation.h"
 #include "menu/pages/ModeSelectionLayout.h"
 #include "menu/view/Choices.h"
+#include "ui/controls/ToggleAnimation.h"
 
 namespace vx::screens {
 
@@ -42,7 +42,8 @@ constexpr Option OpponentOptions[] = {
 
 /// A page laid out for one size, under its title if it has one.
 Node Page(const MenuHost& host, Nodes children, std::optional<MenuText::Id> title = {}) {
-    Node page = PageArea(host, {Fitted(host.Portrait ? Vec2{664, 720} : Vec2{1200, 392}, std::move(children)).Fill(28, 0)});
+    Node page =
+        PageArea(host, {Fitted(host.Portrait ? Vec2{664, 720} : Vec2{1200, 392}, std::move(children)).Fill(28, 0)});
     if (title) {
         const auto slash = [](float left) {
             return Art(Sprites::Solid, {.Tint = Theme::Yellow, .Slant = Theme::Slant}).Left(left).Size(12, 48);
@@ -72,7 +73,8 @@ std::function<Vec2(int)> InLine(int count, Vec2 pitch) {
 }
 
 /// A mode's or a road's button also tells the controller and moves the frame, if the view takes the click.
-Action TurnsPage(const MenuHost& host, Choose choose, const char* sprite, const Option& option, Toggles& toggles, int i) {
+Action TurnsPage(const MenuHost& host, Choose choose, const char* sprite, const Option& option, Toggles& toggles,
+                 int i) {
     return [&menu = host.Menu, &connector = *host.Controllers.Get<Connector>(), &toggles, choose, sprite, option, i] {
         const auto before = menu.MenuState();
         (menu.*choose)(sprite);
@@ -115,8 +117,10 @@ Node Times(const MenuHost& host) {
                           .OnClick(SetsOption(menu, &MenuManager::OnCommonTimeOfDayClicked, Choices::Times[i],
                                               menu.TimeOfDays, i))});
     });
-    cards[1].Add({Lock(host, "Evening", &Shop::OnPurchaseEvenningClicked, menu.EveningPurchaseWidget, menu.EveningPriceLabel)});
-    cards[2].Add({Lock(host, "Midnight", &Shop::OnPurchaseNightClicked, menu.NightPurchaseWidget, menu.NightPriceLabel)});
+    cards[1].Add(
+        {Lock(host, "Evening", &Shop::OnPurchaseEvenningClicked, menu.EveningPurchaseWidget, menu.EveningPriceLabel)});
+    cards[2].Add(
+        {Lock(host, "Midnight", &Shop::OnPurchaseNightClicked, menu.NightPurchaseWidget, menu.NightPriceLabel)});
     const Vec2 size = host.Portrait ? Vec2{208, 288} : Vec2{384, 232};
     return ChoiceGroup(menu.TimeOfDays, size, InLine(3, {size.x + Gap, 0}), cards).Top().Height(size.y);
 }
@@ -124,7 +128,8 @@ Node Times(const MenuHost& host) {
 Node Ways(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const Nodes tiles = Repeat(2, [&](int i) {
-        return RecordTile(Choices::Ways[i], WayOptions[i], MenuText::eHighScore, i ? menu.TwoWayHighScore : menu.OneWayHighScore)
+        return RecordTile(Choices::Ways[i], WayOptions[i], MenuText::eHighScore,
+                          i ? menu.TwoWayHighScore : menu.OneWayHighScore)
             .OnClick(SetsOption(menu, &MenuManager::OnCommonWayTypeClicked, Choices::Ways[i], menu.WayTypes, i));
     });
     const Vec2 size{host.Portrait ? 320 : 280, 136};
@@ -145,7 +150,8 @@ Node Opponents(const MenuHost& host) {
     });
     const Vec2 size = host.Portrait ? Vec2{480, 120} : Vec2{384, 136};
     const Vec2 pitch = host.Portrait ? Vec2{0, -size.y - Gap} : Vec2{size.x + Gap, 0};
-    return ChoiceGroup(menu.MultiplayerRaceTypes, size, InLine(count, pitch), tiles).Bind(menu.MultiplayerRaceTypeWidget);
+    return ChoiceGroup(menu.MultiplayerRaceTypes, size, InLine(count, pitch), tiles)
+        .Bind(menu.MultiplayerRaceTypeWidget);
 }
 
 Node Traffic(const MenuHost& host) {
@@ -164,7 +170,8 @@ Node Spinner(MenuManager& menu, float side, Color tint, float seconds, float tur
         .Size(side)
         .Then([&menu, seconds, turn](Object& ring) {
             const TweenTiming timing{.Seconds = seconds, .Repeat = TweenRepeat::eLoop};
-            menu.MultiplayerSearchingAnimations.emplace_back(ring.Add<RotationTween>(Vec3{0}, Vec3{0, 0, turn}, timing));
+            menu.MultiplayerSearchingAnimations.emplace_back(
+                ring.Add<RotationTween>(Vec3{0}, Vec3{0, 0, turn}, timing));
         });
 }
 
@@ -174,11 +181,13 @@ Node ModePage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const Nodes cards = Repeat(std::size(ModeOptions), [&](int i) {
         const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant});
-        const Node emblem = Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
+        const Node emblem =
+            Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
         return PictureCard(Photo({.Source = MenuPictures::ModeRoad(i)}, {cars}), Loc(ModeOptions[i].Caption),
                            {Node(emblem).Left(28).Top(12).Size(56)})
             .Named(ModeOptions[i].Name)
-            .OnClick(TurnsPage(host, &MenuManager::OnModeClicked, Choices::Modes[i], ModeOptions[i], menu.RaceModes, i));
+            .OnClick(
+                TurnsPage(host, &MenuManager::OnModeClicked, Choices::Modes[i], ModeOptions[i], menu.RaceModes, i));
     });
     Node group = Group();
     if (host.Portrait) {
@@ -187,14 +196,16 @@ Node ModePage(const MenuHost& host) {
             menu.RaceModes.back()->Owner().SetActive(Config::Game::Multiplayer::MultiplayerEnabled());
         });
     } else {
-        group = ChoiceGroup(menu.RaceModes, {224, 384}, InLine(5, {240, 0}), cards).With<ModeSelectionLayout>([&menu](auto& row) {
-            row.spacing4 = 264;
-            row.spacing5 = 240;
-            const std::array slots{&row.carrierMode, &row.infiniteMode, &row.timeAgainstMode, &row.freeMode, &row.multiplayerMode};
-            for (size_t i = 0; i < slots.size(); ++i) {
-                *slots[i] = menu.RaceModes[i]->Owner();
-            }
-        });
+        group = ChoiceGroup(menu.RaceModes, {224, 384}, InLine(5, {240, 0}), cards)
+                    .With<ModeSelectionLayout>([&menu](auto& row) {
+                        row.spacing4 = 264;
+                        row.spacing5 = 240;
+                        const std::array slots{&row.carrierMode, &row.infiniteMode, &row.timeAgainstMode, &row.freeMode,
+                                               &row.multiplayerMode};
+                        for (size_t i = 0; i < slots.size(); ++i) {
+                            *slots[i] = menu.RaceModes[i]->Owner();
+                        }
+                    });
     }
     return Page(host, {group}, MenuText::eRaceMode).Named("ModePage").Bind(menu.ModeSelectionMenu);
 }
@@ -205,9 +216,11 @@ Node RoadPage(const MenuHost& host) {
         // Each at the hour that suits it best.
         return Group({PictureCard(Photo({.Source = MenuPictures::Road(i, i)}), Loc(RoadOptions[i].Caption))
                           .Named(RoadOptions[i].Name)
-                          .OnClick(TurnsPage(host, &MenuManager::OnLevelClicked, Choices::Roads[i], RoadOptions[i], menu.Levels, i))});
+                          .OnClick(TurnsPage(host, &MenuManager::OnLevelClicked, Choices::Roads[i], RoadOptions[i],
+                                             menu.Levels, i))});
     });
-    cards[1].Add({Lock(host, "Desert", &Shop::OnPurchaseDesertClicked, menu.DesertPurchaseWidget, menu.DesertPriceLabel)});
+    cards[1].Add(
+        {Lock(host, "Desert", &Shop::OnPurchaseDesertClicked, menu.DesertPurchaseWidget, menu.DesertPriceLabel)});
     cards[2].Add({Lock(host, "City", &Shop::OnPurchaseCityClicked, menu.CityPurchaseWidget, menu.CityPriceLabel)});
     const Node group = host.Portrait ? ChoiceGroup(menu.Levels, {648, 228}, InLine(3, {0, -244}), cards)
                                      : ChoiceGroup(menu.Levels, {384, 384}, InLine(3, {400, 0}), cards);
@@ -217,11 +230,13 @@ Node RoadPage(const MenuHost& host) {
 Node OptionsPage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const Vec2 extra = host.Portrait ? Vec2{480, 112} : Vec2{288, 136};
-    const Nodes offline{Ways(host), NitroOffer(host, menu.OptionsNitroOnOff).Size(extra.x, extra.y).Bind(menu.UseNitroWidget),
+    const Nodes offline{Ways(host),
+                        NitroOffer(host, menu.OptionsNitroOnOff).Size(extra.x, extra.y).Bind(menu.UseNitroWidget),
                         Traffic(host).Size(extra.x, extra.y)};
     const Node line = host.Portrait ? Column({.Gap = Gap, .Justify = 0, .Reflows = true}, offline)
                                     : Row({.Gap = Gap, .Reflows = true}, offline);
-    const Node lower = Group({line, Opponents(host)}).Bottom().Height(host.Portrait ? 400 : 136).X(host.Portrait ? 0 : -16);
+    const Node lower =
+        Group({line, Opponents(host)}).Bottom().Height(host.Portrait ? 400 : 136).X(host.Portrait ? 0 : -16);
     return Page(host, {Times(host), lower}).Named("OptionsPage").Bind(menu.ScenerioOptionsMenu);
 }
 

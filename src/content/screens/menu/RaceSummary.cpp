@@ -19,9 +19,7 @@ Node Backdrop(const MenuHost& host) {
     // clang-format on
 }
 
-Node TileAt(int place, Node picture) {
-    return Group({picture}).Left(Tile * float(place)).Width(Tile);
-}
+Node TileAt(int place, Node picture) { return Group({picture}).Left(Tile * float(place)).Width(Tile); }
 
 /// A choice's emblem, behind the slash that parts it from the tile before.
 Node Emblem(int place, Ref<Sprite>& sprite, Vec2 size = Vec2{64}) {
@@ -29,9 +27,13 @@ Node Emblem(int place, Ref<Sprite>& sprite, Vec2 size = Vec2{64}) {
     return TileAt(place, Art("", {}, {Node(slash).X(-Tile / 2 + 12)}).Size(size.x, size.y).X(4).Bind(sprite));
 }
 
-Node Line(int row, Node text, float right = 24) { return text.Left(32).Right(right).Top(12 + 28 * float(row) + (row ? 4 : 0)).Height(row ? 26 : 30); }
+Node Line(int row, Node text, float right = 24) {
+    return text.Left(32).Right(right).Top(12 + 28 * float(row) + (row ? 4 : 0)).Height(row ? 26 : 30);
+}
 
-Node Name(const Words& words) { return Line(0, Text(words, Styles::Heading.Sized(26).Tinted(Theme::Yellow), Align::Left)); }
+Node Name(const Words& words) {
+    return Line(0, Text(words, Styles::Heading.Sized(26).Tinted(Theme::Yellow), Align::Left));
+}
 
 Node Detail(int row, const Words& words, float right = 24) {
     return Line(row, Text(words, Styles::Caption.Sized(20), Align::Left), right);
@@ -81,7 +83,8 @@ Nodes Descriptions(MenuManager& menu, float start, float onlineLead) {
 
 /// A band that lies beyond the right edge, but for its first `showing` units.
 Node Strip(float showing, Nodes children) {
-    children.insert(children.begin(), Art(Sprites::Solid, {.Tint = Band, .Slant = Theme::Slant}).Left(showing > 0 ? -24 : 12).Right());
+    children.insert(children.begin(),
+                    Art(Sprites::Solid, {.Tint = Band, .Slant = Theme::Slant}).Left(showing > 0 ? -24 : 12).Right());
     return Group(std::move(children)).Right(showing - StripLength).Width(StripLength);
 }
 
@@ -108,7 +111,10 @@ Node DescriptionStrip(MenuManager& menu) {
 Node Steps(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const auto step = [](MenuText::Id name, float place, Ref<Label>& label) {
-        return Text(Loc(name), Styles::Heading.Sized(26)).Size(StepPitch - 24, 36).At(StepPitch * place, -10).Bind(label);
+        return Text(Loc(name), Styles::Heading.Sized(26))
+            .Size(StepPitch - 24, 36)
+            .At(StepPitch * place, -10)
+            .Bind(label);
     };
     // clang-format off
     Node steps = Fitted({3 * StepPitch, 72}, {

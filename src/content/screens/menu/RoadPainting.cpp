@@ -24,9 +24,30 @@ struct Hour {
 };
 
 constexpr Hour Hours[] = {
-    {Color::Hex(0x1560CC), Color::Hex(0x58A8F0), Color::Hex(0xD4ECFA), Colors::White, Color::Hex(0xFFFBE0), Color::Hex(0xFFFFFF, 0.85f), {400, 96}, 20},
-    {Color::Hex(0x2C2468), Color::Hex(0xD8507C), Color::Hex(0xFFB45C), Color::Hex(0xB87C84), Color::Hex(0xFFF0B0), Color::Hex(0xFFB898, 0.6f), {322, 238}, 38},
-    {Color::Hex(0x050820), Color::Hex(0x18205C), Color::Hex(0x4C4C9C), Color::Hex(0x3C4880), Color::Hex(0xE4ECFF), Color::Hex(0x5060A8, 0.3f), {332, 168}, 15},
+    {Color::Hex(0x1560CC),
+     Color::Hex(0x58A8F0),
+     Color::Hex(0xD4ECFA),
+     Colors::White,
+     Color::Hex(0xFFFBE0),
+     Color::Hex(0xFFFFFF, 0.85f),
+     {400, 96},
+     20},
+    {Color::Hex(0x2C2468),
+     Color::Hex(0xD8507C),
+     Color::Hex(0xFFB45C),
+     Color::Hex(0xB87C84),
+     Color::Hex(0xFFF0B0),
+     Color::Hex(0xFFB898, 0.6f),
+     {322, 238},
+     38},
+    {Color::Hex(0x050820),
+     Color::Hex(0x18205C),
+     Color::Hex(0x4C4C9C),
+     Color::Hex(0x3C4880),
+     Color::Hex(0xE4ECFF),
+     Color::Hex(0x5060A8, 0.3f),
+     {332, 168},
+     15},
 };
 
 class Painter {
@@ -52,7 +73,8 @@ private:
     }
 
     void Glow(Vec2 centre, float radius, Color colour) {
-        const Brush halo = Brush::Radial(centre, radius, {{0, colour}, {0.3f, colour.WithAlpha(colour.A * 0.35f)}, {1, colour.WithAlpha(0)}});
+        const Brush halo = Brush::Radial(
+            centre, radius, {{0, colour}, {0.3f, colour.WithAlpha(colour.A * 0.35f)}, {1, colour.WithAlpha(0)}});
         mCanvas.Circle(centre, radius).Fill(halo);
     }
 
@@ -71,8 +93,10 @@ private:
             const Vec2 place{Between(0, Side), 40 + 24 * float(i)};
             const float length = Between(70, 150) - 6 * float(i), height = length / 11;
             mCanvas.RoundedRect({place.x - length / 2, place.y, length, height}, height / 2);
-            mCanvas.RoundedRect({place.x - length / 3, place.y - height * 0.7f, length / 2, height * 1.4f}, height * 0.7f);
-            mCanvas.Fill(Brush::Linear({0, place.y - height}, {0, place.y + height}, {{0, mHour.Cloud}, {1, mHour.Cloud.WithAlpha(mHour.Cloud.A * 0.4f)}}));
+            mCanvas.RoundedRect({place.x - length / 3, place.y - height * 0.7f, length / 2, height * 1.4f},
+                                height * 0.7f);
+            mCanvas.Fill(Brush::Linear({0, place.y - height}, {0, place.y + height},
+                                       {{0, mHour.Cloud}, {1, mHour.Cloud.WithAlpha(mHour.Cloud.A * 0.4f)}}));
         }
     }
 
@@ -83,13 +107,15 @@ private:
             const float pass = 0.2f + 0.8f * glm::smoothstep(10.0f, 200.0f, std::abs(x - Middle - 12));
             mCanvas.LineTo({x, Middle - pixels * pass * height(x)});
         }
-        mCanvas.LineTo({Side, Middle + 1}).Fill(Brush::Linear({0, Middle - pixels}, {0, Middle}, {{0, Lit(hex, z)}, {1, Lit(hex, z * 1.7f)}}));
+        mCanvas.LineTo({Side, Middle + 1})
+            .Fill(Brush::Linear({0, Middle - pixels}, {0, Middle}, {{0, Lit(hex, z)}, {1, Lit(hex, z * 1.7f)}}));
     }
 
     /// Flat on the ground, between two x and two z.
     void Patch(float left, float right, float from, float to, uint32_t hex) {
         mCanvas.Polygon({At(left, 0, from), At(right, 0, from), At(right, 0, to), At(left, 0, to)});
-        mCanvas.Fill(Brush::Linear({0, Middle}, {0, Side}, {{0, Lit(hex, 700)}, {0.08f, Lit(hex, 200)}, {0.6f, Lit(hex, 0)}}));
+        mCanvas.Fill(
+            Brush::Linear({0, Middle}, {0, Side}, {{0, Lit(hex, 700)}, {0.08f, Lit(hex, 200)}, {0.6f, Lit(hex, 0)}}));
     }
 
     void Ground(uint32_t land, uint32_t streaks, uint32_t verge) {
@@ -138,7 +164,9 @@ private:
     }
 
     void Highway() {
-        const auto peaks = [](float x) { return 1 - 0.55f * std::abs(std::sin(x * 0.017f + 1)) - 0.2f * std::abs(std::sin(x * 0.047f)); };
+        const auto peaks = [](float x) {
+            return 1 - 0.55f * std::abs(std::sin(x * 0.017f + 1)) - 0.2f * std::abs(std::sin(x * 0.047f));
+        };
         Ridge(0x48649C, 500, 170, peaks);
         Ridge(0x3C8848, 260, 70, [](float x) { return 0.7f + 0.3f * std::sin(x * 0.021f); });
         Ground(0x62A83C, 0x549A38, 0x9C9878);
@@ -152,7 +180,8 @@ private:
             for (float z = 120; z > 8; z -= 3) {
                 Post(x, z, 0, 0.6f, 0.1f, 0x606874);
             }
-            mCanvas.Polygon({At(x, 0.45f, 8), At(x, 0.75f, 8), At(x, 0.75f, 600), At(x, 0.45f, 600)}).Fill(Lit(0xD4DAE4, 30));
+            mCanvas.Polygon({At(x, 0.45f, 8), At(x, 0.75f, 8), At(x, 0.75f, 600), At(x, 0.45f, 600)})
+                .Fill(Lit(0xD4DAE4, 30));
         }
         for (float z = 140; z > 20; z -= 28) {
             Lamp(-1, z);
@@ -170,9 +199,10 @@ private:
 
     void Mesa(float x, float z, float width, float height) {
         const auto outline = [&]() -> Canvas& {
-            return mCanvas.Polygon({At(x - width, 0, z), At(x - width * 0.56f, height * 0.42f, z), At(x - width * 0.5f, height * 0.94f, z),
-                                    At(x - width * 0.1f, height, z), At(x + width * 0.44f, height * 0.97f, z),
-                                    At(x + width * 0.52f, height * 0.45f, z), At(x + width, 0, z)});
+            return mCanvas.Polygon({At(x - width, 0, z), At(x - width * 0.56f, height * 0.42f, z),
+                                    At(x - width * 0.5f, height * 0.94f, z), At(x - width * 0.1f, height, z),
+                                    At(x + width * 0.44f, height * 0.97f, z), At(x + width * 0.52f, height * 0.45f, z),
+                                    At(x + width, 0, z)});
         };
         mCanvas.Save();
         outline().Clip().Paint(Lit(0xC85A2C, z));
@@ -198,9 +228,12 @@ private:
         constexpr float PoleX = -7.5f, PolePitch = 22;
         for (float z = 9 * PolePitch; z > 1; z -= PolePitch) {
             Post(PoleX, z, 0, 6.5f, 0.2f, 0x4A3024);
-            mCanvas.Line(At(PoleX - 0.9f, 6, z), At(PoleX + 0.9f, 6, z)).Stroke(Lit(0x4A3024, z), 0.14f * PixelsPerMetre(z));
+            mCanvas.Line(At(PoleX - 0.9f, 6, z), At(PoleX + 0.9f, 6, z))
+                .Stroke(Lit(0x4A3024, z), 0.14f * PixelsPerMetre(z));
             const Vec2 sag = At(PoleX + 0.8f, 5.3f, z - PolePitch * 0.4f);
-            mCanvas.MoveTo(At(PoleX + 0.8f, 6, z)).CurveTo(sag, sag, At(PoleX + 0.8f, 6, std::max(z - PolePitch, 8.0f))).Stroke(Lit(0x302020, z), 0.8f);
+            mCanvas.MoveTo(At(PoleX + 0.8f, 6, z))
+                .CurveTo(sag, sag, At(PoleX + 0.8f, 6, std::max(z - PolePitch, 8.0f)))
+                .Stroke(Lit(0x302020, z), 0.8f);
         }
     }
 
@@ -212,11 +245,13 @@ private:
         const auto front = [&](float along, float y) { return At(side * (x + along), y, z); };
         const auto flank = [&](float along, float y) { return At(side * x, y, z + along); };
         const auto face = [&](const auto& on, float length, float shade) {
-            mCanvas.Polygon({on(0, 0), on(length, 0), on(length, height), on(0, height)}).Fill(Math::Lerp(Lit(wall, z), Lit(0x101830, z), shade));
+            mCanvas.Polygon({on(0, 0), on(length, 0), on(length, height), on(0, height)})
+                .Fill(Math::Lerp(Lit(wall, z), Lit(0x101830, z), shade));
             for (float y = 1; y < height - Storey; y += Storey) {
                 for (float along = 0.8f; along < length - 1.5f; along += 2.2f) {
                     const bool lit = Between(0, 1) < 0.27f * float(mTime);
-                    mCanvas.Polygon({on(along, y), on(along + 1.4f, y), on(along + 1.4f, y + 1.7f), on(along, y + 1.7f)});
+                    mCanvas.Polygon(
+                        {on(along, y), on(along + 1.4f, y), on(along + 1.4f, y + 1.7f), on(along, y + 1.7f)});
                     mCanvas.Fill(lit ? LampLight : Lit(0x284068, z).WithAlpha(0.7f));
                 }
             }
