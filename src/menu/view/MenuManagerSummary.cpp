@@ -154,7 +154,13 @@ void MenuManager::NavigateToScenarioPage(Step step, float duration, float delay,
     const float wait = delay / 2 + (appears ? TimeToAppear : 0);
     const float fade = appears ? 0 : duration / 2;
     for (const auto& [other, anchor] : mStepAnchors) {
-        TweenedColorToTransition(LabelOf(other), other == step ? Colors::White : OtherStepTint, 2 * fade, delay);
+        Label& label = LabelOf(other);
+        const Color tint = other == step ? Colors::White : OtherStepTint;
+        if (label.Owner().IsActive()) {
+            TweenedColorToTransition(label, tint, 2 * fade, delay);
+        } else {
+            label.SetTint(tint);
+        }
     }
     const auto jump = [=, this] {
         SelectedScenarioModeHighlightSubWidget->SetWidth(LabelOf(step).PrintedSize().x + HighlightPadding);

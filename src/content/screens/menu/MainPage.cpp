@@ -30,7 +30,7 @@ Node SideCaption(const Words& words) { return Text(words, Styles::Heading.Sized(
 /// The side buttons stand in two columns: beside the car, or in portrait under it.
 Node InRow(const MenuHost& host, int row, Node button) {
     const float offset = SidePitch * float(row);
-    return host.Portrait ? button.Bottom(136 + offset) : button.Top(216 + offset);
+    return host.Portrait ? button.Width(320).Bottom(128 + offset) : button.Top(216 + offset);
 }
 
 Node Title(const MenuHost& host) {
@@ -87,8 +87,6 @@ Node RightMenu(const MenuHost& host) {
         garage,
         InRow(host, 0, SideButton(Icon("trophy", Theme::Yellow), {SideCaption(Loc(MenuText::eLeaderboards))}))
             .Right(24).Named("ServicesButton").OnClick(menu, &MenuManager::OnGameServicesButtonClicked),
-        InRow(host, 1, SideButton(Art(Sprites::Cash), {SideCaption(Loc(MenuText::eFollowUs))}))
-            .Right(24).Named("FreeCashButton").OnClick(menu, &MenuManager::OnGiftsButtonClicked),
         // A link that has no address gets no button.
         Row({.Gap = 8, .Justify = 1, .Reflows = true}, {
             IconButton("share-variant").Named("ShareButton").Size(56).Hidden(links.VortaxaAndroidLink.empty())
@@ -103,7 +101,7 @@ Node RightMenu(const MenuHost& host) {
 Node VideoButton(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     // clang-format off
-    return InRow(host, 2, SideButton(Icon("movie", Theme::Blue), {
+    return InRow(host, 1, SideButton(Icon("movie", Theme::Blue), {
         Text("", Styles::Heading.Sized(20), Align::Left).Top().Height(28).Bind(menu.WatchVideoLabel),
         Art(Sprites::Cash).Left().Bottom().Size(32).Bind(menu.WatchVideoDolarIcon),
         Art(Sprites::Coin).Left().Bottom(2).Size(28).Bind(menu.WatchVideoGoldIcon),
@@ -138,8 +136,9 @@ Node Player(const MenuHost& host) {
 Node Money(const MenuHost& host) {
     // clang-format off
     return TopCorner(host, Align::Right, {
-        Chip({.Value = &host.Menu.CashLabel}).Right(136).Width(192),
-        Chip({.Icon = Sprites::Coin, .Value = &host.Menu.CoinLabel}).Right().Width(128),
+        IconButton("plus", Theme::Green).Named("FreeCashButton").Left().Size(44).OnClick(host.Menu, &MenuManager::OnGiftsButtonClicked),
+        Chip({.Value = &host.Menu.CashLabel}).Right(120).Width(168),
+        Chip({.Icon = Sprites::Coin, .Value = &host.Menu.CoinLabel}).Right().Width(112),
     }).Bind(host.Menu.MoneyGroup);
     // clang-format on
 }
@@ -156,7 +155,7 @@ Nodes MainPage(const MenuHost& host) {
         LeftMenu(host),
         RightMenu(host),
         VideoButton(host),
-        InRow(host, 3, SideButton(Icon("star", Violet), {SideCaption(Loc(MenuText::eRateUs))}))
+        InRow(host, 2, SideButton(Icon("star", Violet), {SideCaption(Loc(MenuText::eRateUs))}))
             .Right(24).Named("RateUsButton").Bind(menu.RateUsButton).OnClick(menu, &MenuManager::OnRateUsButtonClicked),
         Group({Text(Loc(MenuText::eContinue), Styles::Title.Shadowed()).Bottom(48).Width(480)})
             .Named("Welcome").Bind(menu.PressAnyKeyToContinueWidget).OnClick(menu, &MenuManager::OnPressAnyKeyToContinueClicked),

@@ -22,6 +22,13 @@ protected:
     void HandleResize() override { Fit(); }
 };
 
+/// Shifts a part that lies above or below a slanted card's middle, so that their edges meet.
+void LeanWithCard(Widget& part) {
+    const float lean = part.Owner().LocalPosition().y * CardSlant;
+    part.SetAnchorOffset(AnchorSide::eLeft, lean);
+    part.SetAnchorOffset(AnchorSide::eRight, lean);
+}
+
 } // namespace
 
 Node Fitted(Vec2 size, Nodes children, Vec2 alignment, float maxScale) {
@@ -37,22 +44,17 @@ Node Fitted(Vec2 size, Nodes children, Vec2 alignment, float maxScale) {
 }
 
 Node PageArea(const MenuHost& host, Nodes children) {
-    return Group(std::move(children)).Top(host.Portrait ? 336 : 208).Bottom(host.Portrait ? 192 : 120);
+    return Group(std::move(children)).Top(host.Portrait ? 336 : 208).Bottom(host.Portrait ? 208 : 120);
 }
 
 Node PictureCard(Node picture, const Words& caption, Nodes extras) {
     const Color shade = Theme::Night.WithAlpha(0.92f);
     // clang-format off
     return BareButton({
-        picture.Set<Picture>([](Picture& photo) { photo.Slant = CardSlant; }),
+        picture.Set<Picture>([](Picture& photo) { photo.Slant = CardSlant; }).Set<Widget>(LeanWithCard),
         Art(Sprites::Solid, {.Tint = shade, .Slant = CardSlant}, {
             Text(caption, Styles::Heading.Sized(32)).Fill(16, 2),
-        }).Bottom().Height(64).Then([](Object& foot) {
-            // It leans with the card, about the card's middle.
-            const float lean = foot.LocalPosition().y * CardSlant;
-            foot.Get<Widget>()->SetAnchorOffset(AnchorSide::eLeft, lean);
-            foot.Get<Widget>()->SetAnchorOffset(AnchorSide::eRight, lean);
-        }),
+        }).Bottom().Height(64).Set<Widget>(LeanWithCard),
         Group(std::move(extras)),
         Art(Sprites::Frame, {.Tint = Theme::White.WithAlpha(0.3f), .Slant = CardSlant}),
     }).Set<Button>([](Button& card) { card.PressedScale = 0.97f; });
@@ -62,8 +64,8 @@ Node PictureCard(Node picture, const Words& caption, Nodes extras) {
 Node LockCover(Ref<Label>& price) {
     // clang-format off
     return BareButton({
-        Art(Sprites::Solid, {.Tint = Theme::Night.WithAlpha(0.4f), .Slant = CardSlant}),
-        Icon("lock").Size(48).At(8, 68),
+        Art(Sprites::Solid, {.Tint = Theme::Night.WithAlpha(0.25f), .Slant = CardSlant}),
+        Art(Sprites::Disc, {.Tint = Theme::Glass}, {Icon("lock").Size(36)}).Size(56).At(8, 72),
         Art(Sprites::Rounded, {.Tint = Theme::Yellow, .Slant = Theme::Slant}, {
             IconText(Sprites::Cash, "0", Styles::Money.Tinted(Theme::Ink)).Fill(12, 4).Bind(price),
         }).Size(168, 48).At(2, 12),

@@ -101,8 +101,8 @@ Node RecordTile(const char* sprite, const Option& option, MenuText::Id record, R
     // clang-format off
     return TileButton({.Slant = CardSlant}, {
         Art(sprite).Left(20).Size(64),
-        Text(Loc(option.Caption), Styles::Heading, Align::Left).Left(96).Right(12).Height(60).Y(20),
-        Text(Loc(record), Styles::Small.Sized(18), Align::Left).Left(96).Right(12).Height(22).Y(-18),
+        Text(Loc(option.Caption), Styles::Heading, Align::Left).Left(96).Right(12).Height(56).Y(26),
+        Text(Loc(record), Styles::Small.Sized(18), Align::Left).Left(96).Right(12).Height(22).Y(-16),
         Text("-", Styles::Money.Sized(24), Align::Left).Left(96).Right(12).Height(28).Y(-42).Bind(value),
     }).Named(option.Name);
     // clang-format on
@@ -148,7 +148,7 @@ Node Opponents(const MenuHost& host) {
             .OnClick(SetsOption(menu, &MenuManager::OnCommonMultiplayerTypeClicked, Choices::Opponents[i],
                                 menu.MultiplayerRaceTypes, i));
     });
-    const Vec2 size = host.Portrait ? Vec2{480, 120} : Vec2{384, 136};
+    const Vec2 size = host.Portrait ? Vec2{632, 120} : Vec2{384, 136};
     const Vec2 pitch = host.Portrait ? Vec2{0, -size.y - Gap} : Vec2{size.x + Gap, 0};
     return ChoiceGroup(menu.MultiplayerRaceTypes, size, InLine(count, pitch), tiles)
         .Bind(menu.MultiplayerRaceTypeWidget);
@@ -183,8 +183,9 @@ Node ModePage(const MenuHost& host) {
         const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant});
         const Node emblem =
             Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
-        return PictureCard(Photo({.Source = MenuPictures::ModeRoad(i)}, {cars}), Loc(ModeOptions[i].Caption),
-                           {Node(emblem).Left(28).Top(12).Size(56)})
+        // A low card would hide the cars behind its caption.
+        const Node picture = Photo({.Source = MenuPictures::ModeRoad(i)}, {cars}).Top().Bottom(host.Portrait ? 64 : 0);
+        return PictureCard(picture, Loc(ModeOptions[i].Caption), {Node(emblem).Left(28).Top(12).Size(56)})
             .Named(ModeOptions[i].Name)
             .OnClick(
                 TurnsPage(host, &MenuManager::OnModeClicked, Choices::Modes[i], ModeOptions[i], menu.RaceModes, i));
@@ -213,8 +214,8 @@ Node ModePage(const MenuHost& host) {
 Node RoadPage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     Nodes cards = Repeat(std::size(RoadOptions), [&](int i) {
-        // Each at the hour that suits it best.
-        return Group({PictureCard(Photo({.Source = MenuPictures::Road(i, i)}), Loc(RoadOptions[i].Caption))
+        // The city looks its best at sunset.
+        return Group({PictureCard(Photo({.Source = MenuPictures::Road(i, i == 2 ? 1 : 0)}), Loc(RoadOptions[i].Caption))
                           .Named(RoadOptions[i].Name)
                           .OnClick(TurnsPage(host, &MenuManager::OnLevelClicked, Choices::Roads[i], RoadOptions[i],
                                              menu.Levels, i))});
@@ -229,7 +230,7 @@ Node RoadPage(const MenuHost& host) {
 
 Node OptionsPage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
-    const Vec2 extra = host.Portrait ? Vec2{480, 112} : Vec2{288, 136};
+    const Vec2 extra = host.Portrait ? Vec2{632, 112} : Vec2{288, 136};
     const Nodes offline{Ways(host),
                         NitroOffer(host, menu.OptionsNitroOnOff).Size(extra.x, extra.y).Bind(menu.UseNitroWidget),
                         Traffic(host).Size(extra.x, extra.y)};
@@ -250,7 +251,7 @@ Node SearchPage(const MenuHost& host) {
                 Spinner(menu, 152, Theme::Blue, 1.8f, 360),
                 Icon("earth").Size(96),
             }).Size(192).Y(64),
-            Text("", Styles::Title).Size(560, 56).Y(-80).Bind(menu.MultiplayerSearchingLabel),
+            Text("", Styles::Title).Size(528, 56).Y(-80).Bind(menu.MultiplayerSearchingLabel),
             Text("", Styles::Digits.Sized(40).Tinted(Theme::Yellow)).Size(200, 48).Y(-136).Hidden().Bind(menu.MultiplayerSearchingTimeLabel),
         }).Size(624, 376),
     }).Named("SearchPage").Bind(menu.MultiplayerSearchingMenu);

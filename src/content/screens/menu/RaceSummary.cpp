@@ -22,9 +22,9 @@ Node Backdrop(const MenuHost& host) {
 Node TileAt(int place, Node picture) { return Group({picture}).Left(Tile * float(place)).Width(Tile); }
 
 /// A choice's emblem, behind the slash that parts it from the tile before.
-Node Emblem(int place, Ref<Sprite>& sprite, Vec2 size = Vec2{64}) {
+Node Emblem(int place, Ref<Sprite>& sprite) {
     const Node slash = Art(Sprites::Solid, {.Tint = Theme::Hairline, .Slant = Theme::Slant}).Size(2, 72);
-    return TileAt(place, Art("", {}, {Node(slash).X(-Tile / 2 + 12)}).Size(size.x, size.y).X(4).Bind(sprite));
+    return TileAt(place, Art("", {}, {Node(slash).X(-Tile / 2 + 4)}).Size(60).X(8).Bind(sprite));
 }
 
 Node Line(int row, Node text, float right = 24) {
@@ -94,8 +94,8 @@ Node ChoiceStrip(const MenuHost& host) {
     Node strip = Strip(Tile, {
         TileAt(0, Art("").Size(152, 76).X(-6).Bind(menu.SeletedVehicleSprite)),
         Emblem(1, menu.SeletedModeSprite),
-        TileAt(2, Art("", {.Slant = Theme::Slant}).Size(120, 80).X(16).Bind(menu.SeletedLevelSprite)),
-        TileAt(3, Art("").Size(64).X(8).Bind(menu.SeletedOptions1Sprite)),
+        TileAt(2, Art("", {.Slant = Theme::Slant}).Size(128, 88).X(12).Bind(menu.SeletedLevelSprite)),
+        TileAt(3, Art("").Size(60).X(12).Bind(menu.SeletedOptions1Sprite)),
         Emblem(4, menu.SeletedOptions2Sprite),
         Emblem(5, menu.SeletedOptions3Sprite),
     }).Add(host.Portrait ? Nodes{} : Descriptions(menu, 5 * Tile, Tile)).Bind(menu.ScenarioSelectionInfo);
