@@ -27,10 +27,13 @@ int IndexOf(const std::string& key) { return GameScenario::Instance().GetVehicle
 
 bool MayDrive(const VehicleInfo* car) { return car && (car->Owned.Get() || car->TestMode); }
 
-/// A save may name a car that this edition does not have: the first car takes its place.
+/// A save may name a car that this edition does not have.
 std::string SavedCar() {
-    const std::string key = PlayerData::Instance().SelectedVehicleName.Get();
-    return IsListed(IndexOf(key)) ? key : Cars().front();
+    const Saved<std::string>& saved = PlayerData::Instance().SelectedVehicleName;
+    if (IsListed(IndexOf(saved.Get()))) {
+        return saved.Get();
+    }
+    return MayDrive(VehicleInfo::GetVehicleInfoByName(saved.Default())) ? saved.Default() : Cars().front();
 }
 
 } // namespace

@@ -127,8 +127,8 @@ void UIGarage::RefreshPerformance() {
 
 void UIGarage::RefreshUnits() {
     const bool miles = UsesMiles();
-    AccLabel->SetText(LocalizedStringBuilder::Acceleration() + (miles ? ". (30 - 95) :" : ". (50 - 150) :"));
-    BrakingLabel->SetText(LocalizedStringBuilder::Braking() + (miles ? " (95 - 30) :" : " (150 - 50) :"));
+    AccLabel->SetText(LocalizedStringBuilder::Acceleration() + (miles ? ".\n(30 - 95) :" : ".\n(50 - 150) :"));
+    BrakingLabel->SetText(LocalizedStringBuilder::Braking() + (miles ? "\n(95 - 30) :" : "\n(150 - 50) :"));
     TopSpeedLabelPF->SetText(miles ? "MPH" : "KMH");
     if (const auto& measured = Config::Game::PlayerVehiclePerformancedata.Get()) {
         PerfAccTimeLabel->SetText(FormatNumber(miles ? measured->AccTimeMil : measured->AccTime, "0.0"));

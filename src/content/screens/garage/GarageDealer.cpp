@@ -18,12 +18,12 @@ constexpr Vec2 CardSize{144, 88};
 // clang-format off
 Node CarCard(UIScrollClickItemManager& bar, UIGarage& page, const std::string& key, int index) {
     const auto mark = [](std::string_view icon, Color tint, std::string name) {
-        return Icon(icon, tint).Named(std::move(name)).Bottom(2).Size(20);
+        return Icon(icon, tint).Named(std::move(name)).Bottom(4).Size(20);
     };
-    return Card({.Tint = Color::Hex(0x27324A, 0.92f)}, {
+    return Card({.Tint = Color::Hex(0x27324A)}, {
         Art(Sprites::Glow, {.Tint = Theme::White.WithAlpha(0.22f), .Stretches = true}).Fill(4).Bottom(12),
-        Art(key).Top().Size(136, 68),
-        IconText(Sprites::Cash, "", Styles::Money.Sized(18)).Named("Price").Left(4).Right(4).Bottom(2).Height(22),
+        Art(key).Top(-2).Size(136, 68),
+        IconText(Sprites::Cash, "", Styles::Money.Sized(18)).Named("Price").Left(4).Right(4).Bottom(4).Height(22),
         mark("check", Theme::Green, "Owned"),
         mark("steering", Theme::Blue, "OnTest"),
         mark("gift", Theme::Yellow, "Gift"),

@@ -8,7 +8,7 @@ namespace vx::screens::garage {
 
 namespace {
 
-const TextStyle Note = Styles::Small.Sized(15);
+const TextStyle Note = {.Size = 15, .Tint = Theme::Muted, .Tracking = 0.01f, .Leading = 1.05f};
 const TextStyle Figure = Styles::Heading.Fitted(Overflow::eOneLine);
 const TextStyle Entry = Styles::Caption.Sized(19).Fitted(Overflow::eOneLine);
 
@@ -20,10 +20,10 @@ Node Measured(Node caption, Node value) {
 Node TestSpecs(UIGarage& page) {
     const TextStyle caption = Note.Fitted(Overflow::eWrap);
     const auto value = [](Ref<Label>& label) { return Text("-", Figure).Bind(label); };
-    return Row({.Gap = Gap}, {
-        Measured(Text("", caption).Bind(page.AccLabel), value(page.PerfAccTimeLabel)),
+    return Row({.Gap = 2}, {
+        Measured(Text("", caption).Bind(page.AccLabel), value(page.PerfAccTimeLabel)).Grow(1.15f),
         Measured(Text("", caption).Bind(page.BrakingLabel), value(page.PerfBrakeTimeLabel)),
-        Measured(Text(Loc(MenuText::eHandlingCaption), caption), value(page.PerfHandlingLabel)),
+        Measured(Text(Loc(MenuText::eHandlingCaption), caption), value(page.PerfHandlingLabel)).Grow(1.1f),
         Measured(Text(Loc(MenuText::eTopSpeedCaption), caption), Group({
             Text("-", Figure, Align::Right).SpanX(0, 0.57f).Bind(page.PerfTopSpeedLabel),
             Text("", Note, Align::Left).SpanX(0.6f, 1).Bottom(2).Bind(page.TopSpeedLabelPF),
@@ -35,10 +35,10 @@ Node SheetLine(Ref<Label>& label, const TextStyle& style = Entry) {
     return Text("", style, Align::Left).Grow().Bind(label);
 }
 
-Node SheetColumn(std::string_view icon, Nodes lines) {
+Node SheetColumn(Nodes lines) {
     return Group({
-        Icon(icon, Theme::Yellow).Size(22).Left(),
-        Column({.Gap = 0}, std::move(lines)).Left(28).Right(),
+        Block(Theme::Yellow.WithAlpha(0.7f)).Left(4).Width(2).Top(4).Bottom(4),
+        Column({.Gap = 0}, std::move(lines)).Left(Padding).Right(),
     });
 }
 
@@ -47,11 +47,11 @@ Node FactorySpecs(UIGarage& page) {
         return Row({.Gap = 4}, {Text("", Entry, Align::Left).Width(62).Bind(value), SheetLine(revs, Note)});
     };
     return Row({.Gap = 4}, {
-        SheetColumn("flash", {peak(page.PowerLabel, page.PowerRPM), peak(page.TorqueLabel, page.TorqueRPM)}).Grow(1.5f),
-        SheetColumn("engine", {
+        SheetColumn({peak(page.PowerLabel, page.PowerRPM), peak(page.TorqueLabel, page.TorqueRPM)}).Grow(1.3f),
+        SheetColumn({
             SheetLine(page.EngineSizeLabel), SheetLine(page.EngineCylinderLabel, Note), SheetLine(page.EngineTypelabel, Note),
-        }).Grow(1.15f),
-        SheetColumn("car", {
+        }).Grow(1.25f),
+        SheetColumn({
             SheetLine(page.MassLabel), SheetLine(page.DriveTerrainLabel, Note), SheetLine(page.TransmissionLabel, Note),
         }),
     });
@@ -83,7 +83,7 @@ Node LevelBar(MenuText::Id title, UIGarage::UpgradeWidgets& widgets, const char*
 
 Node RatingPanel(UIGarage& page) {
     return Card({.Tint = PanelTint, .Accent = Theme::Yellow}, {
-        Text(Loc(MenuText::ePerformanceRatingCaption), Note.Fitted(Overflow::eWrap)).Fill(Gap).Left(Padding).Bottom(72),
+        Text(Loc(MenuText::ePerformanceRatingCaption), Note.Fitted(Overflow::eWrap)).Fill(4, Gap).Left(10).Bottom(72),
         Text("-", Styles::Banner.Sized(60).Tinted(Theme::Yellow).Fitted(Overflow::eOneLine)).Named("Value")
             .Left(Padding).Right(Gap).Bottom(6).Height(68).Bind(page.PerformanceRatingValueLabel),
     }).Named("GarageRating").Blocking();

@@ -16,7 +16,7 @@ namespace vx::screens::garage {
 /// Between panels, and inside them.
 inline constexpr float Gap = 8;
 inline constexpr float Padding = 12;
-inline constexpr Color PanelTint = Color::Hex(0x111725, 0.86f);
+inline constexpr Color PanelTint = Color::Hex(0x131A2A, 0.94f);
 
 // Pictograms that the icon typeface lacks.
 inline constexpr const char* RimIcon = "garage-rim";
@@ -32,8 +32,9 @@ Node RatingPanel(UIGarage& page);
 Node SpecsPanel(UIGarage& page);
 Node BarsPanel(UIGarage& page);
 
-/// What can be done to a car that the player has, under five tabs: GarageWorkshop.cpp.
-Node WorkshopPanel(UIGarage& page, bool tabsAtSide);
+// What can be done to a car that the player has: GarageWorkshop.cpp.
+/// Five tabs, above their sections, or beside them in a wide panel.
+Node WorkshopPanel(UIGarage& page, bool isWide);
 
 // Choosing and getting a car: GarageDealer.cpp.
 Node CarBar(UIScrollClickItemManager& bar, UIGarage& page);

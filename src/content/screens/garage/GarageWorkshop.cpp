@@ -14,8 +14,6 @@ using Handler = void (UIGarage::*)();
 
 constexpr float TabSize = 56;
 constexpr size_t PlateLetters = 10;
-/// Saved paints are places on a picker of the spectrum's own size, so it is scaled rather than resized.
-constexpr float PickerScale = 2.0f / 3;
 
 // clang-format off
 Node Section(std::string name, Nodes children) {
@@ -27,7 +25,7 @@ Node UpgradeRow(UIGarage& page, std::string name, MenuText::Id title, std::strin
                 UIGarage::UpgradeWidgets& widgets, Handler buy) {
     constexpr Vec2 ButtonSize{128, 48};
     return Card({.Tint = Theme::Raised.WithAlpha(0.55f)}, {
-        Art(std::move(icon)).Left(10).Size(40),
+        Art(std::move(icon)).Left(12).Size(36),
         Text(Loc(title), Styles::Heading.Sized(22), Align::Left).Left(60).Right(Gap).Top(4).Height(28),
         Group({
             Text("", Styles::Caption.Sized(19).Tinted(Theme::Green), Align::Left).Top(2).Height(24).Bind(widgets.UpgradeLevel),
@@ -36,7 +34,8 @@ Node UpgradeRow(UIGarage& page, std::string name, MenuText::Id title, std::strin
         Group({
             PrimaryButton({.Icon = Sprites::Cash, .TextSize = 22, .Caption = &widgets.UpgradePrice})
                 .Named(std::move(name)).Fill().OnClick(page, buy).Bind(widgets.UpgradeButton),
-            Icon("check", Theme::Green).Size(40).Hidden().Bind(widgets.UpgratedSprite),
+            Card({.Tint = Color::Hex(0x1B5A34), .Slant = Theme::Slant}, {Icon("check").Size(36)})
+                .Named("Upgraded").Fill(-1).Hidden().Bind(widgets.UpgratedSprite),
         }).Right(Gap).Bottom(Gap).Size(ButtonSize.x, ButtonSize.y),
     });
 }
@@ -80,31 +79,39 @@ Node Tuning(UIGarage& page) {
     })});
 }
 
-Node Picker() {
+/// Saved paints are places on a picker of the spectrum's own size, so it is scaled rather than resized.
+Node Picker(float width) {
     return NodeOf<QIVColorPicker>("Picker", {
         Photo({.Source = PaintSpectrum::Picture(), .Fit = PictureFit::eStretch, .CornerRadius = 8}),
         Art(Sprites::Disc, {}, {
             Art(Sprites::RingThin, {.Tint = Theme::Ink}).Fill(-5),
             Art(Sprites::Ring).Fill(-3),
         }).Named("Thumb").Size(36),
-    }).Size(PaintSpectrum::Size.x, PaintSpectrum::Size.y).Scaled(PickerScale).Set<QIVColorPicker>([](QIVColorPicker& picker) {
+    }).Size(PaintSpectrum::Size.x, PaintSpectrum::Size.y).Scaled(width / PaintSpectrum::Size.x).Set<QIVColorPicker>([](QIVColorPicker& picker) {
         picker.colorSpectrum = PaintSpectrum::At;
         picker.thumb = Inner(picker, "Thumb");
     });
 }
 
-Node Paint(UIGarage& page, std::string name, UIGarage::PaintWidgets& widgets, Handler accept, Handler reject) {
+Node Paint(UIGarage& page, std::string name, bool isWide, UIGarage::PaintWidgets& widgets, Handler accept, Handler reject) {
     constexpr float RowHeight = 64;
+    constexpr float ButtonsWidth = 148;
+    Node picker = Group({Picker(isWide ? 392 : 280).Bind(widgets.ColorPicker)});
+    Node price = IconText(Sprites::Cash, "", Styles::Money).Height(RowHeight).Bind(widgets.PaintPrice);
+    Node buttons = Row({.Gap = Gap}, {
+        IconButton("close").Named("Reject").Size(56).OnClick(page, reject),
+        PrimaryButton({.Icon = "icon:check"}).Named("Accept").Size(76, 56).OnClick(page, accept),
+    }).Size(ButtonsWidth, RowHeight).Bind(widgets.ColorChangeButtons);
+    const Node bill = Art(Sprites::Rounded, {.Tint = Theme::Well});
+    if (isWide) {
+        return Section(std::move(name), {
+            picker.Left().Right(ButtonsWidth + Padding),
+            Node(bill).Right().Size(ButtonsWidth, 2 * RowHeight + Gap).Add({price.Top(), buttons.Bottom(Gap)}),
+        });
+    }
     return Section(std::move(name), {
-        Group({Picker().Bind(widgets.ColorPicker)}).Top().Bottom(RowHeight + Padding),
-        Group({
-            Art(Sprites::Rounded, {.Tint = Theme::Well}),
-            IconText(Sprites::Cash, "", Styles::Money, Align::Left).Fill(Padding, 0).Right(152).Bind(widgets.PaintPrice),
-            Row({.Gap = 4}, {
-                IconButton("close").Named("Reject").Size(56).OnClick(page, reject),
-                PrimaryButton({.Icon = "icon:check"}).Named("Accept").Size(84, 56).OnClick(page, accept),
-            }).Right(4).Width(144).Bind(widgets.ColorChangeButtons),
-        }).Bottom().Size(PaintSpectrum::Size.x * PickerScale, RowHeight),
+        picker.Top().Bottom(RowHeight + Padding),
+        Node(bill).Bottom().Height(RowHeight).Add({price.Left(Gap).Right(ButtonsWidth), buttons.Right()}),
     });
 }
 
@@ -119,27 +126,27 @@ Node Plate(UIGarage& page) {
                 .Then([](Object& input) { WidgetsUnder(input).front()->SetTint(Color::Hex(0xEEF1F6)); }),
             Art(Sprites::Rounded, {.Tint = Theme::Yellow}, {Icon("pencil", Theme::Ink).Size(24)}).Left().Width(40),
         }).Size(280, 72),
-    }).Top().Height(120);
+    });
 }
 
 } // namespace
 
-Node WorkshopPanel(UIGarage& page, bool tabsAtSide) {
+Node WorkshopPanel(UIGarage& page, bool isWide) {
     const auto tab = [](std::string name, std::string icon) {
         return TileButton({}, {Art(std::move(icon)).Size(32)}).Named(std::move(name));
     };
     const Nodes buttons{tab("UpgradesTab", "icon:engine"), tab("TuningTab", "icon:tune"), tab("PaintTab", "icon:spray"),
                         tab("RimsTab", RimIcon), tab("PlateTab", "icon:format-text")};
-    Node tabs = tabsAtSide ? Column({.Gap = 6}, buttons).Left().Width(TabSize * 1.5f)
+    Node tabs = isWide ? Column({.Gap = 6}, buttons).Left().Width(TabSize * 1.5f)
                            : Row({.Gap = 6}, buttons).Top().Height(TabSize);
     Node sections = Group({
         Upgrades(page),
         Tuning(page),
-        Paint(page, "Paint", page.Body, &UIGarage::OnAcceptBodyColorButtonClicked, &UIGarage::OnRejectBodyColorButtonClicked),
-        Paint(page, "Rims", page.Rim, &UIGarage::OnAcceptRimColorButtonClicked, &UIGarage::OnRejectRimColorButtonClicked),
-        Plate(page),
+        Paint(page, "Paint", isWide, page.Body, &UIGarage::OnAcceptBodyColorButtonClicked, &UIGarage::OnRejectBodyColorButtonClicked),
+        Paint(page, "Rims", isWide, page.Rim, &UIGarage::OnAcceptRimColorButtonClicked, &UIGarage::OnRejectRimColorButtonClicked),
+        isWide ? Plate(page) : Plate(page).Top().Height(120),
     }).Named("Sections").Fill();
-    tabsAtSide ? sections.Left(TabSize * 1.5f + Gap) : sections.Top(TabSize + Gap);
+    isWide ? sections.Left(TabSize * 1.5f + Gap) : sections.Top(TabSize + Gap);
 
     // By this name the tab control knows to open its last section whenever the panel comes back.
     return Group({tabs.Named("Tabs"), sections, Highlight().Size(TabSize)}).Named("GarageTuningMainMenu").Then([&page](Object& panel) {
