@@ -15,7 +15,7 @@ namespace vx {
 namespace {
 
 constexpr float PivotHeight = 0.45f;
-constexpr Vec3 FirstView{7, 215, 0}; ///< On the car's front quarter.
+constexpr Vec3 FirstView{7, 232, 0}; ///< On the car's front quarter.
 
 void AddCamera(MenuManagerConnector& connector, bool portrait) {
     Object& pivot = Object::Create("CameraPivot");
@@ -30,8 +30,11 @@ void AddCamera(MenuManagerConnector& connector, bool portrait) {
     orbit.minRotX = portrait ? 4 : 2;
     orbit.maxRotX = 45;
     orbit.mDistance = connector.MenuCameraDistance;
-    connector.GarageCameraDistance = -6.5f;
-    connector.GarageCameraStrafe = 0;
+    orbit.fullViewAspect = portrait ? 9 / 16.0f : 5 / 3.0f;
+    // In the garage the car stands in the middle of what the panels leave free.
+    connector.GarageCameraDistance = portrait ? -7 : -6.5f;
+    connector.GarageCameraStrafe = portrait ? 0 : 1;
+    connector.GarageCameraUp = portrait ? -0.4f : 0.3f;
     connector.MainCamera = camera;
     connector.mRTSCam = orbit;
 }

@@ -1,6 +1,7 @@
 #include "menu/garage/RTSCam.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/pointer/Pointing.h"
 #include "foundation/config/Game.h"
@@ -18,6 +19,8 @@ constexpr float StepsPerSecond = 60;
 constexpr float TiltDrag = 12;
 constexpr float SpinDrag = 3;
 constexpr int PanButton = 1;
+/// Any further, and the camera would leave the room.
+constexpr float MostStandBack = 1.35f;
 
 // After a drag the automatic spin dies away, rests, and picks up again.
 constexpr float StopSeconds = 1.5f;
@@ -50,6 +53,8 @@ void RTSCam::OnUpdate() {
     const float heading = angles.y + seconds * spin * StepsPerSecond / Config::Game::TimeScale;
     const float pitch = (angles.x > 180 ? angles.x - 360 : angles.x) + mOrbitSpeedX * StepsPerSecond * seconds;
     Owner().Parent()->SetEuler({std::max(std::min(pitch, maxRotX), minRotX), heading, 0});
+    const float standBack = fullViewAspect / Owner().Get<Camera>()->Aspect();
+    Owner().Parent()->SetLocalScale(Vec3{Math::Clamp(standBack, 1.0f, MostStandBack)});
 
     mOrbitSpeedX *= Fading(TiltDrag, seconds);
     mOrbitSpeedY *= Fading(SpinDrag, seconds);

@@ -20,6 +20,8 @@ public:
     float panSpeedModifier = 1;
     float panLimit = 1;      ///< Metres that the pivot may be moved from where it starts, so as to stay in the room.
     float mDistance = -5.8f; ///< Where the camera starts, along the pivot's forward axis.
+    /// In a window narrower than this, width over height, the camera stands back so that the car still fits.
+    float fullViewAspect = 0;
 
     /// Glides to that place relative to the pivot.
     void SetDistance(float distance, float strafe, float up);

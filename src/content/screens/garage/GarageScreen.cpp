@@ -7,6 +7,8 @@
 #include "engine/widgets/SpriteLibrary.h"
 #include "menu/garage/GarageManager.h"
 #include "menu/garage/UIGarage.h"
+#include "menu/rewards/DailyGiftsControllerNoAds.h"
+#include "menu/rewards/GiftsController.h"
 #include "menu/view/MenuManager.h"
 #include "ui/controls/UIScrollClickItemManager.h"
 
@@ -88,6 +90,14 @@ Nodes Portrait(Panels panels, MenuWidgets& menu) {
     return nodes;
 }
 
+void ConnectRewards(UIGarage& page, GiftsController& videos, DailyGiftsControllerNoAds& dailyGifts) {
+    page.OnTestVideoWantedEvent.Subscribe(
+        &videos, [&videos] { videos.OnWatchVideoClicked(GiftsController::RewardedVideoType::ForVehicleTest); });
+    videos.OnTestCarVidoeWathced.Subscribe(&page, &UIGarage::TestCarVideoWathced);
+    page.OnDailyGiftsWantedEvent.Subscribe(
+        &dailyGifts, [&dailyGifts] { dailyGifts.FadeInUI(IMenuManager::MenuConfig::MenuTranstitionTime, 0); });
+}
+
 } // namespace
 
 void BuildGarage(const MenuHost& host) {
@@ -101,6 +111,7 @@ void BuildGarage(const MenuHost& host) {
     manager.SoundController = page.SoundController = host.Sounds;
 
     MenuWidgets& menu = host.Menu;
+    ConnectRewards(page, *host.Controllers.Get<GiftsController>(), *menu.mDailyGiftsController);
     const Panels panels{
         .Rating = RatingPanel(page),
         .Specs = SpecsPanel(page).Bind(menu.GarageLeftMenu),

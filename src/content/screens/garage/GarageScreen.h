@@ -5,6 +5,7 @@ namespace vx::screens {
 
 struct MenuHost;
 
+/// After BuildRewards, whose videos and daily gifts it offers.
 void BuildGarage(const MenuHost& host);
 
 } // namespace vx::screens
