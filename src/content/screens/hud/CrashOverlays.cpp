@@ -18,9 +18,22 @@ private:
     std::minstd_rand mEngine{7};
 };
 
-void Crack(Canvas& canvas, Vec2 from, Vec2 to, float width) {
-    canvas.Line(from + 1.0f, to + 1.0f).Stroke(Colors::Black.WithAlpha(0.4f), width + 0.6f);
-    canvas.Line(from, to).Stroke(Color::Hex(0xEAF6FF, 0.9f), width);
+/// A long crack wanders, and now and then sends a splinter off to the side.
+void Crack(Canvas& canvas, Dice& dice, Vec2 from, Vec2 to, float width) {
+    constexpr float LongestStraight = 36;
+    const Vec2 along = to - from;
+    if (glm::length(along) <= LongestStraight) {
+        canvas.Line(from + 1.0f, to + 1.0f).Stroke(Colors::Black.WithAlpha(0.35f), width, Canvas::Cap::eButt);
+        canvas.Line(from, to).Stroke(Color::Hex(0xEAF6FF, dice(0.6f, 1)), width);
+        return;
+    }
+    const Vec2 across{-along.y, along.x};
+    const Vec2 kink = from + along * 0.5f + across * dice(-0.06f, 0.06f);
+    Crack(canvas, dice, from, kink, width);
+    Crack(canvas, dice, kink, to, width);
+    if (dice(0, 1) < 0.25f) {
+        Crack(canvas, dice, kink, kink + along * 0.3f + across * dice(-0.25f, 0.25f), width * 0.6f);
+    }
 }
 
 /// Rays from the point of impact, joined by rings of shards that thin out with the distance.
@@ -30,22 +43,22 @@ void Shatter(Canvas& canvas, Dice& dice, Vec2 impact, int rays, int rings) {
     for (int ray = 0; ray < rays; ++ray) {
         bearings.push_back((float(ray) + dice(-0.35f, 0.35f)) * 2 * Pi / float(rays));
     }
-    float radius = 9;
+    float radius = 16;
     for (int ring = 0; ring < rings; ++ring, radius *= 1.62f) {
         const float nearness = 1 - float(ring) / float(rings);
         std::vector<Vec2> outer;
         for (float& bearing : bearings) {
             bearing += dice(-0.05f, 0.05f);
-            outer.push_back(impact + radius * dice(0.8f, 1.2f) * Vec2{std::cos(bearing), std::sin(bearing)});
+            outer.push_back(impact + radius * dice(0.75f, 1.25f) * Vec2{std::cos(bearing), std::sin(bearing)});
         }
         for (size_t ray = 0; ray < outer.size(); ++ray) {
             const size_t next = (ray + 1) % outer.size();
-            if (dice(0, 1) < nearness + 0.1f) {
+            if (dice(0, 1) < nearness * nearness + 0.15f) {
                 const float frost = dice(0.03f, 0.12f + 0.55f * nearness * nearness * nearness);
                 canvas.Polygon({inner[ray], outer[ray], outer[next], inner[next]}).Fill(Color::Hex(0xDCEEFF, frost));
-                Crack(canvas, outer[ray], outer[next], 0.6f + 0.7f * nearness);
+                Crack(canvas, dice, outer[ray], outer[next], 0.6f + 0.7f * nearness);
             }
-            Crack(canvas, inner[ray], outer[ray], 0.8f + 1.2f * nearness);
+            Crack(canvas, dice, inner[ray], outer[ray], 0.8f + 1.2f * nearness);
         }
         inner = outer;
     }
@@ -54,8 +67,8 @@ void Shatter(Canvas& canvas, Dice& dice, Vec2 impact, int rays, int rings) {
 Image DrawGlass() {
     Canvas canvas(1152, 648);
     Dice dice;
-    Shatter(canvas, dice, {690, 250}, 17, 11);
-    Shatter(canvas, dice, {230, 470}, 11, 7);
+    Shatter(canvas, dice, {690, 250}, 19, 9);
+    Shatter(canvas, dice, {230, 470}, 11, 6);
     return canvas.ToImage();
 }
 

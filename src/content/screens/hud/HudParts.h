@@ -23,7 +23,7 @@ struct Host {
 
 inline constexpr float Edge = 16;
 /// The plates that the read-outs stand on.
-inline constexpr Color Smoke = Color::Hex(0x080B12, 0.62f);
+inline constexpr Color Smoke = Color::Hex(0x080B12, 0.74f);
 inline constexpr TextStyle Figures{.Face = Typeface::eBoldItalic, .Size = 32, .Fit = Overflow::eOneLine};
 
 /// For Node::Then: a channel's values go to the label, in that format, or to a named setter.

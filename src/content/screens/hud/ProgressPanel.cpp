@@ -8,7 +8,7 @@ namespace {
 
 constexpr float PanelWidth = 400;
 constexpr float TrackLength = 336;
-constexpr int MostCheckPoints = 16;
+constexpr int MostCheckPoints = 8;
 
 // clang-format off
 /// The time on the left, and on the right what is left of the goal.
@@ -66,7 +66,7 @@ Nodes ProgressPanel(const Host& host) {
         Group({host.IsPortrait ? panel.Right(Edge + 8) : panel}).Bind(gauge.RightGaugesParent),
         Card({.Tint = Theme::Glass, .Slant = Theme::Slant, .Accent = Theme::Yellow}, {
             Text("", Styles::Title.Sized(34)).Fill(28, 8).Bind(gauge.RaceInfoLabel),
-        }).Size(host.IsPortrait ? 600 : 520, 88).Top(host.IsPortrait ? announcements : 32).X(host.IsPortrait ? 0 : 32)
+        }).Size(host.IsPortrait ? 600 : 416, 88).Top(host.IsPortrait ? announcements : Edge)
             .Bind(gauge.RaceInfoWidget),
         Art(Sprites::Rounded, {.Tint = Theme::Green, .FootTint = Color::Hex(0xA8C8B0), .Slant = Theme::Slant}, {
             Text("", Figures.Sized(44).Tinted(Theme::Ink)).Left(12).Width(92).Top().Bottom().Bind(gauge.TimeAddedLabel),

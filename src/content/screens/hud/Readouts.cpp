@@ -44,14 +44,14 @@ Node Multipliers(const Host& host, Node& scoreLabel) {
         badge("x4", Theme::Red).Bind(badges.MultiplierWidget2).Then([&badges](Object& object) {
             badges.Widget2ScaleTween = object.Add<ScaleTween>(Vec3{0}, Vec3{1.25f}, Pop);
         }),
-    }).Right(-84).Size(56, 40);
+    }).Right(-28).Size(56, 40);
 }
 
 Node Score(const Host& host) {
-    Node points = Text("0", Figures.Sized(40), Align::Left).Left().Right().Bottom(2).Height(44).Then(Shows(Channel::FIVE));
+    Node points = Text("0", Figures.Sized(40), Align::Left).Left().Right(40).Bottom(2).Height(44).Then(Shows(Channel::FIVE));
     const Node badges = Multipliers(host, points);
     return Plate(Theme::Yellow, {
-        Text(Loc(GameText::eGameScore), Tag, Align::Left).Left(6).Right().Top(4).Height(18),
+        Text(Loc(GameText::eGameScore), Tag, Align::Left).Left(6).Right(36).Top(4).Height(18),
         points,
         badges,
     }).Height(66).Bind(host.Hud.ScoreWidget);
@@ -112,7 +112,7 @@ Node OvertakeTexts(const Host& host) {
     constexpr int Slots = 4;
     auto& overtake = host.Root.Add<UIOvertake>();
     host.Hud.mOvertake = overtake;
-    const TextStyle style = Figures.Sized(60).Tinted(Theme::Yellow).Outlined(3, Theme::Ink).Shadowed(4);
+    const TextStyle style = Figures.Sized(64).Tinted(Color::Hex(0xFFD21F)).Shadowed(3);
     return Group(Repeat(Slots, [&](int) {
         return Group({
             Text("", style).Size(210, 72).Bind(overtake.OvertakeLabels).Then([](Object& label) {

@@ -43,7 +43,7 @@ Node KeyBubble(UITutorialWebGL& tutorial) {
             SecondaryButton({.Text = Loc(GameText::eSkipTutorial), .TextSize = 20}).Named("SkipTutorial").Size(224, 44).Bottom(-56)
                 .OnClick(tutorial, &UITutorialWebGL::SkipTutorial),
         }).Bind(tutorial.TutorialSubWidget),
-    }).Size(480, 172).Top(64).Bind(tutorial.TutorialWidget);
+    }).Size(440, 172).Top(64).Bind(tutorial.TutorialWidget);
 }
 // clang-format on
 

@@ -1,0 +1,161 @@
+#include "content/screens/kit/Kit.h"
+#include "foundation/config/Menu.h"
+#include "game/hud/UICarrierMultiplayerGauge.h"
+#include "game/hud/controls/SteeringSticks.h"
+#include "game/hud/gauges/Meters.h"
+#include "game/hud/gauges/RPMMeterCircular.h"
+#include "game/hud/offers/UIGameOverContinue.h"
+#include "support/EngineTest.h"
+#include "ui/screen/UIRootUtils.h"
+
+namespace vx {
+namespace {
+
+using namespace screens;
+
+class HudTest : public EngineTest {
+protected:
+    HudTest() { Root.Add<UIRootUtils>(); }
+
+    UIGameOverContinue& BuildOffer() {
+        const BuildScope whole;
+        auto& offer = Root.Add<UIGameOverContinue>();
+        Build(Root,
+              Nodes{Group().Size(100).Bind(offer.GameOverContinueWidget),
+                    Group().Size(100).Bind(offer.GameOverContinueVideoWidget),
+                    RingMeter().Bind(offer.TimeOutAnimationSprite),
+                    RingMeter().Bind(offer.TimeOutAnimationSpriteWatchVideo), Text("").Bind(offer.CoinPriceLabel)});
+        return offer;
+    }
+
+    void Show(UIGameOverContinue& offer) {
+        const auto note = [this](char answer) { return [this, answer] { Answers += answer; }; };
+        offer.ShowGameOverContinueMenu(3.5f, 1, true, false, note('a'), note('r'), note('v'), note('t'));
+    }
+
+    UICarrierMultiplayerGauge& BuildGauge() {
+        const BuildScope whole;
+        auto& gauge = Root.Add<UICarrierMultiplayerGauge>();
+        for (Ref<Widget>* part :
+             {&gauge.RaceProgressWidget, &gauge.CheckPointRace, &gauge.TimeRace, &gauge.OvertakeRace,
+              &gauge.PointBasedRace, &gauge.MultiplayerRace, &gauge.TimeAdded, &gauge.RaceInfoWidget,
+              &gauge.PlayerVehicle, &gauge.OpponentVehicle, &gauge.DistanceSprite, &gauge.PlayerCarSprite}) {
+            Build(Root, Group().Size(300, 150).Bind(*part));
+        }
+        for (Ref<Label>* label :
+             {&gauge.RaceInfoLabel, &gauge.TimeRaceRemainingDistance, &gauge.TimeRaceRemainingTime}) {
+            Build(Root, Text("").Bind(*label));
+        }
+        Build(Root, Repeat(4, [&gauge](int) { return Group().Size(8).Bind(gauge.MarkSprites); }));
+        return gauge;
+    }
+
+    Object& Root = CreateRoot("Hud");
+    std::string Answers;
+};
+
+TEST_F(HudTest, AnOfferTakesOnlyItsFirstAnswerEvenAtTheLastMoment) {
+    UIGameOverContinue& offer = BuildOffer();
+    Show(offer);
+    Wait(3.6f);
+    offer.OnAcceptButtonClicked();
+    offer.OnAcceptButtonClicked();
+    offer.OnWatchVideoButtonClicked();
+    Wait(0.15f);
+    offer.OnRejectButtonClicked();
+    Wait(1);
+    EXPECT_EQ(Answers, "a");
+    EXPECT_FALSE(offer.IsActive());
+}
+
+TEST_F(HudTest, AnOfferRunsOutEvenIfTheOneBeforeItWasLeftPaused) {
+    UIGameOverContinue& offer = BuildOffer();
+    Show(offer);
+    Wait(1);
+    offer.Pause();
+    Wait(5);
+    EXPECT_EQ(Answers, "");
+    offer.HideGameOverContinueMenu(0, 0);
+
+    Show(offer);
+    Wait(1.84f);
+    EXPECT_NEAR(offer.TimeOutAnimationSprite->FillAmount(), 0.5f, 0.02f);
+    Wait(1.9f);
+    offer.OnAcceptButtonClicked();
+    Wait(1);
+    EXPECT_EQ(Answers, "t");
+}
+
+TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {
+    UICarrierMultiplayerGauge& gauge = BuildGauge();
+    gauge.SetGaugeMode(false, false, CarrierInfo::ECarrierInfoType::eCheckPoint, "", "", 1000, 30, 3);
+    EXPECT_FLOAT_EQ(gauge.MarkSprites[1]->Owner().LocalPosition().x, 200);
+    EXPECT_FALSE(gauge.MarkSprites[3]->Owner().IsActive());
+    gauge.UpdateCheckpointRace(1500, 2500, 10);
+    EXPECT_EQ(gauge.PlayerCarSprite->Width(), 150);
+    EXPECT_EQ(gauge.TimeRaceRemainingDistance->Text(), "02.50");
+    gauge.UpdateTimeRace(0, 9.9f);
+    EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Config::Menu::RedColor);
+    gauge.UpdateTimeRace(0, 10.2f);
+    EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Colors::White);
+
+    gauge.SetGaugeMode(true, false, CarrierInfo::ECarrierInfoType::eCheckPoint, "", "", 3000, 100, 10);
+    gauge.UpdateMultiplayerRace({1500, 7}, {0, 0});
+    EXPECT_NEAR(glm::distance(gauge.PlayerVehicle->Owner().LocalPosition(), Vec3(0, -70, 0)), 0, 0.01f);
+    EXPECT_FLOAT_EQ(gauge.OpponentVehicle->Owner().LocalPosition().x, -150);
+}
+
+TEST_F(HudTest, AHiddenProgressPanelDoesNotArriveAfterItsGoalText) {
+    UICarrierMultiplayerGauge& gauge = BuildGauge();
+    gauge.Hide(0, 0);
+    gauge.Show(0.27f, 1.7f, 1.2f);
+    Wait(3.6f);
+    gauge.Hide(0.18f, 0);
+    Wait(3);
+    EXPECT_FALSE(gauge.RaceProgressWidget->Owner().IsActive());
+}
+
+TEST_F(HudTest, TheRevCounterFollowsAtALimitedRateRoundItsBend) {
+    auto& meter = Root.Add<RPMMeterCircular>();
+    Build(Root, RingMeter().Bind(meter.FilledSprites));
+    meter.maxValue = 10000;
+    meter.midValue = 2000;
+    meter.midFill = 0.5f;
+    const auto rev = [&](float rpm, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            meter.SetValue(rpm);
+        }
+    };
+    rev(6000, 25);
+    EXPECT_NEAR(meter.ShownValue(), 4000, 1);
+    rev(6000, 25);
+    EXPECT_FLOAT_EQ(meter.FilledSprites[0]->FillAmount(), 0.75f);
+    rev(20000, 60);
+    EXPECT_FLOAT_EQ(meter.ShownValue(), 10500);
+}
+
+TEST_F(HudTest, TheTopZoneOfAMeterBlinks) {
+    auto& meter = Root.Add<RPMMeter>();
+    Build(Root, Block(Colors::Black).Bind(meter.Effect));
+    meter.color3 = Theme::Red;
+    int lit = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        meter.SetValue(100);
+        lit += meter.Effect->Tint() == Theme::Red ? 1 : 0;
+    }
+    EXPECT_NEAR(lit, 120, 12);
+}
+
+TEST_F(HudTest, TheStickGivesFullThrottleBeforeTheEndOfItsTravel) {
+    UISteeringStickFourAxis stick;
+    EXPECT_EQ(stick.ThrottleBrake(0), 0);
+    EXPECT_NEAR(stick.ThrottleBrake(0.32f), 0.5946f, 1e-4f);
+    EXPECT_EQ(stick.ThrottleBrake(-0.7f), -1);
+    stick.InvertY = true;
+    EXPECT_EQ(stick.ThrottleBrake(-0.7f), 1);
+}
+
+} // namespace
+} // namespace vx
