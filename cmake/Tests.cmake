@@ -36,7 +36,8 @@ if(VORTAXA_FUZZ)
     # Only the code that reads outside input guides the fuzzer, so that the same build runs the scenarios at full pace.
     set(fuzzed ${game_sources} ${relay_sources})
     list(FILTER fuzzed INCLUDE REGEX "/(player/(cloud|store|Remote)|multiplayer/(messages|invitation)|realtime/|Utf8|Markup|Png)")
-    set_property(SOURCE ${fuzzed} ${fuzz_sources} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    set_property(SOURCE ${fuzzed} ${fuzz_sources} APPEND PROPERTY COMPILE_OPTIONS
+        -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
     foreach(source IN LISTS fuzz_sources)
         get_filename_component(name ${source} NAME_WE)
         add_executable(${name} ${source})

@@ -1,5 +1,5 @@
 # With interstitials on, one stands between the race's end and its result, and the race is still paid once.
-"$DRIVE" --setting ads.interstitial=house - >values <<END
+"$DRIVE" --setting ads.interstitial_id=house - >values <<END
 $(cat "$SCENARIOS/common/to-menu.drive")
 set player.Gold 0
 set player.SessionCount 5
