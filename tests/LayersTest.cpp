@@ -25,7 +25,7 @@ std::vector<Include> ReadIncludes() {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         std::istringstream text(entry.is_regular_file() ? Files::Read(entry.path()) : "");
         for (std::string line; std::getline(text, line);) {
-            if (line.starts_with("#include ")) {
+            if (line.starts_with("#include \"") || line.starts_with("#include <")) {
                 const size_t first = line.find_first_of("\"<") + 1;
                 includes.push_back({entry.path().lexically_relative(source),
                                     line.substr(first, line.find_first_of("\">", first) - first),

@@ -67,8 +67,9 @@ std::vector<TextLine> Break(const std::vector<Piece>& pieces, float tracking, fl
 TextLayout Scaled(std::vector<TextLine> lines, const TextStyle& style, const TextBox& box) {
     const Vec2 ems{std::ranges::max(lines, {}, &TextLine::Width).Width, 1 + float(lines.size() - 1) * style.Leading};
     float size = style.Size;
-    if (style.Fit != Overflow::eSpill && ems.x + box.Reserved > 0) {
-        size = std::max(0.0f, std::min({size, box.Size.x / (ems.x + box.Reserved), box.Size.y / ems.y}));
+    if (style.Fit != Overflow::eSpill) {
+        const float across = ems.x + box.Reserved > 0 ? box.Size.x / (ems.x + box.Reserved) : size;
+        size = std::max(0.0f, std::min({size, across, box.Size.y / ems.y}));
     }
     return {std::move(lines), size, ems * size};
 }

@@ -1,5 +1,7 @@
 # The real program opens a window, runs, and closes cleanly on a signal; what it cannot do, it says in one line.
 
+export ASAN_OPTIONS=detect_leaks=0 # The drivers are unloaded before the check, so theirs cannot be told from ours.
+
 refuses() { # WORDS COMMAND...
     local words=$1
     shift

@@ -11,6 +11,7 @@ until race.state == eRacing within 2
 expect car.crashed == false
 expect car.x > 1.6
 expect car.x < 1.7
+wait 0.5
 click @Pause
 wait 1
 click @Menu

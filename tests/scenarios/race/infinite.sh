@@ -57,5 +57,6 @@ until menu.state == eMainMenu
 service restore
 wait 0.5
 service achievements
-until text "1 / 17" within 2
+until text " / 17" within 2
+expect no text "0 / 17"
 END

@@ -1,8 +1,9 @@
 # With interstitials on, one stands between the race's end and its result, and the race is still paid once.
 "$DRIVE" --setting ads.interstitial_id=house - >values <<END
-$(cat "$SCENARIOS/common/to-menu.drive")
 set player.Gold 0
 set player.SessionCount 5
+$(cat "$SCENARIOS/common/to-menu.drive")
+wait 40 # The first is loaded two minutes after the start.
 race time Highway morning one-way
 until race.state == eBeforeGameOver within 100
 until text "PLEASE WAIT FOR ADS" within 12

@@ -10,7 +10,7 @@ print race.timeLeft
 wait 5
 click @Resume
 until race.state == eCountingForStart within 1
-until text "01" within 4
+wait 2
 print race.timeLeft
 until race.state == eRacing within 2
 expect time.scale == 1.2

@@ -1,6 +1,7 @@
 // Loading a race, and reading its state.
 #include "contracts/IVehicleControlInterface.h"
 #include "drive/Session.h"
+#include "foundation/config/GameOverInfo.h"
 #include "game/GameLoader.h"
 #include "game/race/GameManager.h"
 #include "player/CarrierInfo.h"
@@ -14,6 +15,8 @@
 namespace vx::Drive {
 
 namespace {
+
+using Config::Game::GameOverInfo;
 
 constexpr const char* Usage = R"(race infinite|time|free ROAD TIME WAY [CAR], or race career "STAGE" [CAR])";
 
@@ -92,6 +95,10 @@ const Topic Races([](Vocabulary& words) {
     words.Keys["race.crashes"] = RaceKey(&GameManager::NumOfCrash);
     words.Keys["race.overtakes"] =
         RaceKey([](const GameManager& race) { return race.Vehicle() ? race.Vehicle()->GetTotalOvertake() : 0; });
+    words.Keys["result.paid"] = [](Session&) { return std::to_string(GameOverInfo::Instance().TotalMoneyEarned); };
+    words.Keys["result.mission"] = [](Session&) {
+        return std::to_string(GameOverInfo::Instance().MissionCompletedMoney);
+    };
     words.HashParts.emplace_back([](Hasher& hash) { hash.Add(Race() ? Race()->Score() : 0); });
 });
 

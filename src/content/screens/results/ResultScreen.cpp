@@ -3,6 +3,7 @@
 #include "content/screens/results/Results.h"
 #include "engine/widgets/Typewriter.h"
 #include "game/hud/controls/UIEventForwarder.h"
+#include "game/race/RaceMode.h"
 #include "game/results/UIGameOverManager.h"
 #include "localisation/LabelIds.h"
 #include "player/PlayerData.h"
@@ -81,8 +82,16 @@ Node Figure(const Words& caption, std::string_view icon, Color accent, Ref<Label
     });
 }
 
+/// Stands where a time bonus or the online result may come.
+Node RacedCar() {
+    return Card({.Tint = Theme::Sheet}, {
+        Art(Sprites::Glow, {.Tint = Theme::Blue.WithAlpha(0.25f), .Stretches = true}).Fill(4),
+        Art(GameScenario::Instance().Vehicle()).Fill(4),
+    });
+}
+
 Node TimeBonus(const char* sprite, Ref<Label>& amount) {
-    return Card({.Tint = Theme::Sheet, .Accent = Theme::Green}, {
+    return Card({.Tint = Theme::Sheet.WithAlpha(1), .Accent = Theme::Green}, {
         Art(Sprites::Glow, {.Tint = Theme::Yellow.WithAlpha(0.3f)}).Size(144).Right(24),
         Text(Loc(GameText::eBonus), Styles::Heading.Sized(34), Align::Left).Left(24).Right(160),
         IconText(sprite, "0", Styles::Money.Sized(56), Align::Right).Right(24).Width(128).Bind(amount),
@@ -139,10 +148,13 @@ UIGameOverManager& BuildResultScreen(Object& root, bool portrait) {
         Placed(Text("", Styles::Banner), at.Title).Bind(page.GameOverLabel)
             .With<Typewriter>([](Typewriter& effect) { effect.SetEnabled(false); }).Bind(page.GameOverTypeWriterEffect),
         Placed(MoneyTable(page), at.Table),
-        Placed(Column({.Gap = 8}, {
-            Figure(Loc(GameText::eGameScore), "star", Theme::Yellow, page.ScoreLabel),
-            Figure(Loc(GameText::eDriverPoint), "steering", Theme::Blue, page.LevelLabel),
-        }), at.Score).Bind(page.ScoreLevelGroup),
+        Group({
+            Placed(Column({.Gap = 8}, {
+                Figure(Loc(GameText::eGameScore), "star", Theme::Yellow, page.ScoreLabel),
+                Figure(Loc(GameText::eDriverPoint), "steering", Theme::Blue, page.LevelLabel),
+            }), at.Score),
+            Placed(RacedCar(), at.Side).Hidden(IsOnline()),
+        }).Size(920, 880).Bind(page.ScoreLevelGroup),
         Placed(TimeBonus(Sprites::Coin, page.CarrierModeBonusLabel), at.Side).Bind(page.CarrierModeBonus),
         Placed(TimeBonus(Sprites::Token, page.CarrierModeBonusCreditsLabel), at.Side).Bind(page.CarrierModeBonusCredits),
         Placed(Column({.Gap = 8}, {Racer(page.Player), Racer(page.Opponent)}), at.Side).Bind(page.MultiplayerWidget),

@@ -23,7 +23,7 @@ OffScreenContext::OffScreenContext()
 OffScreenContext::~OffScreenContext() {
     eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(mDisplay, mContext);
-    eglTerminate(mDisplay);
+    // The display stays up: it belongs to the whole process, and the next context needs no new start of the driver.
 }
 
 } // namespace vx::Gl
