@@ -3,6 +3,8 @@
 #include "content/screens/Flags.h"
 #include "content/screens/hud/ControlArt.h"
 #include "content/screens/kit/Kit.h"
+#include "engine/render/Canvas.h"
+#include "engine/widgets/SpriteLibrary.h"
 #include "foundation/config/Game.h"
 #include "game/settings/SettingsMenuManager.h"
 #include "localisation/TextTables.h"
@@ -46,8 +48,17 @@ Node ModePreview(int mode) {
     return Group(std::move(parts));
 }
 
+void DrawRoad(Canvas& canvas) {
+    canvas.Polygon({{146, 0}, {158, 0}, {268, 112}, {36, 112}}).Fill(Colors::Black.WithAlpha(0.3f));
+    for (const float y : {6.0f, 22.0f, 58.0f}) {
+        canvas.Line({152, y}, {152, y * 1.7f}).Stroke(Colors::White.WithAlpha(0.4f), 1 + y / 20, Canvas::Cap::eButt);
+    }
+}
+
 Node Preview(Page& page) {
+    SpriteLibrary::Add("preview-road", {.Size = {304, 112}, .Draw = DrawRoad});
     return Art(Sprites::RoundedLarge, {.Tint = Color::Hex(0x41608F), .FootTint = Color::Hex(0x50505A)}, {
+        Art("preview-road").Bottom().Size(304, 112),
         Art(Sprites::FrameLarge, {.Tint = Theme::White.WithAlpha(0.4f)}),
         Group(Repeat(ModeCount, [&page](int mode) { return ModePreview(mode).Bind(page.Controllers); })).Fill(12),
         Row({.Gap = 6}, {Icon("minus-circle-outline"), Icon("plus-circle-outline")}).Size(72, 32).Right(10).Bottom(76)
@@ -153,7 +164,8 @@ Node SettingsPage(SettingsMenuManager& page, const SettingsPageDesc& desc) {
     ControlArt::AddSprites();
     const DialogDesc sheet{.Title = desc.InRace ? Loc(GameText::eSettings) : Loc(MenuText::eSettings),
                            .OnClose = desc.OnClose};
-    const Vec2 size = desc.Portrait ? Vec2{672, 780} : Vec2{880, desc.InRace ? 456 : 560};
+    const float uprightHeight = Config::Game::PortraitOneHandControlsEnabled() ? 560 : 780;
+    const Vec2 size = desc.Portrait ? Vec2{672, uprightHeight} : Vec2{880, desc.InRace ? 456 : 560};
     return Dialog(sheet, desc.InRace ? Nodes{ControlsSection(page, desc)} : Tabs(page, desc))
         .Named("SettingsPage")
         .Natural(size.x, size.y);

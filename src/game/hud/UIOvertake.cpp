@@ -1,6 +1,7 @@
 #include "game/hud/UIOvertake.h"
 
 #include "engine/widgets/Label.h"
+#include "ui/animation/Transitions.h"
 
 namespace vx {
 
@@ -12,7 +13,6 @@ constexpr float RiseSeconds = 1;
 
 void UIOvertake::OnCreate() {
     for (const Ref<Label>& label : OvertakeLabels) {
-        mOvertakeLabelsAE.emplace_back(label);
         label->Owner().SetActive(false);
     }
 }
@@ -20,16 +20,21 @@ void UIOvertake::OnCreate() {
 void UIOvertake::Overtake(int side, const std::string& text) {
     const size_t slot = std::exchange(mIndex, (mIndex + 1) % OvertakeLabels.size());
     Label& label = *OvertakeLabels[slot];
-    FadeAnimatedEnable& fade = mOvertakeLabelsAE[slot];
     Containers[slot]->Owner().SetLocalPosition({float(std::clamp(side, -1, 1)) * SideOffset, 0, 0});
     label.SetText("+" + text);
-    if (fade.IsRunning()) {
-        fade.Cancel(true);
-    }
+    // The slot's last text may still be in the air.
+    Tweens::Stop(label.Owner(), TweenKind::eValue);
+    Tweens::Stop(label.Owner(), TweenKind::eMove);
+    label.Owner().SetActive(false);
     label.Owner().SetLocalPosition(Vec3{0});
-    fade.Show(0.1f, 0, [&label, &fade] {
+    label.Owner().SetActive(true);
+    TweenedFadeTransition(label, 0, 1, 0.1f, 0, [&label] {
         TweenedPositionTransition(label, {0, Rise, 0}, RiseSeconds, 0, {}, {}, EaseType::Linear);
-        fade.Hide(RiseSeconds, 0);
+        // It fades late, so that a player who is watching the road can still read it.
+        Tweens::Value(label.Owner(), 1, 0, [&label](float alpha) { label.SetAlpha(alpha); },
+                      {.Seconds = RiseSeconds, .Curve = Easing::eCubicIn, .OnComplete = [&label] {
+                           label.Owner().SetActive(false);
+                       }});
     });
 }
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "ui/animation/FadeAnimatedEnable.h"
+
+#include <string>
+#include <vector>
 
 namespace vx {
 
 class Label;
+class Widget;
 
 class UIOvertake final : public Component {
 public:
@@ -20,7 +23,6 @@ public:
     void OnCreate() override;
 
 private:
-    std::vector<FadeAnimatedEnable> mOvertakeLabelsAE;
     size_t mIndex = 0;
 };
 
