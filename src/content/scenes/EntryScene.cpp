@@ -2,11 +2,13 @@
 
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/MessageBoxScreen.h"
+#include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/tween/PropertyTween.h"
 #include "game/GameLoader.h"
 #include "game/entry/Entrence.h"
 #include "game/entry/QIVStringKeys.h"
+#include "menu/dialogs/PrivacyDialog.h"
 #include "services/ads/QIVAdManager.h"
 #include "ui/dialogs/UILoadingScene.h"
 
@@ -53,6 +55,8 @@ void BuildEntryScene() {
     Object& root = screens::CreateRoot("Entrence");
     auto& entry = root.Add<Entrence>();
     screens::BuildSplash(root, entry);
+    entry.PrivacyDialog = screens::BuildPrivacyDialog(root);
+    screens::BuildTrackingDialog(root);
     screens::BuildMessageBox(root);
     entry.LoadingScene = screens::BuildLoadingOverlay(root);
 }

@@ -128,6 +128,10 @@ void PrintCramped(Session& session, const Words& /*words*/) {
 const Topic Widgets([](Vocabulary& words) {
     auto& commands = words.Commands;
     commands["click"] = {1, 1, "click \"TEXT\"|@Name", [](Session& s, const Words& w) { Tap(s, PointOf(s, w[0])); }};
+    commands["hold"] = {2, 2, "hold \"TEXT\"|@Name SECONDS", [](Session& s, const Words& w) {
+                            const Vec2 point = PointOf(s, w[0]);
+                            Stroke(s, point, point, int(ToFloat(w[1]) / s.FrameSeconds));
+                        }};
     commands["drag"] = {3, 3, "drag \"TEXT\"|@Name UNITS-RIGHT UNITS-UP", Drag};
     commands["reveal"] = {1, 1, "reveal \"TEXT\"|@Name", Reveal};
     commands["texts"] = {0, 0, "texts", PrintTexts};
