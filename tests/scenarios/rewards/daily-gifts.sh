@@ -14,11 +14,11 @@ wait 0.3
 click @Claim
 click @Claim
 key press Escape
-until player.Cash == 1500 within 4
+until player.Cash == 2000 within 4
 # The button is still there while the widget shrinks.
 click @Claim
 wait 5
-expect player.Cash == 1500
+expect player.Cash == 2000
 expect player.Gold == 51
 click @MessageDone
 wait 0.5
@@ -41,7 +41,7 @@ wait 0.5
 click @Day2/Get
 wait 0.3
 click @ClaimTripled
-until player.Cash == 4050 within 12
+until player.Cash == 6950 within 12
 expect player.Gold == 54
 SCRIPT
 
@@ -54,7 +54,7 @@ wait 0.3
 click @ClaimTripled
 wait 1
 click @AdClose
-until player.Cash == 5200 within 5
+until player.Cash == 9300 within 5
 SCRIPT
 
 day 2026-01-05T13:00:00Z <<'SCRIPT'

@@ -10,7 +10,7 @@ hold @Throttle 0.3
 wait 1
 expect text "PRESS THROTTLE TO SPIN"
 hold @Throttle 0.6
-wait 7.5
+wait 6
 expect no text "GET"
 until text "GET" within 1
 expect wheel.pointer == 250

@@ -88,7 +88,7 @@ PrivacyDialog& BuildPrivacyDialog(Object& root) {
         Column({.Gap = 12}, {
             Text(Loc(GameText::eInterestBasedAds), Styles::Caption.Fitted(Overflow::eWrap), Align::TopLeft).Height(72),
             SectionTitle(Loc(GameText::eByAccepting)),
-            Text(Loc(GameText::eConsentWithAds), Styles::Body.Sized(19), Align::TopLeft).Grow(),
+            Text(Loc(GameText::eConsentWithAds), Styles::Body.Sized(21), Align::TopLeft).Grow(),
             SecondaryButton({.Text = Loc(GameText::eReadPrivacyPolicy), .Icon = "icon:shield", .TextSize = 22}).Named("ReadPolicy").Size(500, 52)
                 .OnClick(dialog, &PrivacyDialog::OnPrivacyPolicyButtonClicked),
         }).Top().Bottom(80),

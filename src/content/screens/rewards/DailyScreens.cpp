@@ -31,10 +31,10 @@ struct CalendarDesc {
 Node CellPrize(DailyGiftsElement& cell, int day, bool cashOnly, bool wide) {
     const int heap = 1 + (day - 1) * PrizeArt::LargestHeap / (Days - 1);
     return Group({
-        Text("", Styles::Money.Sized(32).Tinted(Theme::White).Shadowed()).Size(136, 36).Y(cashOnly ? -50 : -32).Bind(cell.MoneyLabel).Add({
-            Art(PrizeArt::CashHeap(std::min(heap, PrizeArt::LargestHeap))).Size(120, 90).Y(60),
+        Text("", Styles::Money.Sized(32).Tinted(Theme::White).Shadowed()).Size(136, 36).Y(cashOnly ? -44 : -27).Bind(cell.MoneyLabel).Add({
+            Art(PrizeArt::CashHeap(std::min(heap, PrizeArt::LargestHeap))).Size(120, 90).Y(57),
         }),
-        IconText(Sprites::Coin, "", Styles::Money.Sized(24)).Size(136, 28).Y(-62).Hidden(cashOnly).Bind(cell.GoldLabel),
+        IconText(Sprites::Coin, "", Styles::Money.Sized(24)).Size(136, 28).Y(-57).Hidden(cashOnly).Bind(cell.GoldLabel),
         Art("").Size(wide ? 336 : 192, wide ? 168 : 96).Hidden().Bind(cell.CarSprite),
     }).Top(36).Bottom(52);
 }
@@ -60,7 +60,7 @@ Node Cell(DailyStreakPage& page, int day, const CalendarDesc& desc, bool portrai
         Group({
             Art(Sprites::Shadow, {.Tint = Theme::Yellow.WithAlpha(0.8f)}).Fill(-20),
             Highlight(),
-            PrimaryButton({.Text = Loc(MenuText::eGet), .Icon = desc.ClaimIcon, .TextSize = 26}).Named("Get").Width(portrait && isGrand ? 240 : 140).Bottom(6).Height(48)
+            PrimaryButton({.Text = Loc(MenuText::eGet), .Icon = desc.ClaimIcon, .TextSize = 26}).Named("Get").Width(portrait && isGrand ? 240 : 132).Bottom(10).Height(42)
                 .OnClick(page, &DailyStreakPage::GetDayBonus).Then([](Object& button) { AddPulse(button); }),
         }).Hidden().Depth(1).Bind(cell.GetButton).OnClick(page, &DailyStreakPage::GetDayBonus),
     }).Named(fmt::format("Day{}", day));

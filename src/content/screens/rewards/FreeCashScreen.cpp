@@ -29,8 +29,9 @@ Node Offer(const OfferDesc& desc, Ref<ToggleOnOff>& toggle, Nodes rewards) {
         Art(Sprites::Disc, {.Tint = desc.Tint, .FootTint = Color::Hex(0xB0B0C0)}, {Icon(desc.Pictogram).Size(48)}).Size(80).Top(20),
         Text(Loc(desc.Caption), Styles::Heading.Sized(23)).Left(8).Right(8).Top(108).Height(72),
         Group(std::move(rewards)),
-        Art(Sprites::Rounded, {.Tint = Theme::Night.WithAlpha(0.8f)}, {
-            Text(Loc(desc.Unavailable), Styles::Heading.Tinted(Theme::Green)).Left(8).Right(8).Height(80),
+        Art(Sprites::Rounded, {.Tint = Theme::Night.WithAlpha(0.6f)}, {
+            Art(Sprites::Rounded, {.Tint = Theme::Night}, {Text(Loc(desc.Unavailable), Styles::Heading.Sized(24).Tinted(Theme::Green)).Fill(8, 2)})
+                .Left(8).Right(8).Bottom(8).Height(56),
         }).Blocking().Then([&toggle](Object& cover) {
             toggle = cover.Add<ToggleOnOff>();
             toggle->ToggleSprite = cover.Get<Widget>();

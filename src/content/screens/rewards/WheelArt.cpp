@@ -12,8 +12,7 @@ constexpr Vec2 Centre{Diameter / 2};
 constexpr float FaceRadius = 228;
 constexpr int TopRpm = 9000, RedLineRpm = 7000;
 
-constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{0x1E9BFF, 0xF0323C, 0xFF9A12, 0x7B3FE4, 0x12BFB0,
-                                                                      0xF23D9A, 0x2C5BF0, 0xFF6A1A, 0x43C22E, 0x1B1530};
+constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{0x2DB53A, 0xF0323C, 0x1E9BFF, 0x7B3FE4, 0xFF7A12, 0xF23D9A, 0x12B5A8, 0x2C5BF0, 0xE8402A, 0xFFD84A};
 
 /// Degrees clockwise from straight up.
 Vec2 Towards(float degrees) { return {std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)}; }
@@ -112,6 +111,7 @@ void DrawNeedle(Canvas& canvas) {
     canvas.Polygon({Middle + Vec2(-1, -100), Middle + Vec2(1, -100), Middle + Vec2(5, 24), Middle + Vec2(-5, 24)})
         .Fill(Theme::Yellow);
     canvas.Circle(Middle, 15).Fill(Brush::Radial(Middle, 15, {{0, Color::Hex(0x56658C)}, {1, Color::Hex(0x1B2232)}}));
+    canvas.Circle(Middle, 15).Stroke(Theme::Yellow, 2.5f);
 }
 
 } // namespace

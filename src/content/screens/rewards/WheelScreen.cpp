@@ -49,6 +49,17 @@ private:
     bool mIsDue = false;
 };
 
+/// Fills while the throttle is held, and is full when letting go will spin the wheel.
+class HoldMeter final : public Component {
+public:
+    void OnEnable() override { Owner().Get<Sprite>()->SetFillAmount(0); }
+    void OnUpdate() override {
+        Sprite& meter = *Owner().Get<Sprite>();
+        const bool isHeld = Owner().GetInParents<Button>()->IsPressed();
+        meter.SetFillAmount(isHeld ? meter.FillAmount() + Time::RealDelta() / UILuckyWheel::RevSeconds : 0);
+    }
+};
+
 // clang-format off
 /// Upright when it is under the pointer.
 Node SegmentPrize(UILuckyWheel& wheel, int index) {
@@ -58,8 +69,8 @@ Node SegmentPrize(UILuckyWheel& wheel, int index) {
     const Nodes prize = gold > 0 || cashFactor > 0
         ? Nodes{Art(gold > 0 ? PrizeArt::GoldHeap(heap) : PrizeArt::CashHeap(heap)).Size(84, 63).Y(134),
                 Text("", Styles::Money.Sized(34).Tinted(Theme::White).Outlined(2, Colors::Black.WithAlpha(0.55f))).Size(100, 40).Y(182).Bind(label)}
-        : Nodes{Art(Sprites::Glow, {.Tint = Theme::Yellow.WithAlpha(0.8f)}).Size(132).Y(168),
-                Icon("star", Theme::Yellow).Size(40).Y(118),
+        : Nodes{Art(Sprites::Glow, {.Tint = Theme::White}).Size(132).Y(168),
+                Icon("star").Size(40).Y(118),
                 Art("").Size(124, 62).Y(174).Bind(label)};
     return Group(prize).Rotated(-WheelRules::CentreOf(index));
 }
@@ -119,7 +130,11 @@ Node Actions(UILuckyWheel& wheel) {
     };
     return Group({
         Hint(Loc(MenuText::ePressThrottleToSpin)).Bind(wheel.ThrottleTutorial),
-        PrimaryButton({.Text = Loc(MenuText::eSpin), .Icon = "icon:speedometer", .TextSize = 38, .Tint = Theme::Green}).Named("Throttle").Fill(12, 0)
+        PrimaryButton({.Text = Loc(MenuText::eSpin), .Icon = "icon:speedometer", .TextSize = 38, .Tint = Theme::Green}, {
+            Art(Sprites::Solid, {.Tint = Theme::Ink.WithAlpha(0.25f)}, {
+                Art(Sprites::Solid, {.Fill = FillMode::eRightwards}).With<HoldMeter>(),
+            }).Left(24).Right(36).Bottom(8).Height(6),
+        }).Named("Throttle").Fill(12, 0)
             .Bind(wheel.ThrottleButton).OnHold(wheel, &UILuckyWheel::OnThrottleButtonPressed, &UILuckyWheel::OnThrottleButtonReleased),
         Group({
             Hint(Loc(MenuText::eWatchAdToSpin)),
@@ -143,7 +158,7 @@ Node Console(UILuckyWheel& wheel) {
             Text("", Styles::Money, Align::Right).Right(16).Size(88, 36).Bind(wheel.SpinCountLabel),
         }).Top().Height(48),
         Group({
-            RevCounter().Top(20),
+            RevCounter().Top(28).Scaled(1.12f),
             Earnings(Amount(PrizeArt::CashHeap(PrizeArt::LargestHeap), wheel.CashLabel)).Bind(wheel.CashEarnings),
             Earnings(Amount(PrizeArt::GoldHeap(PrizeArt::LargestHeap), wheel.GoldLabel)).Bind(wheel.GoldEarnings),
             Earnings({Art("").Size(336, 168).Bind(wheel.CarSprite)}).Bind(wheel.CarEarnings),
