@@ -13,7 +13,7 @@ constexpr float PlatformDelay = 0.3f;
 
 } // namespace
 
-void MenuGameServices::OnEnable() { OnAuthenticated(GameServiceInterface::Instance().IsAuthenticated()); }
+void MenuGameServices::ShowAccount() { OnAuthenticated(GameServiceInterface::Instance().IsAuthenticated()); }
 
 void MenuGameServices::OnFirstFrame() {
     GameServiceInterface::Instance().OnAuthenticatedEvent.Subscribe(this, &MenuGameServices::OnAuthenticated);

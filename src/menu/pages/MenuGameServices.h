@@ -18,9 +18,10 @@ public:
     void OnLogInButtonClicked();
     void OnLeaderboardsButtonClicked();
     void OnAchievementsButtonClicked();
+    void ShowAccount();
     void OnAuthenticated(bool success);
 
-    void OnEnable() override;
+    void OnEnable() override { ShowAccount(); }
     void OnFirstFrame() override;
 
 private:

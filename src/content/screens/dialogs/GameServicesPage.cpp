@@ -26,7 +26,7 @@ void BuildGameServicesPage(const MenuHost& host) {
         }).Top().Bottom(88),
         SecondaryButton({.Icon = "icon:account", .Caption = &page.LogInLabel}, {Highlight(Theme::Slant).Bind(page.LoginButtonWidget)})
             .Named("SignInOut").Bottom().Width(320).OnClick(page, &MenuGameServices::OnLogInButtonClicked),
-    }).Named("GameServicesMenu").Size(NarrowSheet, 440).Bind(host.Menu.GameServicesMenu));
+    }).Named("GameServicesMenu").Size(NarrowSheet, 440).Bind(host.Menu.GameServicesMenu).Then(WhenShown([&page] { page.ShowAccount(); })));
 }
 // clang-format on
 

@@ -4,6 +4,23 @@
 #include "menu/dialogs/SlidingPopUp.h"
 
 namespace vx::screens {
+namespace {
+
+class ShowWatcher final : public Component {
+public:
+    explicit ShowWatcher(Action action) : mAction(std::move(action)) {}
+
+    void OnEnable() override { mAction(); }
+
+private:
+    Action mAction;
+};
+
+} // namespace
+
+Node::Step WhenShown(Action action) {
+    return [action = std::move(action)](Object& object) { object.Add<ShowWatcher>(action); };
+}
 
 Object& BuildPopUp(Object& parent, SlidingPopUp& popUp, std::string name, Node sheet, int depth) {
     return Build(

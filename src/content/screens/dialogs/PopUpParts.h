@@ -29,6 +29,9 @@ template <class T, class Method> DialogDesc Closable(const Words& title, T& cont
 /// Builds a sheet over a dimming layer, and hands both to their controller. Returns the object that holds them.
 Object& BuildPopUp(Object& parent, SlidingPopUp& popUp, std::string name, Node sheet, int depth = 0);
 
+/// A step for an outline: runs the action whenever the node appears, as for a text that must follow the language.
+Node::Step WhenShown(Action action);
+
 /// Makes an object swell and shrink, for as long as the tween is enabled.
 PropertyTween& AddPulse(Object& object, float swell = 1.05f);
 

@@ -93,7 +93,7 @@ Node Log(Page& page) {
 
 void BuildStatsPage(const MenuHost& host) {
     auto& page = host.Controllers.Add<Page>();
-    const Nodes halves{Points(page, host.Menu), Log(page)};
+    const Nodes halves{Points(page, host.Menu).Grow(host.Portrait ? 1.12f : 1), Log(page)};
     Build(host.Overlays, Dialog(Closable(Loc(eDriverStats), host.Menu, &MenuManager::OnCloseStatsButtonClicked), {
         host.Portrait ? Column({}, halves) : Row({}, halves),
     }).Named("StatsMenu").Size(host.Portrait ? NarrowSheet : WideSheet, host.Portrait ? 1200 : 672).Bind(host.Menu.StatsMenu));

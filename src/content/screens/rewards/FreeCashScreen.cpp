@@ -2,6 +2,7 @@
 #include "content/screens/dialogs/PopUpParts.h"
 #include "content/screens/rewards/PrizeArt.h"
 #include "content/screens/rewards/Rewards.h"
+#include "localisation/LocalizedStringBuilder.h"
 #include "menu/rewards/GiftsController.h"
 #include "menu/view/MenuManager.h"
 #include "ui/controls/ToggleOnOff.h"
@@ -16,6 +17,12 @@ struct OfferDesc {
     MenuText::Id Caption;
     MenuText::Id Unavailable; ///< Written over it while its toggle is on.
 };
+
+std::string Title() {
+    std::string title = LocalizedStringBuilder::WatchAdvertisementForFreeCash(true);
+    std::ranges::replace(title, '\n', ' ');
+    return title;
+}
 
 // clang-format off
 Node Reward(const std::string& heap, Node amount) {
@@ -48,7 +55,10 @@ Node Visit(const OfferDesc& desc, Ref<ToggleOnOff>& toggle) {
 void BuildFreeCashPage(const MenuHost& host) {
     using enum MenuText::Id;
     auto& hub = host.Controllers.Add<GiftsController>();
-    Build(host.Overlays, Dialog(Closable(Loc(eFree), host.Menu, &MenuManager::OnCloseGiftsButtonClicked), {
+    Ref<Label> title;
+    DialogDesc frame = Closable("", host.Menu, &MenuManager::OnCloseGiftsButtonClicked);
+    frame.Heading = &title;
+    Object& page = Build(host.Overlays, Dialog(frame, {
         Grid({.Columns = host.Portrait ? 2 : 4}, {
             Offer({"FreeVideo", "movie", Theme::Green, eWatchVideoAdvertisement, eLoadingAd}, hub.WatchVideoOnOff, {
                 Reward(PrizeArt::CashHeap(2), Amount("").Bind(hub.DollarValueLabel)).Bind(hub.WatchVideoCashRewards),
@@ -59,6 +69,7 @@ void BuildFreeCashPage(const MenuHost& host) {
             Visit({"Subscribe", "play-circle", Theme::Red, eSubscribeUs, eTaken}, hub.YoutubeOnOff).OnClick(hub, &GiftsController::OnYoutubeClicked),
         }),
     }).Named("GiftsMenu").Size(host.Portrait ? NarrowSheet : WideSheet, host.Portrait ? 824 : 464).Bind(host.Menu.GiftsMenu));
+    WhenShown([title] { title->SetText(Title()); })(page);
 }
 // clang-format on
 
