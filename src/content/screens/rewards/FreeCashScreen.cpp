@@ -18,12 +18,6 @@ struct OfferDesc {
     MenuText::Id Unavailable; ///< Written over it while its toggle is on.
 };
 
-std::string Title() {
-    std::string title = LocalizedStringBuilder::WatchAdvertisementForFreeCash(true);
-    std::ranges::replace(title, '\n', ' ');
-    return title;
-}
-
 // clang-format off
 Node Reward(const std::string& heap, Node amount) {
     return Group({Art(heap).Size(136, 102).Top(), amount.Left().Right().Bottom().Height(40)}).Bottom(12).Height(144);
@@ -69,7 +63,7 @@ void BuildFreeCashPage(const MenuHost& host) {
             Visit({"Subscribe", "play-circle", Theme::Red, eSubscribeUs, eTaken}, hub.YoutubeOnOff).OnClick(hub, &GiftsController::OnYoutubeClicked),
         }),
     }).Named("GiftsMenu").Size(host.Portrait ? NarrowSheet : WideSheet, host.Portrait ? 824 : 464).Bind(host.Menu.GiftsMenu));
-    WhenShown([title] { title->SetText(Title()); })(page);
+    WhenShown([title] { title->SetText(LocalizedStringBuilder::WatchAdvertisementForFreeCash(true)); })(page);
 }
 // clang-format on
 
