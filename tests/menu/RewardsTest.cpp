@@ -54,8 +54,13 @@ TEST_F(RewardsTest, AStartBringsTheStreakUpToDate) {
 
 TEST_F(RewardsTest, GiftsGrowInRoundSteps) {
     const auto& page = Object::Create("Gifts").Add<DailyGiftsControllerNoAds>();
-    for (const auto& [day, money, gold] :
-         {std::tuple(1, 500, 1), {2, 850, 1}, {3, 1150, 1}, {6, 2150, 1}, {7, 2500, 2}, {15, 5200, 3}, {31, 10500, 6}}) {
+    for (const auto& [day, money, gold] : {std::tuple(1, 500, 1),
+                                           {2, 850, 1},
+                                           {3, 1150, 1},
+                                           {6, 2150, 1},
+                                           {7, 2500, 2},
+                                           {15, 5200, 3},
+                                           {31, 10500, 6}}) {
         EXPECT_EQ(page.CalculateDailyMoney(day), money) << day;
         EXPECT_EQ(page.CalculateDailyGold(day), gold) << day;
     }

@@ -19,7 +19,8 @@ void DrawSlick(Canvas& canvas, Vec2 hub, float radius) {
     for (const float from : {200.0f, 20.0f}) {
         canvas.Arc(hub, radius * 0.76f, from, from + 110).Stroke(Theme::Yellow, 3);
     }
-    canvas.Circle(hub, radius * 0.56f).Fill(Brush::Linear(hub - radius, hub + radius, {{0.2f, Theme::White}, {0.8f, Color::Hex(0x4A556E)}}));
+    canvas.Circle(hub, radius * 0.56f)
+        .Fill(Brush::Linear(hub - radius, hub + radius, {{0.2f, Theme::White}, {0.8f, Color::Hex(0x4A556E)}}));
     canvas.Circle(hub, radius * 0.46f).Fill(Carbon);
     canvas.Circle(hub, radius * 0.13f).Fill(Theme::Red);
 }
@@ -32,10 +33,14 @@ void AddHull(Canvas& canvas) {
 
 /// A single-seater from its side, at speed.
 void DrawPosterCar(Canvas& canvas) {
-    const Brush paint = Brush::Linear({0, 56}, {0, 168}, {{0, Color::Hex(0xFF7A5C)}, {0.5f, Theme::Red}, {1, Color::Hex(0x8E0F1C)}});
+    const Brush paint =
+        Brush::Linear({0, 56}, {0, 168}, {{0, Color::Hex(0xFF7A5C)}, {0.5f, Theme::Red}, {1, Color::Hex(0x8E0F1C)}});
     canvas.Ellipse({300, 182}, {256, 9}).Fill(Colors::Black.WithAlpha(0.45f));
     for (const float y : {44.0f, 128.0f, 152.0f}) {
-        canvas.Line({0, y}, {190, y}).Stroke(Brush::Linear({0, 0}, {190, 0}, {{0, Theme::White.WithAlpha(0)}, {1, Theme::White.WithAlpha(0.7f)}}), 3);
+        canvas.Line({0, y}, {190, y})
+            .Stroke(
+                Brush::Linear({0, 0}, {190, 0}, {{0, Theme::White.WithAlpha(0)}, {1, Theme::White.WithAlpha(0.7f)}}),
+                3);
     }
     canvas.Line({76, 100}, {100, 140}).Stroke(Carbon, 10);
     canvas.Polygon({{34, 56}, {104, 64}, {108, 96}, {82, 116}, {44, 108}}).Fill(paint);
@@ -48,7 +53,10 @@ void DrawPosterCar(Canvas& canvas) {
     AddHull(canvas);
     canvas.Save().Clip();
     canvas.MoveTo({84, 134}).CurveTo({220, 96}, {420, 104}, {550, 150}).Stroke(Theme::White, 8);
-    canvas.MoveTo({170, 166}).CurveTo({220, 134}, {280, 126}, {338, 126}).LineTo({324, 166}).Fill(Colors::Black.WithAlpha(0.3f));
+    canvas.MoveTo({170, 166})
+        .CurveTo({220, 134}, {280, 126}, {338, 126})
+        .LineTo({324, 166})
+        .Fill(Colors::Black.WithAlpha(0.3f));
     canvas.Polygon({{338, 126}, {348, 128}, {338, 154}, {328, 154}}).Fill(Carbon);
     canvas.Restore();
     canvas.Text("1", {232, 88}, {.Size = 34, .Font = Canvas::Face::eBoldItalic}).Fill(Theme::White);

@@ -12,7 +12,8 @@ constexpr Vec2 Centre{Diameter / 2};
 constexpr float FaceRadius = 228;
 constexpr int TopRpm = 9000, RedLineRpm = 7000;
 
-constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{0x2DB53A, 0xF0323C, 0x1E9BFF, 0x7B3FE4, 0xFF7A12, 0xF23D9A, 0x12B5A8, 0x2C5BF0, 0xE8402A, 0xFFD84A};
+constexpr std::array<uint32_t, WheelRules::SegmentCount> SegmentTints{0x2DB53A, 0xF0323C, 0x1E9BFF, 0x7B3FE4, 0xFF7A12,
+                                                                      0xF23D9A, 0x12B5A8, 0x2C5BF0, 0xE8402A, 0xFFD84A};
 
 /// Degrees clockwise from straight up.
 Vec2 Towards(float degrees) { return {std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)}; }
