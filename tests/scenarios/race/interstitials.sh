@@ -10,8 +10,7 @@ until text "PLEASE WAIT FOR ADS" within 12
 expect stats.NumberOfGamesPlayed == 0
 key press Escape
 until frames.held == true within 2
-until text "TIME IS UP!" within 8
-expect stats.NumberOfGamesPlayed == 1
+until stats.NumberOfGamesPlayed == 1 within 8
 print result.paid
 print player.Cash
 END

@@ -1,0 +1,55 @@
+# For scenarios with two real games and the real relay, on loopback and in real time.
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+
+# Waits for the "listening" line in a log, and prints its port.
+port_in() {
+    timeout 20 bash -c "until grep -qs 127.0.0.1: $1; do sleep 0.05; done"
+    grep -om1 '127.0.0.1:[0-9]*' "$1" | head -1 | cut -d: -f2
+}
+
+start_relay() {
+    "$RELAY" --listen 127.0.0.1:0 >relay.log &
+    relay=$!
+    port=$(port_in relay.log)
+}
+
+# play NAME [OPTION...] runs the script on standard input in the background; its output goes to NAME.out.
+games=()
+play() {
+    cat >"$1.drive"
+    "$DRIVE" --realtime --setting "relay.address=127.0.0.1:$port" --seed $((${#games[@]} + 1)) "${@:2}" "$1.drive" >"$1.out" &
+    games+=($!)
+}
+
+finish() {
+    for game in "${games[@]}"; do
+        wait "$game"
+    done
+}
+
+# A player who owns that car goes as far as the search of that kind: to_search CAR Random|Friend|Invite
+to_search() {
+    cat <<END
+set vehicle.$1.Owned true
+set player.SelectedVehicleName $1
+$(cat "$SCENARIOS/common/to-menu.drive")
+click @Next
+until menu.state == eModeSelecttion
+click @Online
+until menu.state == eTrackSelection
+click @Highway
+until menu.state == eScenerioOptionsSelection
+click @$2
+click @Next
+until menu.state == eMultiplayerSearching
+wait 0.4
+END
+}
+
+at_start_line() {
+    printf '%s\n' 'until race.state == eNothing' 'until text "VS"' 'wait 0.5'
+}
+
+start_race() {
+    printf '%s\n' 'click @Ready' 'until race.state == eRacing within 20'
+}
