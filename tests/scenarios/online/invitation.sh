@@ -3,7 +3,7 @@ source "$SCENARIOS/common/online.sh"
 start_relay
 play host --switch InviteEnabled=true <<END
 $(to_search FordFiesta Invite)
-click @CopyLink
+click @ShareLink
 wait 0.3
 print device.clipboard
 click @InviteDone
@@ -13,6 +13,9 @@ wait 1
 END
 timeout 60 bash -c 'until [[ -s host.out ]]; do sleep 0.1; done'
 play guest --link "$(cat host.out)" <<END
+until text "SIGN IN"
+wait 0.5
+click @SignInDecline
 $(at_start_line)
 $(start_race)
 wait 1

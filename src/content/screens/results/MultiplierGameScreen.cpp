@@ -103,7 +103,7 @@ UIGameOverVideoAdGame& BuildMultiplierGame(Object& root, bool portrait) {
     game.VechicleForEngineSound = AddShowcaseEngine(layer).Get<QIVVehicleController::VehicleControllerImpl>();
     const DialogDesc frame{.Title = Loc(GameText::eEarnMore), .OnClose = [&game] { game.OnSkipButtonClicked(); }};
     Build(layer, (portrait
-        ? Dialog(frame, {Dial(game).Top(), Prize(game).Bottom().Height(240), Throttle(game).Hidden()}).Size(672, 720).Y(-120)
+        ? Dialog(frame, {Dial(game).Top(), Prize(game).Bottom().Height(240), Throttle(game).Hidden()}).Size(672, 720).Y(-136)
         : Dialog(frame, {Dial(game).Left(48), Prize(game).Right(32).Width(384).Top().Height(240), Throttle(game).Right(88).Bottom()})
               .Size(928, 496).Y(-12))
         .Blocking().Bind(game.MainWidget));
