@@ -67,6 +67,7 @@ enum Id : int {
     eFrontCamber = 60,
     eRearCamber = 61,
     eUnlock = 62,
+    eNotForSale = 63,
     eHighScore = 65,
     eControllerItems = 66,
     eLevel = 67,

@@ -78,6 +78,8 @@ public:
     /// The videos that unlock a test drive. Setting it starts their count anew.
     int TestModeRequiredAd() const { return mTestModeRequiredAd; }
     void SetTestModeRequiredAd(int videos) { mTestModeRequiredAd = TestModeRemainingAd = videos; }
+    /// The player has it, for good or for now.
+    bool IsOpened() const { return Owned.Get() || TestMode || EventMode; }
     bool HasSavedBodyColorThumbPos() const { return BodyColorThumbPos.IsSet(); }
     bool HasSavedRimColorThumbPos() const { return RimColorThumbPos.IsSet(); }
     /// The saved position, or else the table's.

@@ -16,11 +16,12 @@ namespace {
 
 constexpr float PivotHeight = 0.45f;
 constexpr Vec3 FirstView{7, 232, 0}; ///< On the car's front quarter.
+constexpr Vec3 FirstPortraitView{12, 226, 0};
 
 void AddCamera(MenuManagerConnector& connector, bool portrait) {
     Object& pivot = Object::Create("CameraPivot");
     pivot.SetPosition(Showroom::Centre + Axis::Up * PivotHeight);
-    pivot.SetEuler(FirstView);
+    pivot.SetEuler(portrait ? FirstPortraitView : FirstView);
     Object& eye = pivot.AddChild("MainCamera");
     eye.Add<AudioListener>();
     auto& camera = eye.Add<Camera>();
@@ -30,11 +31,11 @@ void AddCamera(MenuManagerConnector& connector, bool portrait) {
     orbit.minRotX = portrait ? 4 : 2;
     orbit.maxRotX = 45;
     orbit.mDistance = connector.MenuCameraDistance;
-    orbit.fullViewAspect = portrait ? 9 / 16.0f : 5 / 3.0f;
+    orbit.fullViewAspect = portrait ? 9 / 16.0f : 16 / 9.0f;
     // In the garage the car stands in the middle of what the panels leave free.
-    connector.GarageCameraDistance = portrait ? -7 : -6.5f;
-    connector.GarageCameraStrafe = portrait ? 0 : 1;
-    connector.GarageCameraUp = portrait ? -0.4f : 0.3f;
+    connector.GarageCameraDistance = portrait ? -8 : -6.7f;
+    connector.GarageCameraStrafe = portrait ? 0.1f : 1.2f;
+    connector.GarageCameraUp = portrait ? -0.65f : 0.2f;
     connector.MainCamera = camera;
     connector.mRTSCam = orbit;
 }

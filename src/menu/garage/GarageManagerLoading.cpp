@@ -79,9 +79,8 @@ void GarageManager::ShowCar(const Load& load, Object* car) {
     // The reflection that is known now is the last car's, unless this one's has overtaken it.
     GarageUI->SetVehicle(*mVehicleControlInterface, *mVehicleInfo,
                          load.PartsAwaited == 1 ? mReflectionVehicleSetup.Get() : nullptr, load.FromStart);
-    const bool opened = mVehicleInfo->Owned.Get() || mVehicleInfo->TestMode || mVehicleInfo->EventMode;
     const auto refresh = [page = GarageUI] { page->RefreshVehicleTunningUIData(); };
-    MenuManagerInterface().SetLoadedVehicleInfo(mVehicleInfo, opened, refresh, load.FromStart);
+    MenuManagerInterface().SetLoadedVehicleInfo(mVehicleInfo, mVehicleInfo->IsOpened(), refresh, load.FromStart);
 }
 
 void GarageManager::ShowReflection(Object* reflection) {

@@ -140,7 +140,8 @@ bool UIGarage::Pay(int price) {
 
 void UIGarage::BuyUpgrade(Upgrade kind) {
     const Ladder ladder = LadderOf(*mVehicleSetup, kind);
-    if (!ladder.IsClimbed() && Pay(ladder.NextPrice())) {
+    // The buttons are still there while they slide away from a car that the player does not have.
+    if (mVehicleInfo->IsOpened() && !ladder.IsClimbed() && Pay(ladder.NextPrice())) {
         Fit(*mVehicleSetup, *mVehicleInfo, kind);
         RefreshUIData();
     }

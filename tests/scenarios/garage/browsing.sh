@@ -1,7 +1,6 @@
 #!/bin/bash
 # Stepping through the cars, leaving at awkward moments, and the orbit camera.
-set -e
-source "$(dirname "$0")/common/garage.sh"
+source "$SCENARIOS/garage/common/garage.sh"
 
 # Quick clicks end on the last car; leaving at once by either way ends on the race car, ready to go on.
 in_garage <<SCRIPT
@@ -18,8 +17,7 @@ expect garage.loading == true
 click @Back
 until menu.state == eMainMenu within 3
 expect garage.car.name == FordFiesta
-click @GarageButton
-$ARRIVE_IN_GARAGE
+$OPEN_GARAGE
 click @PrevCar
 wait 1
 expect player.SelectedVehicleName == smart_fortwo

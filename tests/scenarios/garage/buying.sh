@@ -1,7 +1,6 @@
 #!/bin/bash
 # Buying cars, and the cars that cash cannot buy.
-set -e
-source "$(dirname "$0")/common/garage.sh"
+source "$SCENARIOS/garage/common/garage.sh"
 
 # One short of the price: nothing is bought, and the old car comes back.
 in_garage <<SCRIPT
@@ -50,12 +49,13 @@ SCRIPT
 in_garage <<SCRIPT
 set player.Cash 999999
 $(choose DodgeChallangerHemi)
+expect text "NOT FOR SALE"
 expect no text "UNLOCK"
 expect no text "FREE TRIAL"
 click @GarageUnlockMenu
 expect vehicle.DodgeChallangerHemi.Owned == false
 $(choose MazdaMx5)
-expect no text "TAKEN"
+expect no text "DAY 5"
 click @BuyCar
 until text "DAY 5" within 1
 expect vehicle.MazdaMx5.Owned == false

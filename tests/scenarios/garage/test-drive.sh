@@ -1,7 +1,6 @@
 #!/bin/bash
 # Videos unlock a test drive: for one race, and only when they are watched to their end.
-set -e
-source "$(dirname "$0")/common/garage.sh"
+source "$SCENARIOS/garage/common/garage.sh"
 
 WATCH='until text "WATCH AD" within 120
 click @TestDrive

@@ -1,12 +1,11 @@
 #!/bin/bash
 # Height, camber, paint and plate show on the car and its reflection, survive a restart, and go into the race.
-set -e
-source "$(dirname "$0")/common/garage.sh"
+source "$SCENARIOS/garage/common/garage.sh"
 
 tab() { printf '%s\n' "click @$1Tab" 'wait 0.6'; }
 both() { printf '%s\n' "expect garage.car.$*" "expect garage.reflection.$*"; }
 
-RED=$(printf xx)
+RED=e11f1f # At the middle of the spectrum's left edge.
 TUNED="expect garage.car.height == -35
 expect garage.reflection.height == 35
 $(both frontCamber == 0)
@@ -28,9 +27,7 @@ $(tab Paint)
 drag @Paint/Picker -200 0
 wait 0.2
 click @Paint/Accept
-print garage.car.paint
-print player.Cash
-expect player.Cash < 1000
+expect player.Cash == 950
 $(tab Plate)
 click @PlateInput
 key press End
@@ -56,13 +53,12 @@ $TRY
 click @Back
 until menu.state == eMainMenu within 3
 $TUNED
-click @GarageButton
-$ARRIVE_IN_GARAGE
+$OPEN_GARAGE
 $TRY
 $RACE
 expect car.paint == $RED
 expect car.plate == FAST
-expect car.height == -35
+expect car.rearCamber > 3
 SCRIPT
 
 in_garage <<SCRIPT

@@ -1,7 +1,6 @@
 #!/bin/bash
 # Upgrades cost more with each step, end after the last, raise the rating and make the car faster.
-set -e
-source "$(dirname "$0")/common/garage.sh"
+source "$SCENARIOS/garage/common/garage.sh"
 
 SPRINT="print garage.rating
 $RACE

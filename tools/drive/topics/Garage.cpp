@@ -51,9 +51,9 @@ std::string ColourOf(const VehicleStance& car, std::string_view part) {
 void AddLooks(Vocabulary& words) {
     const std::map<std::string, Reader> looks{
         {"name", [](const VehicleStance& car) { return car.Owner().Name(); }},
-        {"height", // Millimetres; the reflection's runs the other way.
+        {"height", // Millimetres above the floor, and so the reverse for the reflection.
          [](const VehicleStance& car) {
-             return std::to_string(Math::RoundToInt(car.RideHeightAdjustPosition->LocalPosition().y * 1000));
+             return std::to_string(Math::RoundToInt(car.RideHeightAdjustPosition->Position().y * 1000));
          }},
         {"frontCamber", [](const VehicleStance& car) { return Lean(*car.FLCamberTransform); }},
         {"rearCamber", [](const VehicleStance& car) { return Lean(*car.RLCamberTransform); }},

@@ -73,11 +73,14 @@ Node UnlockPanel(UIGarage& page) {
     return Card({.Tint = PanelTint}, {
         Group({
             offer(IconText(Sprites::Cash, "", Styles::Money.Sized(48))).Named("Price").Bind(page.VehiclePriceLabel),
-            offer(IconText("icon:gift", Loc(MenuText::eDailyGift), Styles::Money.Sized(34))).Hidden().Bind(page.DailyGiftsLabel),
+            offer(IconText("icon:gift", Loc(MenuText::eDailyGift), Styles::Money.Sized(30))).Hidden().Bind(page.DailyGiftsLabel),
             PrimaryButton({.Text = Loc(MenuText::eUnlock), .Icon = "icon:lock-open"}).Named("BuyCar")
                 .Bottom().Width(272).OnClick(page, &UIGarage::OnPurchaseVehicleButtonClicked),
         }).Fill(Padding).Bind(page.StoreInitiatedUnlock),
-        Icon("lock", Theme::Muted).Named("NotForSale").Size(72).Hidden().Bind(page.NotForSaleMark),
+        Column({.Gap = Gap}, {
+            Icon("lock", Theme::Muted).Size(64),
+            Text(Loc(MenuText::eNotForSale), Styles::Heading.Tinted(Theme::Muted)).Height(36),
+        }).Fill(Padding).Hidden().Bind(page.NotForSaleMark),
     }).Named("GarageUnlockMenu").Blocking();
 }
 

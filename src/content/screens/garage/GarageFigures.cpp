@@ -20,7 +20,7 @@ Node Measured(Node caption, Node value) {
 Node TestSpecs(UIGarage& page) {
     const TextStyle caption = Note.Fitted(Overflow::eWrap);
     const auto value = [](Ref<Label>& label) { return Text("-", Figure).Bind(label); };
-    return Row({.Gap = 2}, {
+    return Row({.Gap = 6}, {
         Measured(Text("", caption).Bind(page.AccLabel), value(page.PerfAccTimeLabel)).Grow(1.15f),
         Measured(Text("", caption).Bind(page.BrakingLabel), value(page.PerfBrakeTimeLabel)),
         Measured(Text(Loc(MenuText::eHandlingCaption), caption), value(page.PerfHandlingLabel)).Grow(1.1f),

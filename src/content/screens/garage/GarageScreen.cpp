@@ -62,7 +62,7 @@ Nodes Landscape(Panels panels, MenuWidgets& menu) {
         panels.Workshop.Right(Margin).Top(ShopTop).Size(ShopWidth, 384),
         panels.Unlock.Right(Margin).Top(ShopTop).Size(ShopWidth, OfferHeight),
         panels.TestDrive.Right(Margin).Top(ShopTop + OfferHeight + Gap).Size(ShopWidth, OfferHeight),
-        panels.Cars.Left(240).Right(BesideShop).Bottom(8).Height(CarBarHeight),
+        panels.Cars.Left(248).Right(BesideShop).Bottom(8).Height(CarBarHeight),
         panels.Arrows.Left(Margin).Right(BesideShop + Gap).Bottom(120).Height(64),
     };
 }

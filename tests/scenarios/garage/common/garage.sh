@@ -5,18 +5,16 @@ in_garage() {
     local script
     script=$(cat)
     "$DRIVE" "$@" - <<SCRIPT
-set player.TutorialShown true
-set player.LogInDialogShown true
 $(grep '^set ' <<<"$script")
-until menu.state == eMainMenu
-until garage.rating > 0
-click @GarageButton
-$ARRIVE_IN_GARAGE
+$(cat "$SCENARIOS/common/to-menu.drive")
+$OPEN_GARAGE
 $(grep -v '^set ' <<<"$script")
 SCRIPT
 }
 
-ARRIVE_IN_GARAGE='until menu.state == eGarage within 3
+OPEN_GARAGE='wait 0.6
+click @GarageButton
+until menu.state == eGarage within 3
 wait 0.5'
 
 # choose KEY: picks a car from the car bar.
