@@ -180,7 +180,14 @@ void GarageManager::LoadInitialVehicle() {
 }
 
 void GarageManager::LoadFormulaEventVehicle() {
-    LoadVehicle(EventCar, true, [] { GameScenario::Instance().SetVehicle(EventCar); });
+    LoadVehicle(EventCar, true, [this] {
+        // Not every edition has that car. Without it the player keeps their own.
+        if (mVehicleInfo && mVehicleInfo->Name.Get() == EventCar) {
+            GameScenario::Instance().SetVehicle(EventCar);
+        } else if (!mVehicle) {
+            LoadInitialVehicle();
+        }
+    });
 }
 
 void GarageManager::LoadGiftVahicle(const std::string& vehicleName) {
