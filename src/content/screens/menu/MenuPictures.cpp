@@ -6,6 +6,7 @@
 #include "content/screens/menu/RoadPainting.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Still.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/SpriteLibrary.h"
 #include "menu/view/Choices.h"
 
@@ -13,7 +14,19 @@ namespace vx::screens::MenuPictures {
 
 namespace {
 
-constexpr int CarPictureSide = 576;
+constexpr int CarPictureSide = 512;
+
+std::map<std::pair<int, int>, TexturePtr> RoadPictures;
+std::map<int, TexturePtr> CarPictures;
+
+/// Gives the pictures' memory back for the race.
+class PictureKeeper final : public Component {
+public:
+    void OnDestroy() override {
+        RoadPictures.clear();
+        CarPictures.clear();
+    }
+};
 
 struct PosedCar {
     const char* Key;
@@ -91,8 +104,7 @@ void DrawWays(Canvas& canvas, bool twoWay) {
 } // namespace
 
 TexturePtr Road(int road, int time) {
-    static std::map<std::pair<int, int>, TexturePtr> made;
-    TexturePtr& picture = made[{road, time}];
+    TexturePtr& picture = RoadPictures[{road, time}];
     if (!picture) {
         picture = Texture::Lazy([=] { return RoadPainting::Paint(road, time); }, {.Mipmaps = true});
     }
@@ -102,8 +114,7 @@ TexturePtr Road(int road, int time) {
 TexturePtr ModeRoad(int mode) { return Road(ModeScenes[mode].Road, ModeScenes[mode].Time); }
 
 TexturePtr ModeCars(int mode) {
-    static std::array<TexturePtr, std::size(ModeScenes)> made;
-    TexturePtr& picture = made[size_t(mode)];
+    TexturePtr& picture = CarPictures[mode];
     if (!picture) {
         picture = Texture::FromStill(CarPictureSide, CarPictureSide, [mode] { return Pose(ModeScenes[mode]); });
     }
@@ -122,8 +133,10 @@ TexturePtr Guest() {
     return Helmet;
 }
 
+void KeepWith(Object& root) { root.Add<PictureKeeper>(); }
+
 void AddSprites() {
-    Theme::AddSprites();
+Theme::AddSprites();
     constexpr std::pair<const char*, const char*> Aliases[] = {
         {Choices::Career, "icon:trophy"},
         {Choices::AgainstTime, "icon:timer"},

@@ -3,6 +3,10 @@
 
 #include "engine/render/Texture.h"
 
+namespace vx {
+class Object;
+}
+
 namespace vx::screens {
 
 namespace MenuSprites {
@@ -18,6 +22,8 @@ TexturePtr ModeRoad(int mode);
 TexturePtr ModeCars(int mode);
 TexturePtr Guest();
 
+/// The pictures are shared for as long as this object lives.
+void KeepWith(Object& root);
 void AddSprites();
 
 } // namespace MenuPictures

@@ -39,6 +39,7 @@ MenuManagerConnector& BuildMenuRoot(Object& sounds, bool portrait) {
     MenuPictures::AddSprites();
     Object& root = CreateRoot("MenuRoot", portrait ? RootDesc{.MinSize = {720, 1280}} : RootDesc{});
     root.Add<UIRootUtils>();
+MenuPictures::KeepWith(root);
     Object& controllers = root.AddChild("MenuManager");
     auto& menu = controllers.Add<MenuManager>();
     menu.SoundController = sounds;

@@ -1,7 +1,7 @@
 // The pages on which a race's mode, road and options are chosen, and the search for an online opponent.
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuPictures.h"
-#include "engine/tween/PropertyTween.h"
+#include "engine/tween/WidgetTweens.h"
 #include "foundation/config/Switches.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/connector/MenuPurchaseManager.h"
@@ -180,7 +180,10 @@ Node Spinner(MenuManager& menu, float side, Color tint, float seconds, float tur
 Node ModePage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const Nodes cards = Repeat(std::size(ModeOptions), [&](int i) {
-        const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant});
+        // Rendering the cars takes several frames' time, so they appear one by one, once the page stands still.
+const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant}).Alpha(0).Then([i](Object& photo) {
+photo.Add<AlphaTween>(0.0f, 1.0f, TweenTiming{.Seconds = 0.15f, .Delay = 0.22f + 0.07f * float(i)});
+});
         const Node emblem =
             Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
         // A low card would hide the cars behind its caption.
