@@ -17,6 +17,7 @@
 #include "player/PlayerData.h"
 #include "player/RemoteConfig.h"
 #include "services/ads/ingame/ServiceHooks.h"
+#include "ui/dialogs/UIMessageBox.h"
 #include "vehicle/parts/SkidmarkManager.h"
 #include "world/camera/CameraController.h"
 #include "world/drone/AdvertingDrone.h"
@@ -151,7 +152,9 @@ void GameManager::HandleBackKey() {
     if (mIsLeaving) {
         return;
     }
-    if (hud.mButNitroMenu->IsActive()) {
+    if (UIMessageBox::Instance().IsOpen()) {
+        UIMessageBox::Instance().OnCloseButtonClicked();
+    } else if (hud.mButNitroMenu->IsActive()) {
         hud.mButNitroMenu->HideBuyNitroMenu();
     } else if (hud.IsExtraLifeActive()) {
         hud.RejectExtraLifeMenu();

@@ -78,7 +78,7 @@ Node CareerPage(const MenuHost& host) {
         item.ID = int(cards.size()) + 1;
         cards.push_back(StageCard(item, *stage, list));
     }
-    const Node highlight = Highlight().Size(CardSize.x + 4, CardSize.y + 4).Bind(list.CurrentActiveSprite);
+    const Node highlight = Loose(Highlight()).Size(CardSize.x + 4, CardSize.y + 4).Bind(list.CurrentActiveSprite);
     Node window = ScrollList({.Overlays = {highlight}}, std::move(cards)).Named("Stages");
     Node nitro = NitroOffer(host, host.Menu.CarrierNitroOnOff).Bottom();
     if (host.Portrait) {

@@ -43,6 +43,8 @@ Node Fitted(Vec2 size, Nodes children, Vec2 alignment, float maxScale) {
     });
 }
 
+Node Loose(Node part) { return part.Set<Widget>(&Widget::ClearAnchors); }
+
 Node PageArea(const MenuHost& host, Nodes children) {
     return Group(std::move(children)).Top(host.Portrait ? 336 : 208).Bottom(host.Portrait ? 208 : 120);
 }

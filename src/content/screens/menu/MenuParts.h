@@ -23,6 +23,8 @@ Nodes MenuBars(const MenuHost& host);
 Node PageArea(const MenuHost& host, Nodes children);
 /// Widget: children laid out for that size, and scaled to fit it, up to maxScale.
 Node Fitted(Vec2 size, Nodes children, Vec2 alignment = Align::Centre, float maxScale = 1);
+/// For a part that code moves: once it has been placed, no update of the anchors puts it back.
+Node Loose(Node part);
 /// Button: a slanted picture with its caption along the foot.
 Node PictureCard(Node picture, const Words& caption, Nodes extras = {});
 /// Button: covers a card that has yet to be bought, and takes its clicks.

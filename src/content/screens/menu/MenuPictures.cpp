@@ -136,7 +136,7 @@ TexturePtr Guest() {
 void KeepWith(Object& root) { root.Add<PictureKeeper>(); }
 
 void AddSprites() {
-Theme::AddSprites();
+    Theme::AddSprites();
     constexpr std::pair<const char*, const char*> Aliases[] = {
         {Choices::Career, "icon:trophy"},
         {Choices::AgainstTime, "icon:timer"},

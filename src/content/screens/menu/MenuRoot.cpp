@@ -39,7 +39,7 @@ MenuManagerConnector& BuildMenuRoot(Object& sounds, bool portrait) {
     MenuPictures::AddSprites();
     Object& root = CreateRoot("MenuRoot", portrait ? RootDesc{.MinSize = {720, 1280}} : RootDesc{});
     root.Add<UIRootUtils>();
-MenuPictures::KeepWith(root);
+    MenuPictures::KeepWith(root);
     Object& controllers = root.AddChild("MenuManager");
     auto& menu = controllers.Add<MenuManager>();
     menu.SoundController = sounds;
@@ -52,6 +52,7 @@ MenuPictures::KeepWith(root);
     Object& belowBanner = Build(root, Group().Named("BelowBanner"));
     if (portrait) {
         connector.BannerAnchor = belowBanner.Add<PortraitBannerAnchor>();
+        connector.BannerAnchor->ParentAnchor = belowBanner.Get<Widget>();
     }
     const MenuHost host{.Menu = menu,
                         .Controllers = controllers,

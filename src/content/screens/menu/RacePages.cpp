@@ -58,9 +58,9 @@ Node Page(const MenuHost& host, Nodes children, std::optional<MenuText::Id> titl
 Node ChoiceGroup(Toggles& toggles, Vec2 size, const std::function<Vec2(int)>& place, Nodes choices) {
     for (int i = 0; Node & choice : choices) {
         const Vec2 at = place(i++);
-        choice = Group({choice}).Size(size.x, size.y).At(at.x, at.y).With<ToggleAnimation>().Bind(toggles);
+        choice = Loose(Group({choice})).Size(size.x, size.y).At(at.x, at.y).With<ToggleAnimation>().Bind(toggles);
     }
-    choices.push_back(Highlight(CardSlant).Named("Knob").Size(size.x + 8, size.y + 8));
+    choices.push_back(Loose(Highlight(CardSlant)).Named("Knob").Size(size.x + 8, size.y + 8));
     return Group(std::move(choices)).Then([&toggles](Object& group) {
         for (const Ref<ToggleAnimation>& toggle : toggles) {
             toggle->ToggleSprite = group.Child("Knob")->Get<Widget>();
@@ -181,9 +181,10 @@ Node ModePage(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     const Nodes cards = Repeat(std::size(ModeOptions), [&](int i) {
         // Rendering the cars takes several frames' time, so they appear one by one, once the page stands still.
-const Node cars = Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant}).Alpha(0).Then([i](Object& photo) {
-photo.Add<AlphaTween>(0.0f, 1.0f, TweenTiming{.Seconds = 0.15f, .Delay = 0.22f + 0.07f * float(i)});
-});
+        const Node cars =
+            Photo({.Source = MenuPictures::ModeCars(i), .Slant = CardSlant}).Alpha(0).Then([i](Object& photo) {
+                photo.Add<AlphaTween>(0.0f, 1.0f, TweenTiming{.Seconds = 0.15f, .Delay = 0.22f + 0.07f * float(i)});
+            });
         const Node emblem =
             Art(Sprites::Disc, {.Tint = Theme::Glass}, {Art(Choices::Modes[i], {.Tint = Theme::Yellow}).Size(36)});
         // A low card would hide the cars behind its caption.

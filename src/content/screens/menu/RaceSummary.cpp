@@ -85,7 +85,7 @@ Nodes Descriptions(MenuManager& menu, float start, float onlineLead) {
 Node Strip(float showing, Nodes children) {
     children.insert(children.begin(),
                     Art(Sprites::Solid, {.Tint = Band, .Slant = Theme::Slant}).Left(showing > 0 ? -24 : 12).Right());
-    return Group(std::move(children)).Right(showing - StripLength).Width(StripLength);
+    return Loose(Group(std::move(children)).Right(showing - StripLength).Width(StripLength));
 }
 
 Node ChoiceStrip(const MenuHost& host) {
@@ -120,10 +120,10 @@ Node Steps(const MenuHost& host) {
     Node steps = Fitted({3 * StepPitch, 72}, {
         Text(Loc(MenuText::eScenario), Styles::Small.Sized(18)).Size(200, 24).Y(24).Bind(menu.ScenarioLabel),
         Block(Theme::Hairline).Size(3 * StepPitch - 24, 2).Y(-32).Bind(menu.ScenarioLine),
-        Group({
+        Loose(Group({
             Art(Sprites::Solid, {.Tint = Theme::Yellow, .Slant = Theme::Slant}).Size(160, 6).Y(-22)
                 .Bind(menu.SelectedScenarioModeHighlightSubWidget),
-        }).Size(StepPitch, 36).Bind(menu.SelectedScenarioModeHighlightWidget),
+        })).Size(StepPitch, 36).Bind(menu.SelectedScenarioModeHighlightWidget),
         step(MenuText::eRaceMode, -1, menu.ModeLabel),
         step(MenuText::eTrack, 0, menu.TrackLabel),
         step(MenuText::eLevel, 0, menu.LevelLabel),
