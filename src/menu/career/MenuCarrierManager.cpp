@@ -11,6 +11,8 @@
 #include "ui/controls/IItemSelectInterface.h"
 #include "ui/sound/SoundController.h"
 
+#include <fmt/format.h>
+
 namespace vx {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "ui/dialogs/UIMessageBox.h"
 #include "ui/sound/SoundController.h"
 
+#include <fmt/format.h>
+
 namespace vx {
 
 namespace {

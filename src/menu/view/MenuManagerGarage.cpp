@@ -11,6 +11,8 @@
 #include "services/ads/QIVAdManager.h"
 #include "ui/dialogs/UILoadingScene.h"
 
+#include <fmt/format.h>
+
 namespace vx {
 
 namespace {

@@ -20,6 +20,8 @@
 #include "services/ads/QIVAdManager.h"
 #include "ui/dialogs/UIMessageBox.h"
 
+#include <fmt/format.h>
+
 namespace vx {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
+#include <fmt/format.h>
+
 namespace vx::Drive {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "ui/controls/UIScrolClickItem.h"
 #include "ui/controls/UIScrollClickItemManager.h"
 
+#include <fmt/format.h>
+
 namespace vx::screens {
 
 namespace {
