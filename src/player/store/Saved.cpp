@@ -3,6 +3,7 @@
 #include "player/store/Cryp.h"
 #include "player/store/PlayerPrefs.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vx {
@@ -40,6 +41,9 @@ template <class T> T SaturatedSum(T a, T b) {
 
 template <class T> T Saved<T>::Get() const {
     T stored = Read(mKey, Default(), mRules.IsPlain);
+    if constexpr (std::is_floating_point_v<T>) {
+        stored = std::isfinite(stored) ? stored : Default();
+    }
     if (mRules.Repair && mRules.Repair(stored) != stored) {
         stored = mRules.Repair(stored);
         Write(mKey, stored, mRules.IsPlain);

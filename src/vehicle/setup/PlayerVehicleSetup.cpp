@@ -23,9 +23,10 @@ void PlayerVehicleSetup::Init(EngineSimulator& engine, WheelController& wheels) 
 
 void PlayerVehicleSetup::Load(VehicleInfo& record, bool withColor) {
     mVehicleInfo = &record;
-    SetEngineUpgrade(record.EngineUpgrade.Get());
-    SetBrakeUpgrade(record.BrakeUpgrade.Get());
-    SetHandlingUpgrade(record.HandlingUpgrade.Get());
+    // A damaged save must not give a car that the garage could not have built.
+    SetEngineUpgrade(std::clamp(record.EngineUpgrade.Get(), 0, EngineUpgradeCount * EngineUpgradeGain));
+    SetBrakeUpgrade(std::clamp(record.BrakeUpgrade.Get(), 0, BrakeUpgradeCount * BrakeUpgradeGain));
+    SetHandlingUpgrade(std::clamp(record.HandlingUpgrade.Get(), 0.0f, float(HandlingUpgradeCount) * HandlingUpgradeGain));
     SetFinalDriveAdjustment(record.GearRatios.Get());
     SetRideHeightAdjusment(record.RideHeight.Get());
     SetFrontCamberAdjustment(record.FrontCamber.Get());

@@ -1,0 +1,18 @@
+# Whatever the saved values hold, the game can be played: first values of the right kind, then bytes of no kind.
+play() {
+    "$DRIVE" --profile "$@" - <<END
+set player.TutorialShown true
+set player.LogInDialogShown true
+$(cat "$SCENARIOS/common/playable.drive")
+END
+}
+for seed in {1..12}; do
+    echo "seed $seed"
+    "$DRIVE" --profile "spoilt$seed" --seed "$seed" - <<<"spoil 0.$((seed % 3 * 3 + 3))"
+    play "spoilt$seed"
+done
+
+for value in "'rubbish'" "randomblob(40)" -1 1e300 "substr(value, 2)"; do
+    sqlite3 spoilt1/preferences.db "UPDATE preferences SET value = $value"
+    play spoilt1
+done
