@@ -30,6 +30,11 @@ class VehicleInfo {
     /// Ends each of the record's keys. It is the car's identity in saves, whatever its place in the garage.
     std::string mSuffix;
 
+    /// Keeps a damaged value inside what the garage can set.
+    template <class T, int Least, int Most> static T Within(const T& value) {
+        return Math::Clamp<T>(value, Least, Most);
+    }
+
 public:
     static constexpr float kUnsetThumbPos = SavedThumb::Unset;
     // Prices that are not for paying.
@@ -57,10 +62,10 @@ public:
     Saved<int> EngineUpgrade{"xe4qss" + mSuffix, 0};
     Saved<int> BrakeUpgrade{"3cwqs4f" + mSuffix, 0};
     Saved<float> HandlingUpgrade{"5sqrtb" + mSuffix, 0};
-    Saved<int> GearRatios{"v4sdqf7d" + mSuffix, 5};
-    Saved<int> RideHeight{"2rfq5s" + mSuffix, 0};
-    Saved<float> FrontCamber{"hns2xqy" + mSuffix, 0.5f};
-    Saved<float> RearCamber{"dfg5q8b" + mSuffix, 2.5f};
+    Saved<int> GearRatios{"v4sdqf7d" + mSuffix, 5, {.Repair = &Within<int, 0, 10>}};
+    Saved<int> RideHeight{"2rfq5s" + mSuffix, 0, {.Repair = &Within<int, -35, 20>}};
+    Saved<float> FrontCamber{"hns2xqy" + mSuffix, 0.5f, {.Repair = &Within<float, 0, 10>}};
+    Saved<float> RearCamber{"dfg5q8b" + mSuffix, 2.5f, {.Repair = &Within<float, 0, 10>}};
     Saved<std::string> Plate{"1cv347431a" + mSuffix, "KORVANDE", {.IsPlain = true}};
     SavedThumb BodyColorThumbPos{"1xd538a" + mSuffix};
     SavedThumb RimColorThumbPos{"2rf5grl" + mSuffix};

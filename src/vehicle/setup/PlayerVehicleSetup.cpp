@@ -26,7 +26,8 @@ void PlayerVehicleSetup::Load(VehicleInfo& record, bool withColor) {
     // A damaged save must not give a car that the garage could not have built.
     SetEngineUpgrade(std::clamp(record.EngineUpgrade.Get(), 0, EngineUpgradeCount * EngineUpgradeGain));
     SetBrakeUpgrade(std::clamp(record.BrakeUpgrade.Get(), 0, BrakeUpgradeCount * BrakeUpgradeGain));
-    SetHandlingUpgrade(std::clamp(record.HandlingUpgrade.Get(), 0.0f, float(HandlingUpgradeCount) * HandlingUpgradeGain));
+    SetHandlingUpgrade(
+        std::clamp(record.HandlingUpgrade.Get(), 0.0f, float(HandlingUpgradeCount) * HandlingUpgradeGain));
     SetFinalDriveAdjustment(record.GearRatios.Get());
     SetRideHeightAdjusment(record.RideHeight.Get());
     SetFrontCamberAdjustment(record.FrontCamber.Get());

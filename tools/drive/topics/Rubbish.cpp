@@ -27,7 +27,9 @@ template <class T> std::vector<T> Rubbish() {
 std::vector<SavedField> AllFields() {
     GameScenario::Instance();
     std::vector<SavedField> fields;
-    const auto add = [&fields](const std::vector<SavedField>& more) { fields.insert(fields.end(), more.begin(), more.end()); };
+    const auto add = [&fields](const std::vector<SavedField>& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+    };
     add(PlayerData::Instance().CloudFields());
     add(PlayerData::Instance().LocalFields());
     add(PlayerData::GameStat().CloudFields());
