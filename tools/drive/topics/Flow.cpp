@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <numeric>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vx::Drive {
@@ -87,6 +88,12 @@ double ResidentMebibytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 void PrintStats(Session& session, const Words& /*words*/) {
     FrameStats stats = std::exchange(session.Stats, {});
     std::vector<float>& times = stats.Milliseconds;
@@ -95,10 +102,10 @@ void PrintStats(Session& session, const Words& /*words*/) {
         return times.empty() ? 0 : times[times.size() * percent / 100];
     };
     fmt::print(R"({{"frames": {}, "wall_s": {:.4f}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
-               R"("draw_calls_max": {}, "triangles_max": {}, "rss_mib": {:.1f}}})"
+               R"("draw_calls_max": {}, "triangles_max": {}, "rss_mib": {:.1f}, "peak_mib": {:.1f}}})"
                "\n",
                times.size(), std::accumulate(times.begin(), times.end(), 0.0) / 1000, percentile(50), percentile(99),
-               stats.MostDrawCalls, stats.MostTriangles, ResidentMebibytes());
+               stats.MostDrawCalls, stats.MostTriangles, ResidentMebibytes(), PeakMebibytes());
 }
 
 std::string Hash(Session& /*session*/) {

@@ -8,6 +8,7 @@
 #include "engine/render/gl/OffScreenContext.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/Rehearsal.h"
 
 namespace vx::Gl {
 namespace {
@@ -48,6 +49,7 @@ private:
     ParticlePass mParticles;
     FlarePass mFlares;
     OverlayPass mOverlay;
+    Rehearsal mRehearsal;
     glm::ivec2 mSize{0};
     std::optional<Framebuffer> mOutput;  ///< Stands in for the window.
     std::optional<Framebuffer> mAliased; ///< The scene before anti-aliasing.
@@ -107,6 +109,9 @@ void GlRenderer::DrawCameras() {
 
 void GlRenderer::DrawCamera(const Camera& camera, bool isFirst) {
     View view = View::Of(camera);
+    if (!camera.Target) {
+        mRehearsal.Run(mPainter, view);
+    }
     mParticles.AddTo(view, camera.CullingMask);
     if (isFirst && camera.ShowsSky) {
         AddSky(view);

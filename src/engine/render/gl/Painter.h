@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/ShaderLibrary.h"
 #include "engine/render/gl/View.h"
@@ -30,11 +31,14 @@ public:
     /// A quad over the whole screen.
     Mesh& Screenful() { return *mScreenful; }
 
+    /// Builds the mesh and sends it to the GPU, unless it is there.
+    void Upload(Mesh& mesh) { GpuMesh::Bind(mesh, mInstances); }
     /// Binds the texture to a unit, uploading it if need be.
     GpuTexture& Use(const TexturePtr& texture, int unit = eFirstMaterialUnit);
     /// The stills that were drawn blank since the last call, as they have not been rendered yet.
     std::vector<TexturePtr> TakeMissingStills() { return std::exchange(mMissingStills, {}); }
     DrawStats TakeStats() { return std::exchange(mStats, {}); }
+    void SetStats(DrawStats stats) { mStats = stats; }
 
 private:
     void Draw(const View& view, const DrawKey& key, std::span<const Instance> instances);

@@ -1,0 +1,50 @@
+#include "engine/render/gl/Rehearsal.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/scene/Scenes.h"
+
+#include <set>
+
+namespace vx::Gl {
+
+void Rehearsal::Run(Painter& painter, const View& view) {
+    const int known = mNewestId;
+    if (std::ranges::none_of(MeshRenderer::Running(),
+                             [known](const MeshRenderer* each) { return each->Id() > known; })) {
+        return;
+    }
+    std::set<DrawKey> looks;
+    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
+        mNewestId = std::max(mNewestId, renderer->Id());
+        if (renderer->Id() <= known || !renderer->SharedMaterial() || !renderer->MeshAt(0)) {
+            continue;
+        }
+        painter.Upload(*renderer->GetMesh());
+        for (const MeshRenderer::Detail& detail : renderer->Details) {
+            if (detail.Simpler) {
+                painter.Upload(*detail.Simpler);
+            }
+        }
+        const auto lightmap = size_t(renderer->LightmapIndex);
+        const bool isMapped = lightmap < view.Air->Lightmaps.size() && view.Air->Lightmaps[lightmap];
+        // Out of the lamps' reach, and in it.
+        for (const unsigned spots : {0U, (1U << view.Spots.size()) - 1}) {
+            looks.insert({.Look = renderer->SharedMaterial().get(),
+                          .Shape = &painter.Screenful(),
+                          .Spots = spots,
+                          .Lightmap = isMapped ? renderer->LightmapIndex : -1});
+        }
+    }
+    // A driver finishes a shader only when it draws with it, so each is drawn, shrunk to a point.
+    View unseen = view;
+    unseen.Items.clear();
+    for (const DrawKey& key : looks) {
+        unseen.Items.push_back({.Key = key, .Placed = {.Rows = glm::mat3x4{0}}});
+    }
+    const DrawStats counted = painter.TakeStats();
+    painter.DrawScene(unseen);
+    painter.SetStats(counted);
+}
+
+} // namespace vx::Gl
