@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace vx::wire {
 namespace {
@@ -40,7 +41,8 @@ void Tune(ENetPeer* peer) {
 struct Host::State {
     struct Peer {
         std::size_t Unsent = 0;
-        enet_uint32 ConnectedAt = 0;
+        enet_uint32 HeardAt = 0;
+        enet_uint32 BytesHeard = 0;
     };
 
     State(const ENetAddress* address, std::size_t peers, const std::string& what) : Peers(peers) {
@@ -62,7 +64,7 @@ struct Host::State {
         const auto peer = static_cast<PeerId>(event.peer - Enet->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
-            Peers[peer].ConnectedAt = Enet->serviceTime;
+            Peers[peer].HeardAt = Enet->serviceTime;
             listener.OnConnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
@@ -137,13 +139,16 @@ void Host::DropUnresponsive(TransportListener& listener) {
         return;
     }
     mState->LastSweep = now;
-    const auto longAgo = [&](enet_uint32 time) {
-        return ENET_TIME_DIFFERENCE(now, time) > mState->SilenceLimit.count();
-    };
     for (PeerId id = 0; id < mState->Peers.size(); ++id) {
         const ENetPeer& peer = mState->Enet->peers[id];
-        const bool silent = longAgo(peer.lastReceiveTime) && longAgo(mState->Peers[id].ConnectedAt);
-        if (peer.state == ENET_PEER_STATE_CONNECTED && (silent || mState->Peers[id].Unsent > MaxUnsentPackets)) {
+        // Any datagram is a sign of life. ENet's own record counts only acknowledgements, which a few losses in a
+        // row can hold up for many seconds.
+        auto& record = mState->Peers[id];
+        if (std::exchange(record.BytesHeard, peer.incomingDataTotal) != peer.incomingDataTotal) {
+            record.HeardAt = now;
+        }
+        const bool silent = ENET_TIME_DIFFERENCE(now, record.HeardAt) > mState->SilenceLimit.count();
+        if (peer.state == ENET_PEER_STATE_CONNECTED && (silent || record.Unsent > MaxUnsentPackets)) {
             Drop(id);
             listener.OnDisconnected(id);
         }
