@@ -10,14 +10,22 @@ VARYING vec2 vLightmapUv;
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
 VARYING vec4 vFog;
+VARYING float vHeight; // Metres above the ground.
 
 #ifdef VERTEX
 void main() {
     vWorld = Place();
     vNormal = WorldNormal();
     vUv = TiledUv();
-    vLightmapUv = aPosition.xz * aLightmap.xy + aLightmap.zw;
+    // A wall takes the light of the ground in front of it.
+    vLightmapUv = (aPosition.xz + aNormal.xz) * aLightmap.xy + aLightmap.zw;
+    vHeight = (1.0 - aColour.a) * 100.0;
     vFog = FogAt(vWorld);
+#ifdef LIGHTMAP
+    // What the fog has swallowed would still hide the clouds and the backdrop, so it sinks before it is dropped.
+    float standing = 1.0 - smoothstep(0.86, 1.14, vFog.a);
+    gl_Position = uViewProjection * vec4(vWorld.x, min(vWorld.y, vWorld.y * standing), vWorld.z, 1.0);
+#endif
 
     const float GlowLevel = 1.1;
     float glow = Saturate(aFinish.z * uSkyLightAndGlow.w);
@@ -45,6 +53,7 @@ void main() {
     vec3 colour = vLit;
 #ifdef LIGHTMAP
     vec3 baked = texture(uLightmap, vLightmapUv).rgb;
+    baked *= clamp(1.0 - vHeight * vec3(0.09, 0.2, 0.4), 0.0, 1.0);
     colour = colour * (1.0 - baked.b) + vSunlit * (1.0 - baked.g) + vColour * uLampLight.rgb * baked.r;
 #endif
 #if SPOTS > 0

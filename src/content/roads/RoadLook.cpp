@@ -1,95 +1,175 @@
 #include "content/roads/RoadLook.h"
 
-#include "engine/render/Canvas.h"
+#include "content/roads/props/Prop.h"
+#include "content/roads/scenery/Carriageway.h"
+#include "content/roads/scenery/Lightmap.h"
+#include "content/roads/scenery/Materials.h"
+#include "content/roads/scenery/Tunnel.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "world/camera/DisableRednererOnTopCamera.h"
+#include "world/environment/PrefabLightmapData.h"
+#include "world/environment/TimeOfDayManager.h"
+
+#include <algorithm>
 
 namespace vx {
 namespace {
 
-constexpr float HalfWidth = PieceSite::HalfWidth;
-constexpr float MarkingPeriod = 10; // Metres; it divides every piece's length, so the dashes run on over the joints.
-constexpr float GroundHalfWidth = 700;
-constexpr float RailHeight = 0.7f;
-constexpr float TunnelHeight = 11; // Above the high chase camera.
+using namespace Scenery;
 
-Image DrawAsphalt(bool isTwoWay) {
-    constexpr int Side = 512;
-    Canvas canvas(Side, Side, Color::Hex(0x4a4c52));
-    const auto line = [&canvas](float x, float share, Color colour) {
-        constexpr float Width = 0.15f / (2 * HalfWidth) * Side;
-        canvas.Rectangle({(x / HalfWidth + 1) / 2 * Side - Width / 2, 0, Width, share * Side}).Fill(colour);
-    };
-    const Color white = Color::Hex(0xe8e8e4);
-    for (const float side : {-1.0f, 1.0f}) {
-        line(side * 6.6f, 1, white);
-        line(side * 3.3f, 0.35f, white);
-        if (isTwoWay) {
-            line(side * 0.14f, 1, Color::Hex(0xf2b81c));
+constexpr float StretchLength = 100; // Props are merged, culled and simplified a stretch at a time.
+constexpr float MiddleDetailFrom = 130;
+constexpr float DistantDetailFrom = 330;
+constexpr float SceneryReach = 660; // Where the fog has closed, and the shader has laid all flat.
+constexpr float PrintReach = 450;
+constexpr float LowPrintReach = 300;
+
+/// The props of one mesh.
+struct Selection {
+    Stretch Along;
+    Layer Wanted;
+    bool IsExtra = false;
+
+    bool Holds(const Placement& placement) const {
+        return placement.Position.z >= Along.From && placement.Position.z < Along.To &&
+               (placement.What->Layers & Wanted) != 0 && placement.IsExtra == IsExtra;
+    }
+};
+
+MeshPtr PropMesh(const PlanPtr& plan, Selection selection, Detail detail) {
+    return Mesh::Lazy([=] {
+        Sketch sketch(*plan, selection.Wanted, detail);
+        for (const Placement& placement : plan->Placements) {
+            if (selection.Holds(placement)) {
+                sketch.Draw(placement);
+            }
+        }
+        return sketch.TakeMesh();
+    });
+}
+
+class Dresser {
+public:
+    Dresser(Object& look, const PieceSite& site, TimeOfDayManager& lighting)
+        : mLook(look), mSite(site), mPlan(Plan::Read(site)), mFile(Plan::FileOf(site.Road)),
+          mMaterials(Materials::Of(lighting, site)) {}
+
+    void AddRoad(Stretch stretch, bool inTunnel) {
+        if (stretch.Length() > 0) {
+            const MeshPtr mesh = Mesh::Lazy([stretch, isTwoWay = mSite.IsTwoWay, asphalt = mFile["asphalt"].Colour(),
+                                             shoulder = mPlan->Ground.VergeColour()] {
+                return BuildCarriageway(stretch, isTwoWay, asphalt, shoulder);
+            });
+            inTunnel ? Add("Road", mesh, mMaterials.TunnelAsphalt) : AddLit("Road", mesh, mMaterials.Asphalt);
         }
     }
-    if (!isTwoWay) {
-        line(0, 0.35f, white);
-    }
-    return canvas.ToImage();
-}
 
-MeshData BuildAsphalt(float length) {
-    MeshData mesh;
-    mesh.AddPanel(Vec3{0}, Axis::Right * HalfWidth, Axis::Forward * (length / 2));
-    for (Vertex& vertex : mesh.Vertices) {
-        vertex.Uv.y *= length / MarkingPeriod;
-    }
-    return mesh;
-}
-
-MeshData BuildRoadside(const PieceSite& site) {
-    const Color concrete = Color::Hex(0xb4b2ac);
-    MeshData mesh;
-    const auto addWall = [&](float side, Stretch stretch, float height) {
-        mesh.AddPanel({side * (HalfWidth + 0.1f), height / 2, stretch.Middle()},
-                      Axis::Forward * (-side * stretch.Length() / 2), Axis::Up * (height / 2), concrete);
-    };
-    for (const float side : {-1.0f, 1.0f}) {
-        mesh.AddPanel({side * (HalfWidth + GroundHalfWidth / 2), 0, 0}, Axis::Right * (GroundHalfWidth / 2),
-                      Axis::Forward * (site.Length / 2), site.RoadData["ground"].Colour());
-        addWall(side, site.Whole(), RailHeight);
-        if (site.Tunnel) {
-            addWall(side, *site.Tunnel, TunnelHeight);
+    void AddTunnel(Stretch stretch) {
+        const TunnelStyle style(mFile["tunnel"]);
+        // Every stretch of a tunnel is the same, so they are drawn as one.
+        const MeshPtr lining = Mesh::Lazy([style] { return BuildTunnel({0, StretchLength}, style); });
+        const int count = std::max(Math::RoundToInt(stretch.Length() / StretchLength), 1);
+        const float step = stretch.Length() / float(count);
+        for (int i = 0; i < count; ++i) {
+            Object& part = Add("Tunnel", lining, mMaterials.Tunnel).Owner();
+            part.SetLocalPosition({0, 0, stretch.From + step * float(i)});
+            part.SetLocalScale({1, 1, step / StretchLength});
+        }
+        if (mSite.HasTunnelEntrance()) {
+            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.From, -1, style); }), mMaterials.Solid);
+        }
+        if (mSite.HasTunnelExit()) {
+            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.To, 1, style); }), mMaterials.Solid);
         }
     }
-    if (site.Tunnel) {
-        mesh.AddPanel({0, TunnelHeight, site.Tunnel->Middle()}, Axis::Right * (HalfWidth + 0.1f),
-                      Axis::Forward * (-site.Tunnel->Length() / 2), concrete);
-    }
-    return mesh;
-}
 
-const MaterialPtr& AsphaltMaterial(bool isTwoWay) {
-    const auto make = [](bool twoWay) {
-        return Material::Make("Diffuse",
-                              {{"_MainTex", Texture::Lazy([twoWay] { return DrawAsphalt(twoWay); }, TiledTexture)}});
-    };
-    static const MaterialPtr oneWay = make(false);
-    static const MaterialPtr twoWay = make(true);
-    return isTwoWay ? twoWay : oneWay;
-}
+    void AddOutdoors(TimeOfDayManager& lighting) {
+        for (int i = 0; i < Math::RoundToInt(mSite.Length / StretchLength); ++i) {
+            const float from = mSite.Whole().From + float(i) * StretchLength;
+            AddStretch({from, from + StretchLength});
+        }
+        if (mPlan->Ground.WaterLevel()) {
+            Add("Water", Mesh::Lazy([plan = mPlan] { return plan->Ground.BuildWater(); }), mMaterials.Water);
+        }
+        for (const Placement& placement : mPlan->Placements) {
+            if (placement.What->Attach) {
+                placement.What->Attach(mLook, placement, mSite);
+            }
+        }
+        // The hour is chosen at the scene's first frame, before anything is drawn.
+        mBaked.Lightmaps = {Texture::Lazy([plan = mPlan, hours = Ref<TimeOfDayManager>(lighting)] {
+            return BakeLightmap(*plan, hours ? hours->Sets[size_t(hours->GetIndex())].TowardsSun : Axis::Up);
+        })};
+        mLook.Add<PrefabLightmapData>(mBaked);
+    }
+
+private:
+    MeshRenderer& Add(const char* name, MeshPtr mesh, const MaterialPtr& material) {
+        auto& renderer = mLook.AddChild(name).Add<MeshRenderer>(std::move(mesh), material);
+        renderer.DrawDistance = SceneryReach;
+        return renderer;
+    }
+
+    MeshRenderer& AddLit(const char* name, MeshPtr mesh, const MaterialPtr& material) {
+        MeshRenderer& renderer = Add(name, std::move(mesh), material);
+        mBaked.Renderers.push_back({.Renderer = renderer, .LightmapOffsetScale = LightmapScaleOffset(mSite)});
+        return renderer;
+    }
+
+    /// Null where the stretch has no such props.
+    MeshRenderer* AddProps(const char* name, Selection selection, const MaterialPtr& material) {
+        if (std::ranges::none_of(mPlan->Placements, [&](const Placement& one) { return selection.Holds(one); })) {
+            return nullptr;
+        }
+        MeshRenderer& renderer = AddLit(name, PropMesh(mPlan, selection, Detail::eClose), material);
+        if (selection.Wanted == eSolid) {
+            renderer.Details = {{MiddleDetailFrom, PropMesh(mPlan, selection, Detail::eMiddle)},
+                                {DistantDetailFrom, PropMesh(mPlan, selection, Detail::eDistant)}};
+        }
+        return &renderer;
+    }
+
+    void AddStretch(Stretch stretch) {
+        AddLit("Ground", Mesh::Lazy([plan = mPlan, stretch] { return plan->Ground.BuildGround(stretch); }),
+               mMaterials.Ground);
+        AddProps("Props", {stretch, eSolid}, mMaterials.Solid);
+        AddProps("Facades", {stretch, eFacade}, mMaterials.Facade);
+        if (MeshRenderer* extras = AddProps("Extras", {stretch, eSolid, true}, mMaterials.Solid)) {
+            extras->LowQualityDistance = 0;
+        }
+        if (MeshRenderer* prints = AddProps("Prints", {stretch, ePrint}, mMaterials.Print)) {
+            prints->DrawDistance = PrintReach;
+            prints->LowQualityDistance = LowPrintReach;
+        }
+        if (MeshRenderer* overhead = AddProps("Overhead", {stretch, eOverhead}, mMaterials.Print)) {
+            overhead->Owner().Add<DisableRednererOnTopCamera>();
+        }
+    }
+
+    Object& mLook;
+    const PieceSite& mSite;
+    PlanPtr mPlan;
+    DataNode mFile;
+    const Materials& mMaterials;
+    PrefabLightmapData mBaked;
+};
 
 } // namespace
 
-void DressPiece(Object& look, const PieceSite& site, TimeOfDayManager& /*lighting*/) {
-    static const MaterialPtr plain = Material::Make("Diffuse");
-    look.AddChild("Asphalt").Add<MeshRenderer>(Mesh::Lazy([length = site.Length] { return BuildAsphalt(length); }),
-                                               AsphaltMaterial(site.IsTwoWay));
-    look.AddChild("Roadside").Add<MeshRenderer>(Mesh::Lazy([site] { return BuildRoadside(site); }), plain);
-}
-
-TexturePtr PieceReflection(const PieceSite& /*site*/, bool inTunnel) {
-    static const TexturePtr tunnel = Texture::Cubemap(32, [](Vec3 towards) {
-        const bool isLamp = std::abs(towards.x) < 0.25f && std::sin(6 * std::atan2(towards.y, towards.z)) > 0.6f;
-        return isLamp ? Color::Hex(0xffe2b0) : Color::Hex(0x2a2824);
-    });
-    return inTunnel ? tunnel : nullptr;
+void DressPiece(Object& look, const PieceSite& site, TimeOfDayManager& lighting) {
+    Dresser dresser(look, site, lighting);
+    const Stretch whole = site.Whole();
+    const Stretch roofed = site.Tunnel.value_or(Stretch{whole.To, whole.To});
+    dresser.AddRoad({whole.From, roofed.From}, false);
+    dresser.AddRoad(roofed, true);
+    dresser.AddRoad({roofed.To, whole.To}, false);
+    if (site.Tunnel) {
+        dresser.AddTunnel(roofed);
+    }
+    if (roofed.Length() < whole.Length()) {
+        dresser.AddOutdoors(lighting);
+    }
 }
 
 } // namespace vx

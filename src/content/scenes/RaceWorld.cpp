@@ -4,6 +4,7 @@
 #include "content/roads/Gates.h"
 #include "content/roads/RoadLighting.h"
 #include "content/roads/RoadPieces.h"
+#include "content/roads/scenery/Backdrop.h"
 #include "content/scenes/TrafficTemplates.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -47,8 +48,9 @@ void BuildCamera(Object& root) {
     controller.Portrait = ReadProfile(file["portrait"]);
 }
 
-void AddCamera(const TimeOfDayManager& lighting) {
+void AddCamera(std::string_view sceneName, const TimeOfDayManager& lighting) {
     auto& controller = *Templates::Instantiate("PlayCamera", CameraStart).Get<CameraController>();
+    AddBackdrop(sceneName, controller.Owner());
     controller.LensFlare = lighting.LensFlare->Owner();
     Object& ears = Object::Create("AudioListener");
     ears.SetPosition(CameraStart);
@@ -90,7 +92,7 @@ void AddRaceWorldTemplates() {
 Object& BuildRaceWorld(std::string_view sceneName) {
     Object::Create("EnvManager").Add<EnvManager>();
     TimeOfDayManager& lighting = AddRoadLighting(sceneName);
-    AddCamera(lighting);
+    AddCamera(sceneName, lighting);
     AddDrone();
 
     Object& manager = Object::Create("GameManager");
