@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "foundation/StackTrace.h"
 
 #include <source_location>
 
@@ -12,7 +13,10 @@ namespace vx {
 class WhoDisabledMe : public Component {
 public:
     void OnEnable() override { Log::Info("[WhoDisabledMe] Enabled: {}", Owner().Name()); }
-    void OnDisable() override { Log::Error("[WhoDisabledMe] Disabled: {}", Owner().Name()); }
+    void OnDisable() override {
+        Log::Error("[WhoDisabledMe] Disabled: {}", Owner().Name());
+        Log::Error("{}", StackTrace());
+    }
 };
 
 /// Logs under the name of the caller.

@@ -2,6 +2,7 @@
 #include "engine/storage/Digest.h"
 #include "engine/web/Json.h"
 #include "foundation/ObviousRandom.h"
+#include "foundation/PictureFile.h"
 #include "foundation/QIVLocalisation.h"
 #include "foundation/QIVUtils.h"
 #include "foundation/Smoothing.h"
@@ -22,6 +23,11 @@ namespace {
 
 using testing::ElementsAre;
 using Utilities = EngineTest;
+
+TEST_F(Utilities, APictureFileThatIsMissingOrNoPictureGivesNoTexture) {
+    EXPECT_EQ(QIVUtils::LoadPNG("no-such-picture.png"), nullptr);
+    EXPECT_EQ(QIVUtils::LoadPNG("/proc/self/status"), nullptr);
+}
 
 TEST_F(Utilities, PickSequencesAreFixedAndIndependent) {
     ObviousRandomRoadSequence::Seed(21);

@@ -2,17 +2,12 @@
 
 #include "engine/text/Utf8.h"
 #include "engine/web/Url.h"
+#include "foundation/Texts.h"
 
 #include <algorithm>
 
 namespace vx {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
 
 std::string Decode(std::string_view encoded) {
     std::string text(encoded);
@@ -23,7 +18,7 @@ std::string Decode(std::string_view encoded) {
 } // namespace
 
 std::optional<InviteLinkParameters> InviteLinkParameters::Parse(std::string_view link) {
-    const std::optional<Url> url = Url::Parse(Trimmed(link));
+    const std::optional<Url> url = Url::Parse(Texts::Trim(link));
     if (!url) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "foundation/Texts.h"
 #include "foundation/config/Multiplayer.h"
 #include "foundation/scheduling/SafeExecutor.h"
 #include "multiplayer/link/PeerIdentity.h"
@@ -17,12 +18,6 @@ constexpr const char* ApplicationVersion = "1.0.0_2.16";
 constexpr uint8_t PlayersPerRoom = 2;
 constexpr uint8_t GameEventCode = 0;
 constexpr double JoinRetrySeconds = 1;
-
-void Trim(std::string& text) {
-    constexpr const char* Blanks = " \t\r\n";
-    text.erase(text.find_last_not_of(Blanks) + 1);
-    text.erase(0, text.find_first_not_of(Blanks));
-}
 
 wire::JoinMode WayToJoin() {
     if (!Config::Game::Multiplayer::IsFriendRace) {
@@ -66,7 +61,7 @@ bool RtmImplHosted::Disconnect() {
 }
 
 void RtmImplHosted::Match1v1(std::string roomName, uint32_t variant, std::string playerName, std::string avatarURL) {
-    Trim(roomName);
+    roomName = std::string(Texts::Trim(roomName));
     mPendingRoom = {.Mode = WayToJoin(),
                     .RoomName = roomName,
                     .Properties = {{"var", int64_t{variant}}, {"frndVar", roomName}},

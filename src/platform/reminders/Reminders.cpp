@@ -13,6 +13,8 @@
 namespace vx::Reminders {
 namespace {
 
+/// A damaged profile must not send the start-up looking through billions of ids.
+constexpr int HighestPlausibleId = 1000;
 constexpr std::string_view LastIdKey = "platform.reminders";
 constexpr std::pair<std::string_view, std::string Reminder::*> TextFields[] = {
     {"channel", &Reminder::Channel}, {"title", &Reminder::Title}, {"text", &Reminder::Text}, {"icon", &Reminder::Icon}};
@@ -22,7 +24,7 @@ std::string Key(int id, std::string_view field) { return fmt::format("{}.{}.{}",
 class Diary final : public Referent {
 public:
     Diary() {
-        for (int id = Preferences::GetInt(LastIdKey); id > 0; --id) {
+        for (int id = std::min(Preferences::GetInt(LastIdKey), HighestPlausibleId); id > 0; --id) {
             Restore(id);
         }
         Engine::OnFrameBegin().Subscribe(this, &Diary::DeliverDue);

@@ -1,10 +1,10 @@
 // How a list reports its misuse.
 #include "engine/scene/Scenes.h"
+#include "foundation/StackTrace.h"
 #include "ui/controls/UIScrolClickItem.h"
 #include "ui/controls/UIScrollClickItemManager.h"
 
 #include <cstdlib>
-#include <execinfo.h>
 #include <fmt/format.h>
 
 namespace vx {
@@ -12,23 +12,11 @@ namespace vx {
 namespace {
 
 constexpr size_t QualityStackTraceMaxLength = 2048;
-constexpr int MostFrames = 64;
 /// The capture and the report themselves.
 constexpr int SkippedFrames = 2;
 
 std::string CaptureQualityStackTrace() {
-    void* frames[MostFrames];
-    const int count = backtrace(frames, MostFrames);
-    const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
-    if (!lines) {
-        return "<unavailable: bad_alloc>";
-    }
-    std::string trace;
-    for (int i = SkippedFrames; i < count; ++i) {
-        // Without the program's folder, which may hold the player's name.
-        const std::string_view line = lines.get()[i];
-        trace.append(line.substr(line.rfind('/') + 1)) += '\n';
-    }
+    const std::string trace = StackTrace(SkippedFrames);
     return trace.size() > QualityStackTraceMaxLength ? trace.substr(0, QualityStackTraceMaxLength) + "\n<truncated>"
                                                      : trace;
 }
