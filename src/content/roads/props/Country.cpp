@@ -18,14 +18,22 @@ void Panel(Sketch& sketch, Vec3 base, Vec2 size, Vec3 facing, Coat coat) {
                 coat);
 }
 
+/// A window between dark shutters.
+void Casement(Sketch& sketch, Vec3 sill, Vec3 facing) {
+    if (!sketch.IsDistant()) {
+        Panel(sketch, sill, {1.9f, 1.6f}, facing, Color::Hex(0x34484c));
+    }
+    Panel(sketch, sill + facing * 0.06f + Axis::Up * 0.15f, {0.9f, 1.3f}, facing, Window);
+}
+
 /// Walls that reach into sloping ground, with a row of windows on the two that are seen.
 void Walls(Sketch& sketch, Vec3 size, Coat coat, int windows) {
     constexpr float Footing = 2.5f;
     sketch.Box({0, -Footing, 0}, size + Axis::Up * Footing, coat);
     for (int i = 0; i < windows; ++i) {
         const float share = (float(i) + 0.5f) / float(windows) - 0.5f;
-        Panel(sketch, {-size.x / 2, 1.3f, share * size.z}, {1.3f, 1.3f}, ToRoad, Window);
-        Panel(sketch, {share * size.x, 1.3f, -size.z / 2}, {1.1f, 1.3f}, ToDriver, Window);
+        Casement(sketch, {-size.x / 2, 1.2f, share * size.z}, ToRoad);
+        Casement(sketch, {share * size.x, 1.2f, -size.z / 2}, ToDriver);
     }
     sketch.Shade({0, 0}, Vec2{size.x, size.z} * 0.85f, 0.4f);
 }

@@ -44,7 +44,7 @@ constexpr Color Pale{1.2f, 1.36f, 1.42f};
 void Mesa(Sketch& sketch, const Placement& at) {
     constexpr Bed Beds[] = {{0.34f, 1.08f, {}}, {0.56f, 0.98f, Dark}, {0.66f, 0.93f, Pale}, {1, 0.86f, {}}};
     Layered(sketch, at, Beds, at.Size * sketch.Dice(0, 0.7f, 1.0f),
-            {.Sides = 10, .Rough = 0.17f, .Stretch = {1, sketch.Dice(1, 1, 1.7f)}});
+            {.Sides = 13, .Rough = 0.27f, .Stretch = {1, sketch.Dice(1, 1, 1.7f)}});
 }
 
 void Butte(Sketch& sketch, const Placement& at) {
