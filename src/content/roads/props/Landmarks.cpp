@@ -33,8 +33,15 @@ void Needle(Sketch& s, const Placement& at) {
     const float h = at.Size;
     const Coat shaft{Chalk, 0.3f}, glass{0x48b8f0, 1};
     s.Turned({0, 0, 0},
-             {{9, 0, shaft}, {4.5f, h * 0.15f, shaft}, {2.8f, h * 0.62f, shaft}, {13, h * 0.67f, shaft}, {14, h * 0.68f, glass},
-              {13, h * 0.71f, glass}, {10, h * 0.72f, shaft}, {2, h * 0.76f, shaft}, {0, h, {SignalRed, 1}}},
+             {{9, 0, shaft},
+              {4.5f, h * 0.15f, shaft},
+              {2.8f, h * 0.62f, shaft},
+              {13, h * 0.67f, shaft},
+              {14, h * 0.68f, glass},
+              {13, h * 0.71f, glass},
+              {10, h * 0.72f, shaft},
+              {2, h * 0.76f, shaft},
+              {0, h, {SignalRed, 1}}},
              {.Sides = 10, .Smooth = 0.5f});
 }
 
@@ -43,8 +50,9 @@ void ClockTower(Sketch& s, const Placement& at) {
     const float dial = at.Size * 0.62f;
     s.Box({0, 0, 0}, {Side, dial, Side}, {at.Colour, 0.25f});
     s.Box({0, dial, 0}, {Side + 1, Side, Side + 1}, {Math::Lerp(at.Colour, Chalk, 0.4f), 0.3f});
-    s.Turned({0, dial + Side, 0}, {{Side * 0.9f, 0, 0x3c9c88}, {2, 5, 0x58b8a0}, {0, at.Size * 0.3f, 0x58b8a0}}, {.Sides = 4});
-    for (const Vec3 facing : {ToRoad, ToDriver}) {
+    s.Turned({0, dial + Side, 0}, {{Side * 0.9f, 0, 0x3c9c88}, {2, 5, 0x58b8a0}, {0, at.Size * 0.3f, 0x58b8a0}},
+             {.Sides = 4});
+    for (const Vec3& facing : {ToRoad, ToDriver}) {
         const Vec3 centre = facing * (Side / 2 + 0.9f) + Axis::Up * (dial + Side / 2);
         s.Picture(centre - facing * 0.2f - Axis::Up * 2.7f, {5.4f, 5.4f}, facing, {}, {LampWhite, 1}, true);
         s.Bar(centre, centre + Axis::Up * 2.2f, 0.3f, Iron);
@@ -58,7 +66,13 @@ void ClockTower(Sketch& s, const Placement& at) {
 void Stadium(Sketch& s, const Placement& at) {
     const float h = at.Size;
     const Coat band{at.Colour, 0.9f}, roof{Chalk, 0.4f};
-    s.Turned({0, 0, 0}, {{36, 0, Iron}, {38, h * 0.3f, Concrete}, {38.5f, h * 0.32f, band}, {43, h * 0.7f, band}, {46, h * 0.72f, roof}, {38, h, roof}},
+    s.Turned({0, 0, 0},
+             {{36, 0, Iron},
+              {38, h * 0.3f, Concrete},
+              {38.5f, h * 0.32f, band},
+              {43, h * 0.7f, band},
+              {46, h * 0.72f, roof},
+              {38, h, roof}},
              {.Sides = 16, .Stretch = {1, 1.4f}});
     for (const float z : {-48.0f, 48.0f}) {
         for (const float x : {-34.0f, 34.0f}) {
@@ -71,7 +85,8 @@ void Stadium(Sketch& s, const Placement& at) {
 void Containers(Sketch& s, Vec3 base, int columns, int salt) {
     for (int column = 0; column < columns; ++column) {
         for (int level = 0; level < int(s.Dice(salt + column, 1, 4)); ++level) {
-            s.Box(base + Vec3{2.7f * (float(column) - float(columns - 1) / 2), 2.6f * float(level), 0}, {2.5f, 2.6f, 12}, {Bright(s, salt + 9 + column * 4 + level), 0.15f});
+            s.Box(base + Vec3{2.7f * (float(column) - float(columns - 1) / 2), 2.6f * float(level), 0},
+                  {2.5f, 2.6f, 12}, {Bright(s, salt + 9 + column * 4 + level), 0.15f});
         }
     }
 }
@@ -93,7 +108,8 @@ void Crane(Sketch& s, const Placement& at) {
 }
 
 void Hull(Sketch& s, Vec3 size, Color colour) {
-    s.Turned({0, -0.3f, 0}, {{0.82f, 0, colour.Shaded(0.7f)}, {1, size.y, colour}, {0, size.y, Concrete}}, {.Sides = 10, .Stretch = {size.x / 2, size.z / 2}});
+    s.Turned({0, -0.3f, 0}, {{0.82f, 0, colour.Shaded(0.7f)}, {1, size.y, colour}, {0, size.y, Concrete}},
+             {.Sides = 10, .Stretch = {size.x / 2, size.z / 2}});
 }
 
 void Ship(Sketch& s, const Placement& at) {
@@ -110,7 +126,7 @@ void Yacht(Sketch& s, const Placement& at) {
     const float h = at.Size;
     s.Turn(s.Dice(0, 50, 130));
     Hull(s, {h * 0.24f, 1.4f, h * 0.9f}, Chalk);
-    for (const Vec3 facing : {Axis::Right, -Axis::Right}) {
+    for (const Vec3& facing : {Axis::Right, -Axis::Right}) {
         s.Face({{0, 2, 0}, {0, h, 0}, {0, 2, -h * 0.42f}}, facing, {Chalk, 0.35f});
         s.Face({{0, 1.4f, 0.3f}, {0, h * 0.85f, 0.2f}, {0, 1.4f, h * 0.42f}}, facing, {Bright(s, 1), 0.35f});
     }
@@ -121,7 +137,10 @@ constexpr Prop Shelf[] = {
     {"needle", Needle, eSolid, {26, 26}},
     {"clocktower", ClockTower, eSolid, {9, 9}},
     {"stadium", Stadium, eSolid, {58, 78}},
-    {"containers", [](Sketch& s, const Placement&) { Containers(s, Vec3{0}, s.IsDistant() ? 2 : 3, 0); }, eSolid, {9, 13}},
+    {"containers",
+     [](Sketch& s, const Placement&) { Containers(s, Vec3{0}, s.IsDistant() ? 2 : 3, 0); },
+     eSolid,
+     {9, 13}},
     {"crane", Crane, eSolid, {14, 16}},
     {"ship", Ship, eSolid, {70, 50}, nullptr, true},
     {"yacht", Yacht, eSolid, {12, 12}, nullptr, true},

@@ -9,8 +9,8 @@
 namespace vx::Scenery {
 
 const Prop* Prop::Named(std::string_view name) {
-    for (const auto shelf :
-         {RoadsideProps(), SpanningProps(), TownProps(), CountryProps(), PlantProps(), RockProps(), MovingProps()}) {
+    for (const auto shelf : {RoadsideProps(), SpanningProps(), TownProps(), StreetProps(), LandmarkProps(),
+                             CountryProps(), PlantProps(), RockProps(), MovingProps()}) {
         if (const auto found = std::ranges::find(shelf, name, &Prop::Name); found != shelf.end()) {
             return &*found;
         }

@@ -26,6 +26,8 @@ struct Prop {
 std::span<const Prop> RoadsideProps();
 std::span<const Prop> SpanningProps();
 std::span<const Prop> TownProps();
+std::span<const Prop> StreetProps();
+std::span<const Prop> LandmarkProps();
 std::span<const Prop> CountryProps();
 std::span<const Prop> PlantProps();
 std::span<const Prop> RockProps();

@@ -31,13 +31,15 @@ void Bench(Sketch& s, const Placement&) {
 void Hedge(Sketch& s, const Placement& at) {
     const float half = at.Span * 0.42f;
     s.Run({{-0.5f, 0}, {-0.55f, 0.85f}, {-0.3f, 1.1f}, {0.5f, 1.1f}}, -half, half, at.Colour);
-    s.Face({{-0.5f, 0, -half}, {-0.55f, 0.85f, -half}, {-0.3f, 1.1f, -half}, {0.5f, 1.1f, -half}, {0.5f, 0, -half}}, ToDriver, at.Colour);
+    s.Face({{-0.5f, 0, -half}, {-0.55f, 0.85f, -half}, {-0.3f, 1.1f, -half}, {0.5f, 1.1f, -half}, {0.5f, 0, -half}},
+           ToDriver, at.Colour);
 }
 
 void Parasol(Sketch& s, const Placement& at) {
     if (!s.IsDistant()) {
         s.Bar({0, 0, 0}, {0, 2.4f, 0}, 0.07f, Chalk);
-        s.Turned({0, 2.1f, 0}, {{1.3f, 0, {at.Colour, 0.3f}}, {1.3f, 0.15f, {at.Colour, 0.3f}}, {0, 0.8f, at.Colour}}, {});
+        s.Turned({0, 2.1f, 0}, {{1.3f, 0, {at.Colour, 0.3f}}, {1.3f, 0.15f, {at.Colour, 0.3f}}, {0, 0.8f, at.Colour}},
+                 {});
     }
 }
 
@@ -59,10 +61,15 @@ void Crossing(Sketch& s, const Placement&) {
     constexpr float Paint = 0.012f, HalfStreet = 5, Reach = 120;
     for (const float side : {-1.0f, 1.0f}) {
         const float near = side * 8, far = side * Reach;
-        s.Face({{near, 0.03f, -HalfStreet}, {near, 0.03f, HalfStreet}, {far, 0.03f, HalfStreet}, {far, 0.03f, -HalfStreet}}, Axis::Up, 0x585a62);
+        s.Face({{near, 0.03f, -HalfStreet},
+                {near, 0.03f, HalfStreet},
+                {far, 0.03f, HalfStreet},
+                {far, 0.03f, -HalfStreet}},
+               Axis::Up, 0x585a62);
         for (float x = 0.5f; x < 6.2f && !s.IsDistant(); x += 1.25f) {
             for (const float z : {-HalfStreet - 4, HalfStreet + 0.5f}) {
-                s.Run({{side * x - 0.3f + side * 0.3f, Paint}, {side * x + 0.3f + side * 0.3f, Paint}}, z, z + 3.5f, {Chalk.Shaded(0.9f), 0.25f});
+                s.Run({{side * x - 0.3f + side * 0.3f, Paint}, {side * x + 0.3f + side * 0.3f, Paint}}, z, z + 3.5f,
+                      {Chalk.Shaded(0.9f), 0.25f});
             }
         }
     }
@@ -83,7 +90,8 @@ void Bunting(Sketch& s, const Placement&) {
     s.Use(eOverhead);
     for (int flag = 0; flag < Flags; ++flag) {
         const auto at = float(flag);
-        s.Face({point(at), point(at + 1), point(at + 0.5f) - Axis::Up * 0.8f}, ToDriver, {Colours[size_t(flag) % Colours.size()], 0.8f});
+        s.Face({point(at), point(at + 1), point(at + 0.5f) - Axis::Up * 0.8f}, ToDriver,
+               {Colours[size_t(flag) % Colours.size()], 0.8f});
     }
 }
 

@@ -35,7 +35,7 @@ void Wall(Sketch& s, Vec3 base, Vec2 size, Vec3 facing, Style style, Color colou
 void Storeys(Sketch& s, Vec3 base, Vec3 size, Style style, Color colour) {
     s.Use(eFacade);
     Wall(s, base + ToRoad * (size.x / 2), {size.z, size.y}, ToRoad, style, colour);
-    for (const Vec3 facing : {ToDriver, -ToDriver}) {
+    for (const Vec3& facing : {ToDriver, -ToDriver}) {
         Wall(s, base + facing * (size.z / 2), {size.x, size.y}, facing, style, colour);
     }
     s.Use(eSolid);
@@ -56,7 +56,8 @@ void Awning(Sketch& s, float x, float z, float width, Color colour) {
     const float step = width / float(stripes);
     for (int i = 0; i < stripes; ++i) {
         const float from = z - width / 2 + step * float(i);
-        s.Run({{x - 1.5f, 2.35f}, {x - 1.5f, 2.6f}, {x, 3.1f}}, from, from + step, {i % 2 == 0 ? colour : Chalk, 0.35f});
+        s.Run({{x - 1.5f, 2.35f}, {x - 1.5f, 2.6f}, {x, 3.1f}}, from, from + step,
+              {i % 2 == 0 ? colour : Chalk, 0.35f});
     }
     const float end = z - width / 2;
     s.Face({{x - 1.5f, 2.35f, end}, {x - 1.5f, 2.6f, end}, {x, 3.1f, end}, {x, 2.35f, end}}, ToDriver, {colour, 0.35f});
@@ -69,7 +70,8 @@ void ShopFronts(Sketch& s, float front, float width) {
     for (int i = 0; i < count; ++i) {
         const float z = step * (float(i) + 0.5f) - width / 2;
         s.Use(ePrint);
-        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad, Prints::Shop(int(s.Dice(20 + i, 0, 8))), lit);
+        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad,
+                  Prints::Shop(int(s.Dice(20 + i, 0, 8))), lit);
         s.Use(eSolid);
         if (!s.IsDistant() && s.Dice(30 + i) < 0.55f) {
             Awning(s, front - 0.15f, z, step - 1.4f, Color::Hex(Pick(s, 40 + i, Awnings)));
@@ -77,7 +79,8 @@ void ShopFronts(Sketch& s, float front, float width) {
         s.Light({front - 1, z}, {4.5f, step * 0.6f}, 0.5f);
     }
     s.Use(ePrint);
-    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver, Prints::Shop(int(s.Dice(19, 0, 8))), lit);
+    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver,
+              Prints::Shop(int(s.Dice(19, 0, 8))), lit);
     s.Use(eSolid);
 }
 
@@ -87,10 +90,12 @@ void RoofTop(Sketch& s, Vec3 corner, Color colour) {
     if (luck < 0.3f) {
         s.Box(corner + Vec3{6, 0, 1.6f}, {10.6f, 6.4f, 0.4f}, Iron);
         s.Use(ePrint);
-        s.Picture(corner + Vec3{6, 1.1f, 1.1f}, {10, 5}, ToDriver, Prints::Poster(int(s.Dice(9, 0, 8))), {Colors::White, 0.9f});
+        s.Picture(corner + Vec3{6, 1.1f, 1.1f}, {10, 5}, ToDriver, Prints::Poster(int(s.Dice(9, 0, 8))),
+                  {Colors::White, 0.9f});
         s.Use(eSolid);
     } else if (luck < 0.55f && !s.IsDistant()) {
-        s.Turned(corner + Vec3{3.5f, 0, 3.5f}, {{1.1f, 0, Iron}, {1.7f, 1.8f, Timber}, {1.7f, 4.4f, Timber}, {0, 5.6f, Slate}}, {});
+        s.Turned(corner + Vec3{3.5f, 0, 3.5f},
+                 {{1.1f, 0, Iron}, {1.7f, 1.8f, Timber}, {1.7f, 4.4f, Timber}, {0, 5.6f, Slate}}, {});
     } else if (!s.IsDistant()) {
         s.Box(corner + Vec3{5, 0, 4}, {5, 3, 4}, colour.Shaded(0.85f));
     }
@@ -118,7 +123,8 @@ void House(Sketch& s, const Placement& at) {
     RoofTop(s, {front, top + 0.9f, -width / 2}, at.Colour);
     if (s.Dice(2) < 0.6f && upper > 2.5f * FloorHeight) {
         s.Use(ePrint);
-        s.Picture({front - 0.85f, 5.2f, 1.5f - width / 2}, {1.7f, 6.8f}, ToDriver, Prints::Neon(int(s.Dice(3, 0, 8))), {Colors::White, 1});
+        s.Picture({front - 0.85f, 5.2f, 1.5f - width / 2}, {1.7f, 6.8f}, ToDriver, Prints::Neon(int(s.Dice(3, 0, 8))),
+                  {Colors::White, 1});
     }
     s.Shade({front, 0}, {3.5f, width * 0.7f}, 0.35f);
 }
@@ -179,7 +185,7 @@ void Tower(Sketch& s, const Placement& at) {
             size *= 0.72f;
         }
         s.Turned(base, {{size.x * 0.85f, 1, trim}, {0, 13, crown}}, {.Sides = 4});
-        Spire(s, base + Axis::Up * 10, height * 0.12f);
+        Spire(s, base + Axis::Up * 10.0f, height * 0.12f);
     } else if (shape < 0.52f) {
         RoundTower(s, size.x * 0.55f, height, style, at.Colour, crown);
     } else if (shape < 0.72f) {
@@ -188,7 +194,8 @@ void Tower(Sketch& s, const Placement& at) {
         const float peak = height + size.x * 0.7f;
         s.Run({{-half.x, height}, {half.x, peak}}, -half.z, half.z, {Math::Lerp(crown.Colour, trim, 0.5f), 0.6f});
         for (const float z : {-half.z, half.z}) {
-            s.Face({{-half.x, height, z}, {half.x, peak, z}, {half.x, height, z}}, {0, 0, z}, {at.Colour * Color::Hex(0x6c9cd0), 0.5f});
+            s.Face({{-half.x, height, z}, {half.x, peak, z}, {half.x, height, z}}, {0, 0, z},
+                   {at.Colour * Color::Hex(0x6c9cd0), 0.5f});
         }
     } else {
         Storeys(s, Vec3{0}, size, style, at.Colour);
@@ -197,7 +204,8 @@ void Tower(Sketch& s, const Placement& at) {
         if (s.Dice(4) < 0.45f) {
             s.Use(ePrint);
             const Vec2 poster = Vec2{0.8f, 0.4f} * size.x;
-            s.Picture({0, height * 0.85f - poster.y, -size.z / 2 - 0.6f}, poster, ToDriver, Prints::Poster(int(s.Dice(5, 0, 8))), {Colors::White, 0.95f});
+            s.Picture({0, height * 0.85f - poster.y, -size.z / 2 - 0.6f}, poster, ToDriver,
+                      Prints::Poster(int(s.Dice(5, 0, 8))), {Colors::White, 0.95f});
         }
     }
 }
