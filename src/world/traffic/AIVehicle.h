@@ -44,6 +44,8 @@ public:
     int LineIndex() const { return mLineIndex; }
     /// The lane that it is signalling or moving to, or else its own.
     int SignalledLine() const { return mTargetLineIndex; }
+    /// How long it will go on signalling before it moves over.
+    float SignalSecondsLeft() const { return std::max(mChangeLineSignalTime - mChangeLineSignalTimer, 0.0f); }
     /// Whether it is oncoming, and so drives towards -z.
     bool IsInverse() const { return mIsInverse; }
     /// m/s along its own direction of travel.

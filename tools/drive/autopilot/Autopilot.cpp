@@ -19,6 +19,8 @@ constexpr float RealFrame = 1.0f / Config::Game::TargetFrameRate;
 constexpr float GameFrame = RealFrame * Config::Game::TimeScale;
 constexpr float SightMetres = 520;
 constexpr float LaneChangeMs = 1;
+/// The horn makes cars swerve with little warning, so it is only for when the car is already held up.
+constexpr float HornBelowKmh = 130;
 constexpr int All = RoutePlanner::Steps;
 
 /// From the boldest to the most careful; the first that leaves a way through is taken.
@@ -44,7 +46,8 @@ Obstacle See(const AIVehicle& other, float ownZ) {
             .HalfLength = other.Length() / 2,
             .Advance = other.CurrentSpeed() * (other.IsInverse() ? -GameFrame : GameFrame),
             .Drift = (changesLane ? LaneChangeMs : wander) * GameFrame,
-            .DriftTo = changesLane ? Config::Game::Lines[size_t(other.SignalledLine())] : place.x + wander};
+            .DriftTo = changesLane ? Config::Game::Lines[size_t(other.SignalledLine())] : place.x + wander,
+.DriftFrom = changesLane ? other.SignalSecondsLeft() / GameFrame : 0};
 }
 
 Obstacle See(const OpponentVehicleController& opponent, const Situation& car, float ownZ) {
@@ -94,18 +97,18 @@ Situation Autopilot::Look(const PlayerVehicleController& car) const {
 }
 
 Autopilot::Decision Autopilot::Decide(const PlayerVehicleController& car) {
-    const Situation now = Look(car);
+    Situation now = Look(car);
     Route route;
     Pedals pedals{0, All};
-    for (const Pedals choice : Choices) {
-        const Route tried = mPlanner.Plan(now, choice);
-        // Where nothing is clear to the end, ties go to the more careful.
-        if (tried.ClearSteps >= route.ClearSteps) {
-            route = tried;
-            pedals = choice;
-        }
-        if (route.ClearSteps == All) {
-            break;
+    // When no way is safe, one that is merely possible will do.
+    for (const float caution : {1.0f, 0.4f, 0.0f}) {
+        now.Caution = caution;
+        for (size_t i = 0; i < std::size(Choices) && route.ClearSteps < All; ++i) {
+            // Where nothing is clear to the end, ties go to the more careful.
+            if (const Route tried = mPlanner.Plan(now, Choices[i]); tried.ClearSteps >= route.ClearSteps) {
+                route = tried;
+                pedals = Choices[i];
+            }
         }
     }
     const bool isFlatOut = pedals.Throttle == All;
@@ -113,7 +116,7 @@ Autopilot::Decision Autopilot::Decide(const PlayerVehicleController& car) {
             .Throttle = pedals.Throttle > 0,
             .Brake = pedals.Throttle == 0,
             .Nitro = isFlatOut && car.GetNitroLevel() > 0,
-            .Horn = pedals.Brake > 0};
+            .Horn = pedals.Brake > 0 && car.GetSpeed() < HornBelowKmh};
 }
 
 void Autopilot::Drive(Session& session) {

@@ -21,6 +21,9 @@ constexpr float BumperGap = 1;
 /// How far the yawed body and its probes reach out at full steering.
 constexpr float SwingOut = 0.42f;
 
+constexpr float SpareFramesPerStep = 0.4f;
+constexpr float MostSpareFrames = 5;
+
 // What a route is worth.
 constexpr float OvertakeWorth = 10;
 constexpr float OncomingStepWorth = 1.1f;
@@ -102,26 +105,29 @@ void RoutePlanner::FindBands(const Situation& car, int step, float from, float t
         const float before = other.Z + other.Advance * begin - from;
         const float after = other.Z + other.Advance * end - to;
         const float touching = car.HalfLength + other.HalfLength;
-        const float doubt = 0.1f * float(step);
-        const float ahead = touching + BumperGap + doubt + car.Advance;
+        // A way that is still far off must have time to spare, so that a surprise does not close it.
+        const float spareFrames = std::min(float(step) * SpareFramesPerStep, MostSpareFrames);
+        const float doubt = (0.1f * float(step) + std::abs(before - after) / StepFrames * spareFrames) * car.Caution;
+        const float ahead = touching + BumperGap * car.Caution + doubt + car.Advance;
         if (std::min(before, after) > ahead || std::max(before, after) < -touching - 0.3f - doubt) {
             continue;
         }
         const float room = other.DriftTo - other.X;
-        const float drift = std::copysign(std::min(std::abs(other.Drift) * end, std::abs(room)), room);
+        const float drifted = std::abs(other.Drift) * std::max(end - other.DriftFrom, 0.0f);
+        const float drift = std::copysign(std::min(drifted, std::abs(room)), room);
         const float clearance = car.HalfWidth + other.HalfWidth;
         // An overtake counts as the car's nose reaches the far end of the other.
         const float farEnd = car.HalfLength - other.HalfLength + 1;
         const bool counts = before > farEnd && after <= farEnd;
         mBands.push_back({.Left = other.X - clearance + std::min(drift, 0.0f),
                           .Right = other.X + clearance + std::max(drift, 0.0f),
-                          .Margin = DoubtPerStep * float(step),
+                          .Margin = (LeastGap + DoubtPerStep * float(step)) * car.Caution,
                           .CloseGap = counts ? (other.Advance < 0 ? OncomingOvertakeGap : OvertakeGap) : 0});
     }
 }
 
 float RoutePlanner::Judge(const Situation& car, float from, float to, int step) const {
-    const float swing = SwingOut * (to - from) / (car.Sidestep * StepFrames);
+    const float swing = SwingOut * (0.5f + car.Caution / 2) * (to - from) / (car.Sidestep * StepFrames);
     const float left = std::min(from, to + swing);
     const float right = std::max(from, to + swing);
     const float pastBarrier = std::max(-left, right) + car.HalfWidth + LeastGap - PlayerVehicleController::RoadEdge;
@@ -130,7 +136,7 @@ float RoutePlanner::Judge(const Situation& car, float from, float to, int step) 
     for (const Band& band : mBands) {
         const float gap = std::max(band.Left - right, left - band.Right);
         // The first step's start cannot be helped, so there only a touch blocks.
-        if (gap < (step < 2 ? 0 : LeastGap + band.Margin)) {
+        if (gap < (step < 2 ? 0 : band.Margin)) {
             return Blocked;
         }
         cost += std::max(ComfortableGap - gap, 0.0f) * TightnessCost;

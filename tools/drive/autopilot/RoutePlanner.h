@@ -16,6 +16,7 @@ struct Obstacle {
     float Advance = 0;
     float Drift = 0;   ///< Sideways, if it is changing lane or about to.
     float DriftTo = 0; ///< The x at which that ends.
+    float DriftFrom = 0; ///< The frames until it begins.
 };
 
 /// The player's car, in the same units.
@@ -28,6 +29,8 @@ struct Situation {
     float Advance = 0, LeastAdvance = 0;
     float Gain = 0, BrakeLoss = 0; ///< Of advance, in a frame.
     bool OncomingSidePays = false;
+    /// Scales the room that is kept from other cars: 0 takes any gap that the car fits through.
+    float Caution = 1;
     std::vector<Obstacle> Traffic;
 };
 
