@@ -47,7 +47,7 @@ Obstacle See(const AIVehicle& other, float ownZ) {
             .Advance = other.CurrentSpeed() * (other.IsInverse() ? -GameFrame : GameFrame),
             .Drift = (changesLane ? LaneChangeMs : wander) * GameFrame,
             .DriftTo = changesLane ? Config::Game::Lines[size_t(other.SignalledLine())] : place.x + wander,
-.DriftFrom = changesLane ? other.SignalSecondsLeft() / GameFrame : 0};
+            .DriftFrom = changesLane ? other.SignalSecondsLeft() / GameFrame : 0};
 }
 
 Obstacle See(const OpponentVehicleController& opponent, const Situation& car, float ownZ) {

@@ -14,8 +14,8 @@ struct Obstacle {
     float X = 0, Z = 0;
     float HalfWidth = 0, HalfLength = 0;
     float Advance = 0;
-    float Drift = 0;   ///< Sideways, if it is changing lane or about to.
-    float DriftTo = 0; ///< The x at which that ends.
+    float Drift = 0;     ///< Sideways, if it is changing lane or about to.
+    float DriftTo = 0;   ///< The x at which that ends.
     float DriftFrom = 0; ///< The frames until it begins.
 };
 
