@@ -3,6 +3,7 @@
 #include "content/effects/Effects.h"
 #include "content/models/CarModel.h"
 #include "content/models/Gadgets.h"
+#include "content/models/PaintSpectrum.h"
 #include "content/models/Showroom.h"
 #include "content/vehicles/CarCockpit.h"
 #include "content/vehicles/CarFigures.h"
@@ -13,6 +14,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Layers.h"
+#include "player/VehicleInfo.h"
 #include "vehicle/car/PlayerVehicleController.h"
 #include "vehicle/cockpit/AnalogGauge.h"
 #include "vehicle/engine/ExhaustFireParticleAdjuster.h"
@@ -154,6 +156,11 @@ private:
             mParts->ExterriorList.emplace_back(camber);
         }
         mSetup->RimMaterial = mSetup->RimRenderers.front()->SharedMaterial();
+        // A car that races before it has been seen in the garage keeps this paint.
+        if (const VehicleInfo* record = VehicleInfo::GetVehicleInfoByName(mSetup->Owner().Name())) {
+            mSetup->BodyMaterial->Set("_Color", PaintSpectrum::At(record->GetEffectiveBodyColorThumbPos()));
+            mSetup->RimMaterial->Set("_Color", PaintSpectrum::At(record->GetEffectiveRimColorThumbPos()));
+        }
     }
 
     void AddLamps() {

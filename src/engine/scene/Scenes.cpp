@@ -4,6 +4,7 @@
 #include "engine/scene/LifeCycle.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace vx::Scenes {
@@ -55,6 +56,7 @@ void Switch() {
     const Entry scene = gState.Catalogue[size_t(index)];
 
     TearDown(false);
+    malloc_trim(0); // Or the old scene's holes in the heap would count on top of the new one.
     gState.ActiveIndex = index;
     gState.ActiveName = scene.Name;
     Guard([] { OnActiveSceneChanged().Fire(); });

@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <glm/gtc/packing.hpp>
 
+#include <glm/gtc/packing.hpp>
+
 namespace vx::Gl {
 namespace {
 
 struct PackedVertex {
     Vec3 Position;
     Vec2 Uv;
-    std::array<int16_t, 4> Normal; ///< Eight bits would make the reflections on a bonnet wobble.
+    uint32_t Normal; ///< Ten bits an axis: eight would make the reflections on a bonnet wobble.
     std::array<uint8_t, 4> Colour;
     std::array<uint8_t, 4> Finish;
 };
@@ -22,7 +24,7 @@ struct Attribute {
 
 /// In the order of the locations in common.glsl, where the instance's vectors follow.
 constexpr std::array<Attribute, 5> VertexAttributes{{{3, GL_FLOAT, offsetof(PackedVertex, Position)},
-                                                     {4, GL_SHORT, offsetof(PackedVertex, Normal)},
+                                                     {4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, Normal)},
                                                      {2, GL_FLOAT, offsetof(PackedVertex, Uv)},
                                                      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, Colour)},
                                                      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, Finish)}}};
@@ -30,13 +32,12 @@ constexpr std::array<Attribute, 5> VertexAttributes{{{3, GL_FLOAT, offsetof(Pack
 uint8_t Byte(float value) {
     return uint8_t(int(Math::Clamp01(value) * 255 + 0.5f));
 } // NOLINT(bugprone-incorrect-roundings)
-int16_t Short(float value) { return int16_t(Math::Clamp(value, -1.0f, 1.0f) * 32767); }
 
 PackedVertex Pack(const Vertex& vertex) {
     const auto& [position, normal, uv, colour, finish] = vertex;
     return {position,
             uv,
-            {Short(normal.x), Short(normal.y), Short(normal.z), 0},
+            glm::packSnorm3x10_1x2(Vec4{normal, 0}),
             {Byte(colour.R), Byte(colour.G), Byte(colour.B), Byte(colour.A)},
             {Byte(finish.Gloss), Byte(finish.Metal), Byte(finish.Emission), Byte(finish.Tint)}};
 }
@@ -79,8 +80,15 @@ const GpuMesh& GpuMesh::Bind(Mesh& mesh, GLuint instanceBuffer) {
     const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, gpu.Vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.Indices.size() * sizeof(uint32_t)), data.Indices.data(),
-                 usage);
+    if (data.Vertices.size() <= UINT16_MAX) {
+        const std::vector<uint16_t> narrow(data.Indices.begin(), data.Indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span{narrow}.size_bytes()), narrow.data(), usage);
+        gpu.IndexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span{data.Indices}.size_bytes()), data.Indices.data(),
+                     usage);
+        gpu.IndexType = GL_UNSIGNED_INT;
+    }
     gpu.IndexCount = int(data.Indices.size());
     gpu.Version = mesh.Version();
     mesh.Trim();

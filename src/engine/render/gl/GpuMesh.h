@@ -21,6 +21,7 @@ struct GpuMesh : Copy {
     BufferName Vertices;
     BufferName Indices;
     int IndexCount = 0;
+    GLenum IndexType = GL_UNSIGNED_INT;
 };
 
 } // namespace vx::Gl

@@ -178,7 +178,7 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
 
     glBindBuffer(GL_ARRAY_BUFFER, mInstances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, mesh.IndexType, nullptr, GLsizei(instances.size()));
     ++mStats.DrawCalls;
     mStats.Triangles += mesh.IndexCount / 3 * int(instances.size());
 }
