@@ -77,13 +77,8 @@ Shape Binnacle() {
                         Vec3{out.x * 0.8f, CowlFromEye.y + out.y * 0.2f, Cluster.z + 0.3f}});
     }
     Shape binnacle = Shapes::Loft(hood, {.Inside = Cluster + Vec3{0, -0.6f, 0.6f}}).Paint(Leather, Soft);
-    // The loft's first span is the hood's inside, which faces the dials whatever the rest does.
-    const auto isInside = [](const Vertex& vertex) { return vertex.Uv.y == 0; };
-    if (glm::dot(binnacle.Vertices[0].Normal, Cluster - binnacle.Vertices[0].Position) < 0) {
-        binnacle.Flip();
-    }
-    for (Vertex& vertex : binnacle.Vertices) {
-        vertex.Colour = isInside(vertex) ? Recess : vertex.Colour;
+    for (Vertex& vertex : binnacle.Vertices) { // The hood's inside darkens towards the dials.
+        vertex.Colour = vertex.Uv.y == 0 ? Recess : vertex.Colour;
     }
     for (float side : {-1.0f, 1.0f}) {
         Shape bezel =
