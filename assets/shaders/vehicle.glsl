@@ -31,6 +31,9 @@ void main() {
         vSight.y = -vSight.y;
     }
     vLight = AmbientLight(vNormal) + uSunLight.rgb * SunShare(vNormal) + PointLight(vWorld, vNormal);
+// At night a faint light from the camera keeps a vehicle's shape and colour readable.
+    float night = Saturate(1.0 - 2.2 * uSkyLightAndGlow.g);
+    vLight += vec3(0.3, 0.32, 0.38) * (night * Saturate(0.25 - 0.75 * dot(vNormal, normalize(vSight))));
 #ifdef ONE_FINISH
     vFinish = vec3(_Gloss, _Metal, _Intensity);
 #else

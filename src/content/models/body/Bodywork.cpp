@@ -12,7 +12,7 @@ namespace {
 using Face = Hull::Face;
 
 constexpr float PipeOverhang = 0.045f;
-constexpr float DriverOffset = 0.19f; // From the middle, as a share of the width.
+constexpr float DriverOffset = 0.175f; // From the middle, as a share of the width.
 constexpr float Stance = 0.012f;      // Brings the tyres flush with the lips of the arches.
 constexpr float PlateDepth = 0.05f;
 
@@ -157,7 +157,7 @@ VehicleLayout MeasureVehicle(const Hull& hull) {
     }
     const float cowl = design.ZAt(design.Cabin ? design.Cabin->Stations[0] : 0);
     layout.DriverEye = hull.DeckPoint(0, cowl) + Vec3{-design.Width * DriverOffset, 0, 0} - CowlFromEye;
-    layout.BonnetEye = hull.DeckPoint(0, cowl) + Vec3{0, 0.3f, 0.1f};
+    layout.BonnetEye = hull.DeckPoint(0, cowl) + Vec3{0, 0.31f, -0.4f};
     return layout;
 }
 

@@ -92,11 +92,11 @@ Shape Binnacle() {
 /// The right door, pillar and half of the roof, about the car's middle.
 Shape Flank(const Design& design) {
     const float reach = CabinReach(design);
-    const Vec3 foot{reach + 0.01f, CowlFromEye.y - 0.04f, 0.92f};
-    const Vec3 head{reach - 0.13f, 0.275f, 0.47f};
+    const Vec3 foot{reach + 0.05f, CowlFromEye.y - 0.04f, 0.86f};
+    const Vec3 head{reach - 0.06f, 0.27f, 0.42f};
     const Vec3 middle{0, 0.305f, 0.6f};
     const Vec3 bend = glm::mix(foot, head, 0.5f) + Vec3{0.012f, 0.025f, 0.02f};
-    Shape flank = Shapes::Tube({foot, bend, head, head + Vec3{-0.02f, 0.07f, -0.3f}}, 0.027f, 8);
+    Shape flank = Shapes::Tube({foot, bend, head, head + Vec3{-0.02f, 0.07f, -0.3f}}, 0.033f, 8);
     const Vec3 quarter{head.x * 0.55f, 0.3f, 0.565f};
     flank.Add(Shapes::Tube({head, quarter, middle, middle - Axis::Right * 0.02f}, 0.03f, 6));
     if (!design.Cabin->IsOpen) {
@@ -104,7 +104,7 @@ Shape Flank(const Design& design) {
     }
     flank.Paint(Headlining, Soft);
     const Vec3 sill{reach, CowlFromEye.y - 0.04f, -0.4f};
-    flank.Add(Shapes::Tube({foot + Vec3{-0.03f, 0, 0}, sill - Axis::Right * 0.03f}, 0.05f, 8).Paint(Leather, Soft));
+    flank.Add(Shapes::Tube({foot + Vec3{-0.02f, 0.005f, 0.05f}, sill + Vec3{0.02f, 0.05f, 0}}, 0.055f, 8).Paint(Leather, Soft));
     Shape door = Shape().AddFace({foot, sill, sill - Axis::Up * 0.6f, foot - Axis::Up * 0.6f}, -Axis::Right);
     door.Paint(design.Upholstery.Colour, Soft);
     flank.Add(Dressing::BakeShade(door, -0.7f, -0.2f, 0.2f));
