@@ -14,9 +14,9 @@ constexpr Vec3 Lift{0, 0.012f, 0};
 constexpr float TrafficReach = 260; // Metres; beyond it a shadow is thinner than a pixel.
 
 Color ShadeAt(Vec2 uv) {
-    constexpr Vec2 Core{0.42f, 0.68f}; // The fully dark share of the patch, across and along.
+    constexpr Vec2 Core{0.42f, 0.66f}; // The fully dark share of the patch, across and along.
     const Vec2 beyond = glm::max(glm::abs(uv * 2.0f - 1.0f) - Core, 0.0f) / (1.0f - Core);
-    return Colors::Black.WithAlpha(0.9f * (1 - glm::smoothstep(0.05f, 1.0f, glm::length(beyond))));
+    return Colors::Black.WithAlpha(0.85f * (1 - glm::smoothstep(0.05f, 1.0f, glm::length(beyond))));
 }
 
 Still::Part Patch() {
@@ -29,7 +29,7 @@ Still::Part Patch() {
     return Shared;
 }
 
-Vec3 SizeFor(const VehicleLayout& layout) { return {layout.Size.x * 1.42f, 1, layout.Size.z * 1.1f + 0.4f}; }
+Vec3 SizeFor(const VehicleLayout& layout) { return {layout.Size.x * 1.42f, 1, layout.Size.z * 1.06f + 0.3f}; }
 
 } // namespace
 

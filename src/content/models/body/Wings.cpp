@@ -81,7 +81,8 @@ void AddRacingWing(const Hull& hull, const WingDesign& wing, Bodywork& body) {
                             foot.x, 0.02f));
 }
 
-Shape Visor(const Hull& hull, const WingDesign& wing, const Shape& canopy) {
+void AddVisor(const Hull& hull, const WingDesign& wing, Bodywork& body) {
+    const Shape& canopy = body.Canopy;
     const Design& design = hull.GetDesign();
     const float z = hull.DeckPoint(0, design.ZAt(design.Cabin->Stations[2])).z + 0.12f;
     float reach = 0;
@@ -101,7 +102,11 @@ Shape Visor(const Hull& hull, const WingDesign& wing, const Shape& canopy) {
                                 root + Vec3{0, -0.07f, -0.14f}});
         }
     }
-    return Shapes::Loft(sections, {.ClosedSections = true, .Capped = true, .Creases = {0, 2, 3, 4}});
+    const Shape visor = Shapes::Loft(sections, {.ClosedSections = true, .Capped = true, .Creases = {0, 2, 3, 4}});
+    body[CarPart::eRoof].Add(wing.Skin.On(visor));
+    if (isPlayers) { // The third brake light.
+        body.Add("red", Shapes::Box({0.16f, 0.02f, 0.03f}).Move(sections.front()[2] + Vec3{0.08f, -0.006f, 0.01f}));
+    }
 }
 
 } // namespace
@@ -113,7 +118,7 @@ void AddWing(const Hull& hull, Bodywork& body) {
     case WingDesign::Kind::eLip: body.Add(wing.Skin, Lip(hull, wing)); break;
     case WingDesign::Kind::eHoop: body.Add(wing.Skin, Hoop(hull, wing)); break;
     case WingDesign::Kind::eRacing: AddRacingWing(hull, wing, body); break;
-    case WingDesign::Kind::eRoof: body[CarPart::eRoof].Add(wing.Skin.On(Visor(hull, wing, body.Canopy))); break;
+    case WingDesign::Kind::eRoof: AddVisor(hull, wing, body); break;
     }
 }
 
