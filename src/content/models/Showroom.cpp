@@ -34,8 +34,8 @@ Color StudioTowards(Vec3 direction) {
     }
     const Vec2 ceiling = Vec2{d.x, d.z} / std::max(d.y, 0.01f);
     // Each box fades towards the middle, so that a bonnet shows a gradient and not a patch.
-    const float boxes = Band(std::abs(ceiling.x), 0.1f, 1.15f, 0.05f) * Math::InverseLerp(0, 1.1f, std::abs(ceiling.x)) *
-                        Band(ceiling.y, -2.4f, 2.4f, 0.9f);
+    const float boxes = Band(std::abs(ceiling.x), 0.1f, 1.15f, 0.05f) *
+                        Math::InverseLerp(0, 1.1f, std::abs(ceiling.x)) * Band(ceiling.y, -2.4f, 2.4f, 0.9f);
     const float around = std::atan2(d.x, d.z);
     const float horizon = Band(d.y, 0.0f, 0.5f, 0.015f) * (1 - 0.85f * Math::InverseLerp(0.0f, 0.42f, d.y)) *
                           (0.78f + 0.22f * std::cos(around * 4 + 1));

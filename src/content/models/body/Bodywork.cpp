@@ -13,7 +13,7 @@ using Face = Hull::Face;
 
 constexpr float PipeOverhang = 0.045f;
 constexpr float DriverOffset = 0.175f; // From the middle, as a share of the width.
-constexpr float Stance = 0.012f;      // Brings the tyres flush with the lips of the arches.
+constexpr float Stance = 0.012f;       // Brings the tyres flush with the lips of the arches.
 constexpr float PlateDepth = 0.05f;
 
 std::array<Vec3, 2> Pair(Vec3 right) { return {Vec3{-right.x, right.y, right.z}, right}; }

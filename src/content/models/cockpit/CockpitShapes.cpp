@@ -104,7 +104,8 @@ Shape Flank(const Design& design) {
     }
     flank.Paint(Headlining, Soft);
     const Vec3 sill{reach, CowlFromEye.y - 0.04f, -0.4f};
-    flank.Add(Shapes::Tube({foot + Vec3{-0.02f, 0.005f, 0.05f}, sill + Vec3{0.02f, 0.05f, 0}}, 0.055f, 8).Paint(Leather, Soft));
+    flank.Add(Shapes::Tube({foot + Vec3{-0.02f, 0.005f, 0.05f}, sill + Vec3{0.02f, 0.05f, 0}}, 0.055f, 8)
+                  .Paint(Leather, Soft));
     Shape door = Shape().AddFace({foot, sill, sill - Axis::Up * 0.6f, foot - Axis::Up * 0.6f}, -Axis::Right);
     door.Paint(design.Upholstery.Colour, Soft);
     flank.Add(Dressing::BakeShade(door, -0.7f, -0.2f, 0.2f));
