@@ -2,7 +2,12 @@
 #include "common.glsl"
 #include "lights.glsl"
 
-VARYING vec3 vLit; // With a lightmap, without the sun.
+// Lit windows fill much of a town's picture, high above the lightmap and the headlamps, so they go without both.
+#if defined(LIGHTMAP) && !defined(HAS_Illum)
+#define BAKED
+#endif
+
+VARYING vec3 vLit; // With baked light, without the sun.
 VARYING vec3 vColour;
 VARYING vec3 vSunlit;
 VARYING vec2 vUv;
@@ -33,8 +38,11 @@ void main() {
     vColour = colour * (1.0 - glow);
     vSunlit = vColour * uSunLight.rgb * SunShare(vNormal);
     vLit = vColour * (AmbientLight(vNormal) + PointLight(vWorld, vNormal)) + colour * (glow * GlowLevel);
-#ifndef LIGHTMAP
+#ifndef BAKED
     vLit += vSunlit;
+#endif
+#ifdef HAS_Illum
+    vLit += vColour * uLampLight.rgb * (0.3 * Saturate(1.0 - vHeight / 16.0));
 #endif
 }
 
@@ -51,12 +59,14 @@ void main() {
     if ((vWorld.y > _ClipYLimit) == (_ClipAbove > 0.5)) discard;
 #endif
     vec3 colour = vLit;
-#ifdef LIGHTMAP
+    float sunlit = 1.0;
+#ifdef BAKED
     vec3 baked = texture(uLightmap, vLightmapUv).rgb;
     baked *= clamp(1.0 - vHeight * vec3(0.09, 0.2, 0.4), 0.0, 1.0);
-    colour = colour * (1.0 - baked.b) + vSunlit * (1.0 - baked.g) + vColour * uLampLight.rgb * baked.r;
+    sunlit -= baked.g;
+    colour = colour * (1.0 - baked.b) + vSunlit * sunlit + vColour * uLampLight.rgb * baked.r;
 #endif
-#if SPOTS > 0
+#if SPOTS > 0 && !defined(HAS_Illum)
     colour += vColour * SpotLight(vWorld, vNormal);
 #endif
 #ifdef HAS_MainTex
@@ -66,6 +76,14 @@ void main() {
     texel.rgb /= texel.a;
 #endif
     colour *= texel.rgb;
+#endif
+#ifdef SHEEN
+    // Seen edge on, asphalt mirrors a sun that stands ahead in a long streak.
+    vec3 sight = vWorld - uEyeAndTime.xyz;
+    float ahead = max(sight.z, 0.01);
+    float aside = sight.x / ahead - uToSunDisc.x / max(uToSunDisc.z, 0.1);
+    float grazing = Square(ahead / (ahead - 2.0 * min(sight.y, 0.0) + 2.0));
+    colour += uSunLight.rgb * (Saturate(uToSunDisc.z) * grazing * (0.12 + 0.36 * sunlit) / (1.0 + 22.0 * aside * aside));
 #endif
 #ifdef HAS_Illum
     colour += texture(_Illum, vUv).rgb * _Emission;

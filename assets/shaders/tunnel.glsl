@@ -31,7 +31,7 @@ void main() {
     vec3 colour = vColour;
 #ifdef HAS_MainTex
     float pool = smoothstep(0.0, 1.0, 1.0 - abs(fract(vPlace.y / _LampSpacing) * 2.0 - 1.0));
-    vec3 light = vec3(0.3) + _Lamp.rgb * (0.3 + pool * (0.4 + 0.04 * abs(vPlace.x)));
+    vec3 light = vec3(0.3) + _Lamp.rgb * (0.36 + pool * (0.55 + 0.04 * abs(vPlace.x)));
 #if SPOTS > 0
     light += 0.6 * SpotLight(vWorld, vec3(0.0, 1.0, 0.0));
 #endif

@@ -22,6 +22,7 @@ void main() {
 
 #else
 uniform sampler2D uNoise;
+uniform float _Shimmer;
 
 void main() {
     vec3 sight = normalize(vSight);
@@ -33,6 +34,10 @@ void main() {
     mirrored = normalize(mirrored);
     vec3 colour = mix(vColour, SkyColour(mirrored), 0.12 + 0.6 * Fresnel(normal, sight));
     colour += uSunLight.rgb * Lobe(Saturate(dot(mirrored, uToSunDisc.xyz)), 250.0);
+    float bearing = sight.x / (abs(sight.z) + 0.6) + 0.12 * slope.x;
+    float streak = Square(Saturate(sin(bearing * 83.0) * sin(bearing * 31.0 + 1.0) + 4.0 * slope.y));
+    vec3 town = mix(uLampLight.rgb, uLampLight.bgr, 0.4 + 0.6 * sin(bearing * 17.0));
+    colour += town * (_Shimmer * (0.12 + streak) * Square(Saturate(1.0 + 3.0 * sight.y)));
     oColour = vec4(Fogged(colour, vFog), 1.0);
 }
 #endif

@@ -64,7 +64,7 @@ Image Walls() {
         const Rect ledge = place(design.Ledge);
         // Broad diagonal bands of sky in the glass, with a little luck for each pane.
         const float sheen =
-            0.75f * Noise(Vec2{column + floor, floor} / 4.0f, 1, {4, 4}) + 0.35f * Hash(column, floor, 2);
+            0.75f * Noise(Vec2{column + floor, floor} / 4.0f, 1, {2, 2}) + 0.35f * Hash(column, floor, 2);
         const Color glass = Math::Lerp(Color::Hex(design.Glass), Color::Hex(design.Sheen), sheen - 0.1f);
         canvas.Rectangle(place({0, 0, Cell, Cell})).Fill(Color::Hex(design.Wall));
         canvas.Rectangle(window).Fill(Math::Lerp(Color::Hex(design.Trim), glass, 0.4f));

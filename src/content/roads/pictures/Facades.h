@@ -8,7 +8,7 @@ namespace vx::Scenery::Facades {
 enum Style { ePlaster, eBrick, eBalconies, eRibbon, ePiers, eBlueGlass, eGreenGlass, eWorks, eStyleCount };
 
 inline constexpr int Bays = 8; ///< Windows across a column.
-inline constexpr int Floors = 16;
+inline constexpr int Floors = 8;
 
 /// That many windows of a style. The shift picks which, so that no two houses have the same lights on.
 Rect Windows(Style style, int bays, int floors, int shift);

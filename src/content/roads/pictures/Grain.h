@@ -9,7 +9,7 @@ inline constexpr float LaneWidth = 3.3f;
 /// Metres across and along the road that one tile of asphalt covers.
 inline constexpr Vec2 AsphaltTile{15, 25};
 
-/// Chippings, wheel tracks, repairs and sealed cracks.
+/// Chippings, wheel tracks and drips of oil.
 Image Asphalt();
 Image Ground();
 

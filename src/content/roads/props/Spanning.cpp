@@ -80,14 +80,14 @@ void Pylon(Sketch& s, const Placement& at) {
     const auto leg = [&](float side, float y) {
         return Vec3{side * glm::mix(Foot, Head, (y - Depth) / (at.Size - Depth)), y, 0};
     };
-    const Coat paint{at.Colour, 0.45f};
+    const Coat paint{at.Colour, 0.65f};
     for (const float side : {-1.0f, 1.0f}) {
         s.Bar(leg(side, Depth), leg(side, at.Size), 3.6f, paint, 2);
         s.Box(leg(side, at.Size), {0.8f, 1.2f, 0.8f}, {SignalRed, 1});
         for (int stay = 1; stay <= Stays; ++stay) {
             const Vec3 top = leg(side, at.Size * (0.56f + 0.42f * float(stay) / Stays));
             for (const float way : {-1.0f, 1.0f}) {
-                s.Bar({side * 9.8f, 0, way * StaySpacing * float(stay)}, top, s.ByDetail(0.2f, 0.3f, 0.45f),
+                s.Bar({side * 9.8f, 0, way * StaySpacing * float(stay)}, top, s.ByDetail(0.16f, 0.26f, 0.4f),
                       {0xe4f4ff, 0.75f});
             }
         }

@@ -35,6 +35,38 @@ void Hedge(Sketch& s, const Placement& at) {
            ToDriver, at.Colour);
 }
 
+/// A tree whose crown is pruned to clear the shop fronts, in a tub.
+void StreetTree(Sketch& s, const Placement& at) {
+    const float h = at.Size;
+    const Vec3 crown{0, h * 0.7f, 0};
+    const Vec3 radii = Vec3{0.23f, 0.28f, 0.25f} * h;
+    s.Bar({0, 0, 0}, crown, 0.3f, Timber, 0.16f);
+    s.Lump(crown, radii, at.Colour);
+    if (s.IsClose()) {
+        s.Box({0, 0, 0}, {1.3f, 0.6f, 1.3f}, Concrete);
+        for (const float side : {-1.0f, 1.0f}) {
+            s.Lump(crown + radii * Vec3{side * 0.6f, s.Dice(int(side), -0.45f, 0.1f), -0.45f}, radii * 0.55f,
+                   at.Colour.Shaded(1 + 0.1f * side));
+        }
+    }
+}
+
+/// Someone who has stopped to look, in a coat of the row's colour.
+void Person(Sketch& s, const Placement& at) {
+    if (!s.IsClose()) {
+        return;
+    }
+    const Color skin = Math::Lerp(Color::Hex(0xf4c8a0), Color::Hex(0x7c5034), s.Dice(0));
+    const float h = s.Dice(1, 1.7f, 1.95f);
+    for (const float side : {-1.0f, 1.0f}) {
+        s.Bar({side * 0.13f, 0.1f, side * 0.12f}, {side * 0.1f, h * 0.55f, 0}, 0.149f, 0x34405c);
+    }
+    s.Turned({0, 0, 0}, {{0.25f, h * 0.5f, at.Colour}, {0.32f, h * 0.82f, at.Colour}, {0, h * 0.88f, at.Colour}},
+             {.Sides = 4, .Stretch = {1.1f, 0.7f}});
+    s.Turned({0, h * 0.85f, 0}, {{0.08f, 0, skin}, {0.15f, 0.17f, skin}, {0, 0.31f, Iron}},
+             {.Sides = 4, .Smooth = 0.5f});
+}
+
 void Parasol(Sketch& s, const Placement& at) {
     if (!s.IsDistant()) {
         s.Bar({0, 0, 0}, {0, 2.4f, 0}, 0.07f, Chalk);
@@ -99,6 +131,8 @@ constexpr Prop Shelf[] = {
     {"shelter", Shelter, eSolid | ePrint},
     {"bench", Bench},
     {"hedge", Hedge},
+    {"streettree", StreetTree},
+    {"person", Person},
     {"parasol", Parasol},
     {"signals", Signals, eSolid | eOverhead},
     {"crossing", Crossing},

@@ -35,6 +35,11 @@ struct Range {
     float Bumps(float turns, int count) const { return Noise({turns * float(count), 0}, Seed, {count, 1}); }
 };
 
+/// The share of its height that a range keeps: least straight ahead, where the road goes through and the sun sets.
+float Pass(float turns, float least, float halfWidth) {
+    return glm::mix(least, 1.0f, glm::smoothstep(0.01f, halfWidth, std::min(turns, 1 - turns)));
+}
+
 void AddFacet(MeshData& mesh, std::array<Vertex, 3> corners) {
     const Vec3 normal = Math::Normalized(
         glm::cross(corners[1].Position - corners[0].Position, corners[2].Position - corners[0].Position));
@@ -48,9 +53,7 @@ void AddFacet(MeshData& mesh, std::array<Vertex, 3> corners) {
 std::array<Vertex, 3> Slope(const Range& range, int step, int steps) {
     const float turns = float(step % steps) / float(steps);
     const float rough = Hash(step % steps, 0, range.Seed);
-    // Lower straight ahead, where the road goes through and the sun sets.
-    const float pass = 0.55f + 0.45f * glm::smoothstep(0.01f, 0.09f, std::min(turns, 1 - turns));
-    float height = range.Height * pass * (0.25f + 0.65f * range.Bumps(turns, 27) + 0.2f * rough);
+    float height = range.Height * Pass(turns, 0.55f, 0.09f) * (0.25f + 0.65f * range.Bumps(turns, 27) + 0.2f * rough);
     float shoulder = 0.5f + 0.25f * Hash(step % steps, 1, range.Seed);
     Color crest = height > range.Height * 0.55f ? range.Cap : range.Colour;
     if (range.What == Range::Kind::eMesas) {
@@ -86,18 +89,23 @@ MeshData BuildRidge(const Range& range) {
 
 MeshData BuildSkyline(const Range& range) {
     constexpr int Towers = 130;
+    constexpr float Bays = 3, FloorHeight = 6; // Larger than life, so that a window covers a few pixels.
     MeshData mesh;
     for (int tower = 0; tower < Towers; ++tower) {
         const float turns = float(tower) / Towers;
         const float luck = Hash(tower, 0, range.Seed);
-        const float height = range.Height * (0.25f + 0.75f * luck * (0.35f + 0.65f * range.Bumps(turns, 14)));
+        const float height =
+            range.Height * Pass(turns, 0.5f, 0.04f) * (0.25f + 0.75f * luck * (0.35f + 0.65f * range.Bumps(turns, 14)));
         const float half = (0.3f + 0.25f * Hash(tower, 1, range.Seed)) / Towers;
         const float nearer = 30 * Hash(tower, 2, range.Seed);
         const Color colour = Math::Lerp(range.Colour, range.Cap, Hash(tower, 3, range.Seed));
         // Two walls, which meet at the corner nearest the camera.
         for (const float start : {-half, 0.0f}) {
             const auto corner = [&](float offset, float y) {
-                return range.Point(range.At(turns + offset, y, nearer + (offset == 0 ? 14 : 0)), colour);
+                Vertex vertex = range.Point(range.At(turns + offset, y, nearer + (offset == 0 ? 14 : 0)), colour);
+                vertex.Uv = {Bays * (2 * float(tower) + offset / half), y / FloorHeight};
+                vertex.Finish.Emission = std::min(range.Clarity * (y > 0 ? 2 : 1), 1.0f);
+                return vertex;
             };
             AddFacet(mesh, {corner(start, 0), corner(start, height), corner(start + half, height)});
             AddFacet(mesh, {corner(start, 0), corner(start + half, height), corner(start + half, 0)});

@@ -27,15 +27,16 @@ const Materials& Materials::Of(TimeOfDayManager& lighting, const PieceSite& site
     static const TexturePtr prints = Texture::Lazy(Prints::Draw, {.Mipmaps = true});
     static const TexturePtr ground = Texture::Lazy(Grain::Ground, TiledTexture);
     static const TexturePtr asphalt = Texture::Lazy(Grain::Asphalt, TiledTexture);
-    const TunnelStyle tunnel(Plan::FileOf(site.Road)["tunnel"]);
+    const DataNode file = Plan::FileOf(site.Road);
+    const TunnelStyle tunnel(file["tunnel"]);
 
     auto& made = lighting.Owner().Add<Materials>();
     made.Solid = Material::Make("Diffuse");
     made.Facade = Material::Make("Diffuse", {{"_MainTex", walls}});
     made.Print = Material::Make("Diffuse", {{"_MainTex", prints}});
     made.Ground = Material::Make("Diffuse", {{"_MainTex", ground}});
-    made.Water = Material::Make("Water", {{"_WaveScale", 2.0f}});
-    made.Asphalt = Material::Make("Diffuse", {{"_MainTex", asphalt}});
+    made.Water = Material::Make("Water", {{"_WaveScale", 2.0f}, {"_Shimmer", file["reflection"]["shimmer"].Or(0.0f)}});
+    made.Asphalt = Material::Make("Asphalt", {{"_MainTex", asphalt}});
     made.Tunnel = Material::Make("Tunnel", {{"_Haze", tunnel.Haze}});
     made.TunnelAsphalt = Material::Make(
         "Tunnel",

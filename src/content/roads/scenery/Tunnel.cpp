@@ -30,6 +30,7 @@ constexpr std::array<Course, 10> Section{{{{7.0f, -0.02f}, Lining::eKerb, 0.9f},
 constexpr size_t FirstVaultCourse = 5;
 constexpr float RingLength = TunnelLampSpacing / 2;
 constexpr Color Concrete = Color::Hex(0xa8a49c);
+constexpr Color Go = Color::Hex(0x50ff9c);
 constexpr Color Steel = Color::Hex(0x34363c);
 
 Color ColourOf(Lining lining, const TunnelStyle& style) {
@@ -54,7 +55,7 @@ void AddLining(MeshData& mesh, Stretch stretch, const TunnelStyle& style) {
                 return mesh.AddVertex(
                     {.Position = {point, stretch.From + float(at) * RingLength},
                      .Normal = {-1, 0, 0},
-                     .Colour = colour.Shaded(Section[course].Light * patch * (at % 2 == 1 ? 1 : 0.55f))});
+                     .Colour = colour.Shaded(Section[course].Light * patch * (at % 2 == 1 ? 1.1f : 0.55f))});
             };
             const std::array corners{corner(i, ring), corner(i, ring + 1), corner(i + 1, ring + 1),
                                      corner(i + 1, ring)};
@@ -64,9 +65,13 @@ void AddLining(MeshData& mesh, Stretch stretch, const TunnelStyle& style) {
 }
 
 void AddFittings(MeshData& mesh, float z, int number, const TunnelStyle& style) {
-    const Color lamp = Math::Lerp(style.Lamp, Colors::White, 0.6f);
+    const Color lamp = Math::Lerp(style.Lamp, Colors::White, 0.8f);
     mesh.AddPanel({6.3f, 6.6f, z}, {0.32f, -0.3f, 0}, {0, 0, -2.6f}, lamp);
     mesh.AddPanel({1.2f, 9.7f, z}, {0.22f, 0, 0}, {0, 0, -3.5f}, lamp);
+    // A strip of light above the band, and a cable tray below the vault.
+    mesh.AddPanel({7.87f, 2.42f, z}, Axis::Forward * -6.0f, Axis::Up * 0.06f,
+                  Math::Lerp(style.Band, Colors::White, 0.6f));
+    mesh.AddPanel({7.7f, 4.3f, z}, Axis::Forward * -RingLength, {-0.2f, 0.1f, 0}, Steel);
     // A rib between the lamps, and a reflector on the kerb.
     const float ribZ = z + RingLength - 0.05f;
     for (size_t i = 2; i + 1 < Section.size(); ++i) {
@@ -85,9 +90,17 @@ void AddFittings(MeshData& mesh, float z, int number, const TunnelStyle& style) 
     for (const float offset : {-5.0f, 5.0f}) {
         mesh.AddPanel({7.15f, 0.48f, z + offset}, Axis::Right * 0.07f, Axis::Up * 0.08f, Color::Hex(0xffb030));
     }
+    if (number == 0) {
+        mesh.AddPanel({3.3f, 8.9f, z}, Axis::Right * 0.6f, Axis::Up * 0.75f, Steel.Shaded(0.4f));
+        const auto tip = [&](float x, float y) {
+            return mesh.AddVertex({.Position = {3.3f + x, 8.7f + y, z - 0.1f}, .Colour = Go});
+        };
+        const std::array arrow{tip(-0.42f, 0.3f), tip(0.42f, 0.3f), tip(0, -0.38f)};
+        mesh.AddTriangle(arrow[0], arrow[1], arrow[2]);
+    }
     if (number == 2) {
         mesh.AddPanel({7.86f, 1.5f, z}, Axis::Forward * -0.9f, Axis::Up * 1.1f, Color::Hex(0x1c7a4c));
-        mesh.AddPanel({7.45f, 3.1f, z}, Axis::Right * 0.42f, Axis::Up * 0.22f, Color::Hex(0x50ff9c));
+        mesh.AddPanel({7.45f, 3.1f, z}, Axis::Right * 0.42f, Axis::Up * 0.22f, Go);
     }
 }
 
