@@ -35,7 +35,7 @@ void main() {
     vec3 normal = normalize(vNormal);
     vec3 sight = normalize(vSight);
     vec3 mirrored = reflect(sight, normal);
-    float shine = Saturate(_ReflectValue * (1.5 + 4.0 * Fresnel(normal, sight)));
+    float shine = Saturate(_ReflectValue * (1.0 + 2.4 * Fresnel(normal, sight)));
     vec3 colour = mix(pane.rgb * pane.a, Surroundings(mirrored), shine) + SunGlint(mirrored, 700.0) * (8.0 * _ReflectValue);
     float alpha = mix(pane.a, 1.0, shine);
     oColour = vec4(mix(colour, vFog.rgb * alpha, FogAmount(vFog)), alpha);

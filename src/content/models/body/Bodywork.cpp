@@ -157,6 +157,9 @@ VehicleLayout MeasureVehicle(const Hull& hull) {
     }
     const float cowl = design.ZAt(design.Cabin ? design.Cabin->Stations[0] : 0);
     layout.DriverEye = hull.DeckPoint(0, cowl) + Vec3{-design.Width * DriverOffset, 0, 0} - CowlFromEye;
+    // Where the bonnet lies between high wings, the driver must still sit above their shoulders.
+    const float shoulder = hull.DeckPoint(1, cowl - 0.3f).y;
+    layout.DriverEye.y = std::max(layout.DriverEye.y, shoulder + 0.03f - CowlFromEye.y);
     layout.BonnetEye = hull.DeckPoint(0, cowl) + Vec3{0, 0.31f, -0.4f};
     return layout;
 }
