@@ -1,21 +1,25 @@
 #include "content/roads/Gates.h"
 
+#include "content/models/kit/Placing.h"
+#include "content/models/kit/Shapes.h"
 #include "content/roads/PieceSite.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "world/camera/DisableRednererOnTopCamera.h"
+#include "world/scenery/MeshCombiner.h"
 
 namespace vx {
 namespace {
 
-constexpr float HalfSpan = PieceSite::HalfWidth + 0.45f; // To the middle of each tower.
+constexpr float HalfSpan = PieceSite::HalfWidth + 0.7f; // To the middle of each tower.
 constexpr float BannerBottom = 5.2f;
 constexpr float BannerHeight = 1.8f;
 constexpr float Top = BannerBottom + BannerHeight;
-constexpr float TowerHalfWidth = 0.35f;
+constexpr float TowerHalfWidth = 0.5f;
 constexpr Color Yellow = Color::Bytes(255, 185, 0);
 constexpr Color Ink = Color::Hex(0x14161c);
+constexpr Color Bulb = Color::Hex(0xfff0c0);
 constexpr Color Steel = Color::Hex(0x30343e);
 
 struct GateStyle {
@@ -27,38 +31,60 @@ struct GateStyle {
 constexpr GateStyle Styles[] = {{"CheckPoint", "CHECKPOINT", Yellow, false},
                                 {"FinishCheckPoint", "FINISH", Colors::White, true}};
 
-void AddBlock(MeshData& mesh, Vec3 centre, Vec3 half, Color colour, Surface finish = {}) {
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            Vec3 out{0}, right{0}, up{0};
-            out[axis] = side * half[axis];
-            up[(axis + 1) % 3] = half[(axis + 1) % 3];
-            right[(axis + 2) % 3] = side * half[(axis + 2) % 3];
-            mesh.AddPanel(centre + out, right, up, colour, finish);
-        }
-    }
+Shape Block(Vec3 centre, Vec3 size, Color colour, float glow = 0) {
+    return Shapes::Box(size).Move(centre).Paint(colour, {.Emission = glow});
 }
 
-MeshData BuildTowers(const GateStyle& style) {
-    constexpr int Bands = 10;
-    constexpr float BandHeight = (Top + 0.4f) / Bands;
-    MeshData mesh;
-    for (const float side : {-1.0f, 1.0f}) {
-        for (int band = 0; band < Bands; ++band) {
-            const bool isBright = band % 2 == 1;
-            AddBlock(mesh, {side * HalfSpan, (float(band) + 0.5f) * BandHeight, 0},
-                     {TowerHalfWidth, BandHeight / 2, TowerHalfWidth}, isBright ? style.Accent : Ink,
-                     {.Emission = isBright ? 0.8f : 0});
-        }
+/// The right one: a plinth, a column with chevrons that point at the road, a beacon and a pennant.
+Shape BuildTower(const GateStyle& style) {
+    constexpr int Chevrons = 6;
+    constexpr float Width = 2 * TowerHalfWidth;
+    constexpr float Height = Top + 0.3f;
+    constexpr Surface Lit{.Emission = 0.9f};
+    Shape tower = Block({0, 0.55f, 0}, {Width + 0.2f, 1.1f, Width + 0.5f}, style.Accent, 0.5f);
+    tower.Add(Block({0, Height / 2, 0}, {Width, Height, Width}, Ink));
+    tower.Add(Block({0, Height + 0.15f, 0}, {Width + 0.2f, 0.3f, Width + 0.2f}, style.Accent, 1));
+    tower.Add(Block({-TowerHalfWidth, Height / 2, 0}, {0.06f, Height, 0.2f}, style.Accent, 1));
+    tower.Add(Block({0, Height + 1.3f, 0}, {0.08f, 2.2f, 0.08f}, Colors::White));
+    tower.Add(
+        Shape()
+            .AddFace({Vec3{0, Height + 1.3f, 0}, {0, Height + 2.4f, 0}, {1.9f, Height + 1.75f, 0}}, -Axis::Forward)
+            .Paint(Yellow, Lit));
+    for (int i = 0; i < 2 * Chevrons; ++i) {
+        const float arm = i % 2 == 0 ? 0.38f : -0.38f;
+        tower.Add(Shape()
+                      .AddFace({Vec3{-0.4f, 0, 0}, {0.02f, arm, 0}, {0.4f, arm, 0}, {-0.02f, 0, 0}}, -Axis::Forward)
+                      .Paint(style.Accent, Lit)
+                      .Move({0, 1.75f + float(i / 2) * 0.98f, -TowerHalfWidth - 0.05f}));
     }
-    return mesh;
+    return tower.Move({HalfSpan, 0, 0});
 }
 
+/// It carries the banner, between two rows of bulbs.
 MeshData BuildBeam() {
-    MeshData mesh;
-    AddBlock(mesh, {0, BannerBottom + BannerHeight / 2, 0}, {HalfSpan - TowerHalfWidth, BannerHeight / 2 + 0.12f, 0.2f},
-             Steel);
-    return mesh;
+    constexpr int Bulbs = 24;
+    constexpr float Length = 2 * (HalfSpan - TowerHalfWidth);
+    constexpr float Border = 0.3f;
+    Shape beam = Block({0, BannerBottom + BannerHeight / 2, 0}, {Length, BannerHeight + 2 * Border, 0.4f}, Steel);
+    for (int bulb = 0; bulb < Bulbs; ++bulb) {
+        for (const float y : {BannerBottom - Border / 2, Top + Border / 2}) {
+            beam.Add(Shapes::Panel({0.3f, 0.14f})
+                         .Move({Length * ((float(bulb) + 0.5f) / Bulbs - 0.5f), y, -0.3f})
+                         .Paint(Bulb, {.Emission = 1}));
+        }
+    }
+    return beam.ToMesh();
+}
+
+/// One tower and its mirror image, joined so that they are one draw.
+void AddTowers(Object& root, const GateStyle& style, const MaterialPtr& material) {
+    Object& towers = root.AddChild("Towers");
+    for (const float side : {-1.0f, 1.0f}) {
+        AddShape(towers, "Tower", material, [style] { return BuildTower(style); }).SetLocalScale({side, 1, 1});
+    }
+    MeshCombiner2 combiner;
+    combiner.MergedObjects = {towers.AddChild("Both")};
+    towers.Add<MeshCombiner2>(combiner);
 }
 
 MeshData BuildPanel(Vec3 centre, Vec3 up) {
@@ -113,8 +139,7 @@ void BuildGate(Object& root, const GateStyle& style) {
                               {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); }, {.Mipmaps = true})}});
     };
     const MaterialPtr plain = Material::Make("Diffuse");
-    add(
-        "Towers", [style] { return BuildTowers(style); }, plain);
+    AddTowers(root, style, plain);
     add(
         "Line",
         [] {

@@ -24,6 +24,16 @@ float ColumnX(int column) {
 
 float Ease(float from, float to, float value) { return glm::smoothstep(from, to, value); }
 
+/// The hill over the road starts behind the top of the portal, while the land beside it starts at its foot.
+void LiftOverTunnel(MeshData& mesh, std::array<uint32_t, 4>& corners) {
+    for (uint32_t& index : corners) {
+        if (Vertex copy = mesh.Vertices[index]; copy.Position.y < TunnelCover) {
+            copy.Position.y = TunnelCover;
+            index = mesh.AddVertex(copy);
+        }
+    }
+}
+
 } // namespace
 
 Land::Land(const PieceSite& site, const DataNode& common, const DataNode& own, uint32_t seed)
@@ -176,7 +186,7 @@ MeshData Land::BuildGround(Stretch stretch) const {
     for (int row = 0; row < rows / step; ++row) {
         for (int column = 0; column < Columns - 1; ++column) {
             const float middle = stretch.From + (float(row) + 0.5f) * RowStep;
-            if (column == RoadColumn && DepthInTunnel(middle) < RowStep) {
+            if (column == RoadColumn && DepthInTunnel(middle) < 0) {
                 continue;
             }
             const auto corner = uint32_t(row * Columns + column);
@@ -187,6 +197,9 @@ MeshData Land::BuildGround(Stretch stretch) const {
                     copy.Colour = Math::Lerp(copy.Colour, *crop, 0.85f);
                     index = mesh.AddVertex(copy);
                 }
+            }
+            if (column == RoadColumn) {
+                LiftOverTunnel(mesh, corners);
             }
             mesh.AddQuad(corners[0], corners[1], corners[2], corners[3]);
         }

@@ -64,9 +64,21 @@ void AddLining(MeshData& mesh, Stretch stretch, const TunnelStyle& style) {
     }
 }
 
+/// Two leaves in a frame, under a sign that juts from the wall.
+void AddEscapeDoor(MeshData& mesh, float z) {
+    mesh.AddPanel({7.84f, 1.6f, z}, Axis::Forward * -1.2f, Axis::Up * 1.2f, Steel);
+    for (const float leaf : {-0.53f, 0.53f}) {
+        mesh.AddPanel({7.81f, 1.52f, z + leaf}, Axis::Forward * -0.48f, Axis::Up * 1.1f, Color::Hex(0x1c7a4c));
+        mesh.AddPanel({7.78f, 1.35f, z + leaf}, Axis::Forward * -0.38f, Axis::Up * 0.04f, Concrete);
+    }
+    mesh.AddPanel({7.4f, 3.2f, z}, Axis::Right * 0.5f, Axis::Up * 0.28f, Steel);
+    mesh.AddPanel({7.37f, 3.2f, z - 0.05f}, Axis::Right * 0.41f, Axis::Up * 0.22f, Go);
+}
+
 void AddFittings(MeshData& mesh, float z, int number, const TunnelStyle& style) {
     const Color lamp = Math::Lerp(style.Lamp, Colors::White, 0.8f);
-    mesh.AddPanel({6.3f, 6.6f, z}, {0.32f, -0.3f, 0}, {0, 0, -2.6f}, lamp);
+    mesh.AddPanel({6.3f, 7.35f, z}, {0.46f, -0.46f, 0}, {0, 0, -2.9f}, Steel);
+    mesh.AddPanel({6.26f, 7.31f, z}, {0.3f, -0.3f, 0}, {0, 0, -2.6f}, lamp);
     mesh.AddPanel({1.2f, 9.7f, z}, {0.22f, 0, 0}, {0, 0, -3.5f}, lamp);
     // A strip of light above the band, and a cable tray below the vault.
     mesh.AddPanel({7.87f, 2.42f, z}, Axis::Forward * -6.0f, Axis::Up * 0.06f,
@@ -99,8 +111,7 @@ void AddFittings(MeshData& mesh, float z, int number, const TunnelStyle& style) 
         mesh.AddTriangle(arrow[0], arrow[1], arrow[2]);
     }
     if (number == 2) {
-        mesh.AddPanel({7.86f, 1.5f, z}, Axis::Forward * -0.9f, Axis::Up * 1.1f, Color::Hex(0x1c7a4c));
-        mesh.AddPanel({7.45f, 3.1f, z}, Axis::Right * 0.42f, Axis::Up * 0.22f, Go);
+        AddEscapeDoor(mesh, z);
     }
 }
 
