@@ -107,7 +107,8 @@ TEST_F(CarFiguresTest, TuningChangesTheFiguresAndTheTwinMirrorsIt) {
     LoadScene("City");
     auto& racer = *MakeCar("Porche911").Owner().Get<PlayerVehicleSetup>();
     racer.SetBodyColor(Colors::White);
-    EXPECT_EQ(racer.BodyMaterial->GetColor(), Colors::Black) << "a race paints copies";
+    EXPECT_EQ(racer.BodyRenderers.front()->OwnMaterial()->GetColor(), Colors::White);
+    EXPECT_NE(racer.BodyMaterial->GetColor(), Colors::White) << "a race paints copies";
 }
 
 TEST_F(CarFiguresTest, AnEnginesCatalogueFiguresComeFromItsCurve) {

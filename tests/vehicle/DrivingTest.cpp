@@ -11,6 +11,7 @@
 #include "vehicle/opponent/OpponentVehicleController.h"
 #include "vehicle/parts/SkidmarkManager.h"
 #include "vehicle/parts/WorldLabel.h"
+#include "world/environment/RoadCubeMapInfo.h"
 #include "world/road/RoadInfo.h"
 #include "world/traffic/AIVehicle.h"
 
@@ -288,6 +289,37 @@ TEST_F(DrivingTest, TheOpponentRollsToTheStartAndThrowsThePlayerBack) {
     opponent.SetSelector(true);
     EXPECT_NEAR(opponent.ExplostionTransform->LocalPosition().z, 3.3, 0.001);
     EXPECT_TRUE(opponent.HornaSound->IsPlaying());
+}
+
+TEST_F(DrivingTest, TheOpponentsReflectionsStreamPastAtItsOwnSpeed) {
+    StartRace();
+    Object& sky = Object::Create("Reflection");
+    sky.SetLayer(Layers::IgnoreRaycast);
+    sky.SetPosition(Axis::Up * 10.0f);
+    sky.Add<BoxCollider>(BoxCollider::Desc{.Size = {100, 1, 1000}});
+    sky.Add<RoadCubeMapInfo>();
+    Object& other = Templates::Instantiate("AudiR8", Axis::Forward * 100.0f);
+    other.Add<ReportedCar>();
+    auto& opponent = OpponentVehicleController::Convert(other);
+    Game->Owner().Add<VehicleManager>().Init(Car->Owner(), Car.Get(), &opponent);
+    opponent.StartSync();
+    opponent.SetSpeedMs(30);
+    const auto degrees = [&opponent] {
+        const Mat4 turn = std::get<Mat4>(*opponent.BodyRenderers.front()->OwnMaterial()->Find("_Rotation"));
+        return std::atan2(turn[1].z, turn[1].y) * RadiansToDegrees;
+    };
+    Wait(1);
+    const float before = degrees();
+    Step(60);
+    EXPECT_NEAR(degrees() - before, 0.5 * 30 * Config::Game::TimeScale, 0.1);
+}
+
+TEST_F(DrivingTest, ACarWithoutARideHeightPointDrives) {
+    StartRace();
+    Car->Owner().Get<PlayerVehicleSetup>()->RideHeightAdjustPosition = nullptr;
+    Hold(Key::eW);
+    Wait(2);
+    EXPECT_GT(Car->GetSpeed(), 55);
 }
 
 } // namespace

@@ -92,8 +92,9 @@ Object& AddExhaustFlames(Object& parent, const std::vector<Vec3>& pipes) {
 Object& AddSparks(Object& parent, Vec3 position, float side) {
     Object& effect = parent.AddChild("Sparks", position);
     ParticleDesc shower = Sparks();
-    shower.Rate = 240;
-    shower.Cone = 20;
+    shower.Rate = 420;
+    shower.Cone = 24;
+    shower.Size *= 1.5f;
     shower.Box = {0.03f, 0.1f, 0.5f};
     AddEmitter(effect, Vec3{0}, {-16, 180 - side * 4, 0}, shower);
     AddEmitter(effect, Vec3{0}, Backwards,
@@ -157,6 +158,19 @@ Object& AddExplosion(Object& parent, Vec3 position) {
     debris.Size = {0.04f, 0.08f};
     for (const ParticleDesc& desc : {smoke, fire, heat, flash, debris}) {
         AddEmitter(effect, Vec3{0}, Upwards, desc);
+    }
+    // The camera flies on at the speed of the crash, so only what is thrown down the road stays in the picture.
+    constexpr Vec3 DownTheRoad{-3, 0, 0};
+    for (ParticleDesc thrown : {smoke, fire, heat, debris}) {
+        thrown.Rate = 0;
+        thrown.Burst *= 2;
+        thrown.StartSpeed = 85;
+        thrown.SpeedSpread = 0.8f;
+        thrown.Cone = thrown.Stretch > 0 ? 10 : 4;
+        thrown.Drag = 1.2f;
+        thrown.Stretch /= 3;
+        thrown.Size *= 1.5f;
+        AddEmitter(effect, Vec3{0}, DownTheRoad, thrown);
     }
     return effect;
 }

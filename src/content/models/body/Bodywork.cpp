@@ -18,8 +18,10 @@ constexpr float PlateDepth = 0.05f;
 
 std::array<Vec3, 2> Pair(Vec3 right) { return {Vec3{-right.x, right.y, right.z}, right}; }
 
-/// The middle of the first fitting that has a lens of that part, kept to the outer half of its face.
+/// The middle of the highest fitting that has a lens of that part, kept to the outer half of its face. Those below it
+/// are fog lamps.
 Vec2 LampPlace(const EndDesign& end, CarPart lens) {
+    std::optional<Vec2> highest;
     for (const Fitting& fitting : end.Fittings) {
         if (std::ranges::any_of(fitting, [lens](const Inlay& inlay) {
                 return inlay.Fill.Part == lens || (inlay.Edge && inlay.Edge->Part == lens);
@@ -29,10 +31,12 @@ Vec2 LampPlace(const EndDesign& end, CarPart lens) {
             for (const Vec2& point : housing.Points) {
                 middle += point / float(housing.Points.size());
             }
-            return {Math::Clamp(middle.x, 0.62f, 0.8f), std::min(middle.y, 0.97f)};
+            if (!highest || middle.y > highest->y) {
+                highest = middle;
+            }
         }
     }
-    return {0.7f, 0.5f};
+    return highest ? Vec2{Math::Clamp(highest->x, 0.62f, 0.8f), std::min(highest->y, 0.97f)} : Vec2{0.7f, 0.5f};
 }
 
 Vec3 JustOff(const Hull& hull, Face face, Vec2 uv) {

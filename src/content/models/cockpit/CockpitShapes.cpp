@@ -223,7 +223,8 @@ Shape Glove() {
     glove.Add(Shapes::Ellipsoid(Vec3{0.0128f}, 6).Move({-0.044f, 0.046f, 0.066f}));
     glove.Paint(Color::Hex(0x8a5a36), Soft);
     Shape cuff =
-        Shapes::Lathe({{0.02f, -0.02f}, {0.037f, -0.018f}, {0.034f, 0.004f}, {0.02f, 0.012f}}, 10).Turn(Vec3{90, 0, 0});
+        Shapes::Lathe({{0, -0.036f}, {0.022f, -0.028f}, {0.036f, -0.008f}, {0.037f, 0.012f}, {0.02f, 0.02f}}, 10, 80)
+            .Turn(Vec3{90, 0, 0});
     return glove.Add(cuff.Paint(Racewear.Shaded(1.4f), Soft));
 }
 
