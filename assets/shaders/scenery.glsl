@@ -51,6 +51,7 @@ uniform sampler2D _MainTex;
 uniform sampler2D _Illum;
 uniform sampler2D uLightmap;
 uniform float _Emission;
+uniform float _Glazing;
 uniform float _ClipYLimit;
 uniform float _ClipAbove;
 
@@ -74,6 +75,11 @@ void main() {
 #ifdef CUTOUT
     if (texel.a < 0.5) discard;
     texel.rgb /= texel.a;
+#endif
+#ifndef SHEEN
+    // What is blue in a façade is glass, which the colour of the wall must not stain.
+    float glass = _Glazing * Saturate((texel.b - texel.r) * 7.0);
+    colour = mix(colour, vec3(max(colour.r, colour.b)), glass);
 #endif
     colour *= texel.rgb;
 #endif

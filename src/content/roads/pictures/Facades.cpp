@@ -85,7 +85,7 @@ Image Lights() {
     Canvas canvas(Width, Height, Colors::Black);
     ForEachWindow([&](const Design& design, int column, int floor, const auto& place) {
         const int suite = design.IsOffice ? column / 4 : column;
-        if (Hash(suite, floor, 4) < 0.44f && Hash(column, floor, 5) < 0.85f) {
+        if (Hash(suite, floor, 4) < 0.56f && Hash(column, floor, 5) < 0.85f) {
             const Color colour = Color::Hex((design.IsOffice ? Offices : Homes)[size_t(Hash(suite, floor, 6) * 4)]);
             Rect window = place(design.Window);
             window.Height = std::min(window.Height, 17.0f);

@@ -4,6 +4,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/storage/DataFile.h"
 
+#include <array>
+
 namespace vx::Scenery::Prints {
 namespace {
 
@@ -16,20 +18,45 @@ struct Design {
     int Number;
 };
 
+/// A lamp over two shelves of goods.
+void DrawDisplay(Canvas& canvas, const Design& design, Rect glass, int pane) {
+    const float middle = glass.X + glass.Width / 2;
+    canvas.Line({middle, glass.Y}, {middle, glass.Y + 7}).Stroke(Ink, 1);
+    canvas.Arc({middle, glass.Y + 13}, 6, 180, 360).Fill(Colors::White);
+    const std::array goods{design.Ground, design.Accent.Shaded(0.85f), Color::Hex(0xb85c38), Color::Hex(0x4c7c88)};
+    for (const int shelf : {0, 1}) {
+        const float y = glass.Y + 40 + 22 * float(shelf);
+        for (int item = 0; item < 6; ++item) {
+            const float luck = Hash(pane * 2 + shelf, item, uint32_t(design.Number));
+            const float height = 8 + 9 * luck;
+            canvas.RoundedRect({glass.X + 3 + 8.3f * float(item), y - height, 7, height}, 1 + float(design.Number % 3))
+                .Fill(goods[size_t(luck * 97) % goods.size()]);
+        }
+        canvas.Rectangle({glass.X, y, glass.Width, 2.5f}).Fill(Color::Hex(0x583c28));
+    }
+}
+
 void DrawShop(Canvas& canvas, const Design& design) {
-    const Color inside = Math::Lerp(Color::Hex(0xffe0a8), design.Accent, 0.25f);
+    const Color inside = Math::Lerp(Color::Hex(0xffe4b0), design.Accent, 0.2f);
     canvas.Paint(design.Ground.Shaded(0.55f));
     canvas.Rectangle({0, 0, 256, 38}).Fill(design.Ground);
+    canvas.Rectangle({0, 37, 256, 2}).Fill(design.Accent);
     canvas.Text(design.Title, {128, 20}, {.Size = 32, .MaxWidth = 220}).Fill(design.Accent);
     for (int pane = 0; pane < 4; ++pane) {
         const bool isDoor = pane == design.Number % 4;
         const Rect glass{10 + 60 * float(pane), 46, 55, isDoor ? 80.0f : 66.0f};
-        canvas.Rectangle(glass).Fill(Brush::Linear({0, 46}, {0, 126}, {{0, inside}, {1, inside.Shaded(0.4f)}}));
-        for (int item = 0; item < 3 && !isDoor; ++item) {
-            const float height = 12 + 26 * Hash(pane, item, uint32_t(design.Number));
-            canvas.RoundedRect({glass.X + 5 + 16 * float(item), 112 - height, 12, height}, 3)
-                .Fill(item % 2 == 0 ? design.Ground : design.Accent.Shaded(0.8f));
+        canvas.Rectangle(glass).Fill(
+            Brush::Linear({0, 46}, {0, 126}, {{0, inside}, {1, inside * Color{0.75f, 0.58f, 0.42f}}}));
+        if (isDoor) {
+            for (const float x : {0.0f, 27.5f}) {
+                canvas.Rectangle({glass.X + x + 1, 62, 25.5f, 64}).Stroke(design.Ground.Shaded(0.4f), 3);
+            }
+            canvas.Rectangle({glass.X + 21, 92, 13, 4}).Fill(Colors::White);
+        } else {
+            DrawDisplay(canvas, design, glass, pane);
         }
+        const float x = glass.X;
+        canvas.Polygon({{x + 30, 46}, {x + 48, 46}, {x + 18, 112}, {x, 112}}).Fill(Colors::White.WithAlpha(0.16f));
     }
 }
 

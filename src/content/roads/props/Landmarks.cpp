@@ -107,6 +107,15 @@ void Crane(Sketch& s, const Placement& at) {
     s.Box({11, h * 0.62f + 1.8f, 0}, {8, 4, 5}, {Chalk, 0.5f});
 }
 
+/// Piers with lights on them, out along the sea wall at the end of a piece. They hide in the ground beside dry land.
+void SeaWall(Sketch& s, const Placement&) {
+    for (int pier = 0; pier < 12; ++pier) {
+        const float x = 19 * float(pier);
+        s.Box({x, -16, 0}, {4, 15.8f, 4}, Concrete.Shaded(1.2f));
+        s.Picture({x, -4, -2.3f}, {1.4f, 1.4f}, ToDriver, {}, {LampWhite, 1});
+    }
+}
+
 void Hull(Sketch& s, Vec3 size, Color colour) {
     s.Turned({0, -0.3f, 0}, {{0.82f, 0, colour.Shaded(0.7f)}, {1, size.y, colour}, {0, size.y, Concrete}},
              {.Sides = 10, .Stretch = {size.x / 2, size.z / 2}});
@@ -142,6 +151,7 @@ constexpr Prop Shelf[] = {
      eSolid,
      {9, 13}},
     {"crane", Crane, eSolid, {14, 16}},
+    {"seawall", SeaWall},
     {"ship", Ship, eSolid, {70, 50}, nullptr, true},
     {"yacht", Yacht, eSolid, {12, 12}, nullptr, true},
 };

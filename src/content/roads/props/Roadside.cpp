@@ -56,7 +56,8 @@ void Barrier(Sketch& s, const Placement& at) {
 
 /// A kerb and flagstones, as wide as its size.
 void Pavement(Sketch& s, const Placement& at) {
-    constexpr float Top = 0.16f;
+    constexpr float Top = 0.16f, Border = 1.6f;
+    constexpr Color Brick{1, 0.8f, 0.72f};
     const float half = at.Span / 2;
     s.Run({{0, -0.02f}, {0.04f, Top}, {0.35f, Top}}, -half, half, Chalk.Shaded(0.9f));
     if (!s.IsClose()) {
@@ -65,7 +66,9 @@ void Pavement(Sketch& s, const Placement& at) {
     }
     const float step = at.Span / float(std::max(Math::RoundToInt(at.Span / 4), 1)) / 2;
     Along(at, 4, [&](float z, int number) {
-        s.Run({{0.35f, Top}, {at.Size, Top}}, z - step, z + step, at.Colour.Shaded(number % 2 == 0 ? 1 : 0.92f));
+        const float shade = number % 2 == 0 ? 1.03f : 0.89f;
+        s.Run({{0.35f, Top}, {Border, Top}}, z - step, z + step, (at.Colour * Brick).Shaded(1.92f - shade));
+        s.Run({{Border, Top}, {at.Size, Top}}, z - step, z + step, at.Colour.Shaded(shade));
     });
 }
 

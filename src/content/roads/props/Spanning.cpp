@@ -67,7 +67,7 @@ void Footbridge(Sketch& s, const Placement& at) {
 
 /// The roadway of a bridge, with a walk on each side.
 void Deck(Sketch& s, const Placement& at) {
-    constexpr float Edge = 10.4f;
+    constexpr float Edge = Land::DeckHalfWidth;
     const float half = at.Span / 2;
     s.Run({{-Edge, 0.05f}, {-7.4f, 0.05f}}, -half, half, at.Colour);
     s.Run({{7.4f, 0.05f}, {Edge, 0.05f}}, -half, half, at.Colour);

@@ -10,10 +10,11 @@ namespace {
 void Shelter(Sketch& s, const Placement& at) {
     s.Box({0, 2.6f, 0}, {2, 0.16f, 5}, at.Colour);
     s.Box({0.15f, 0, -2.3f}, {1.4f, 2.6f, 0.14f}, Iron);
-    s.Box({0.85f, 0, 0}, {0.08f, 2.6f, 4.5f}, {0x8cc4d8, 0.5f});
+    s.Box({0.85f, 0, 0}, {0.08f, 2.6f, 4.5f}, Iron);
     s.Box({0.5f, 0, 0}, {0.5f, 0.6f, 3}, Timber);
     s.Light({0, 0}, {4, 5}, 0.6f);
     s.Use(ePrint);
+    s.Picture({0.75f, 0.7f, 0}, {3.6f, 1.8f}, ToRoad, Prints::Poster(at.Variant), {Colors::White, 0.9f});
     Rect emblem = Prints::Poster(at.Variant);
     emblem.X += emblem.Width * 0.68f;
     emblem.Width *= 0.32f;
@@ -88,22 +89,23 @@ void Signals(Sketch& s, const Placement&) {
     }
 }
 
-/// Zebra stripes on both sides of a side street, which runs off between the houses.
+/// Zebra stripes in two gaps between the lanes' dashes, and a side street that runs off between the houses.
 void Crossing(Sketch& s, const Placement&) {
-    constexpr float Paint = 0.012f, HalfStreet = 5, Reach = 120;
+    constexpr float Paint = 0.012f, Level = 0.04f, HalfStreet = 4.5f, HalfGap = 8, Reach = 120;
     for (const float side : {-1.0f, 1.0f}) {
-        const float near = side * 8, far = side * Reach;
-        s.Face({{near, 0.03f, -HalfStreet},
-                {near, 0.03f, HalfStreet},
-                {far, 0.03f, HalfStreet},
-                {far, 0.03f, -HalfStreet}},
-               Axis::Up, 0x585a62);
-        for (float x = 0.5f; x < 6.2f && !s.IsDistant(); x += 1.25f) {
-            for (const float z : {-HalfStreet - 4, HalfStreet + 0.5f}) {
-                s.Run({{side * x - 0.3f + side * 0.3f, Paint}, {side * x + 0.3f + side * 0.3f, Paint}}, z, z + 3.5f,
-                      {Chalk.Shaded(0.9f), 0.25f});
+        const auto strip = [&](Vec2 across, Vec2 along, float y, Coat coat) {
+            s.Run({{std::min(across.x * side, across.y * side), y}, {std::max(across.x * side, across.y * side), y}},
+                  along.x, along.y, coat);
+        };
+        strip({8, Reach}, {-HalfStreet, HalfStreet}, Level, 0x585a62);
+        strip({8, Reach}, {HalfStreet, HalfGap}, Level, Concrete.Shaded(0.9f));
+        for (int stripe = 0; stripe < 5 && !s.IsDistant(); ++stripe) {
+            const float x = 0.55f + 1.22f * float(stripe);
+            for (const float z : {-5.0f, 5.0f}) {
+                strip({x, x + 0.62f}, {z, z + 3.6f}, Paint, {Chalk.Shaded(0.9f), 0.25f});
             }
         }
+        s.Light({side * 14, 2}, {9, 9}, 0.5f);
     }
 }
 

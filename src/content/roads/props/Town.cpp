@@ -66,12 +66,13 @@ void Awning(Sketch& s, float x, float z, float width, Color colour) {
 void ShopFronts(Sketch& s, float front, float width) {
     const int count = std::max(Math::RoundToInt(width / 9), 1);
     const float step = width / float(count);
+    const auto first = int(s.Dice(19, 0, 8));
     const Coat lit{Colors::White, 0.85f};
     for (int i = 0; i < count; ++i) {
         const float z = step * (float(i) + 0.5f) - width / 2;
         s.Use(ePrint);
-        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad,
-                  Prints::Shop(int(s.Dice(20 + i, 0, 8))), lit);
+        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad, Prints::Shop(first + 3 * i),
+                  lit);
         s.Use(eSolid);
         if (!s.IsDistant() && s.Dice(30 + i) < 0.55f) {
             Awning(s, front - 0.15f, z, step - 1.4f, Color::Hex(Pick(s, 40 + i, Awnings)));
@@ -79,8 +80,7 @@ void ShopFronts(Sketch& s, float front, float width) {
         s.Light({front - 1, z}, {4.5f, step * 0.6f}, 0.5f);
     }
     s.Use(ePrint);
-    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver,
-              Prints::Shop(int(s.Dice(19, 0, 8))), lit);
+    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver, Prints::Shop(first), lit);
     s.Use(eSolid);
 }
 

@@ -100,6 +100,9 @@ float Land::Corner(int column, int row) const {
 }
 
 float Land::HeightAt(Vec2 place) const {
+    if (mIsSea && std::abs(place.x) < DeckHalfWidth) {
+        return 0;
+    }
     int column = 0;
     while (column < Columns - 2 && ColumnX(column + 1) < place.x) {
         ++column;

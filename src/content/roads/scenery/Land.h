@@ -10,6 +10,8 @@ class Land {
 public:
     /// Metres from the centre line to where the road's shoulder ends and the land begins.
     static constexpr float Edge = 8.2f;
+    /// Likewise to the edge of a bridge.
+    static constexpr float DeckHalfWidth = 10.4f;
 
     /// From the road's [land] table and the piece's changes to it.
     Land(const PieceSite& site, const DataNode& common, const DataNode& own, uint32_t seed);

@@ -32,7 +32,7 @@ const Materials& Materials::Of(TimeOfDayManager& lighting, const PieceSite& site
 
     auto& made = lighting.Owner().Add<Materials>();
     made.Solid = Material::Make("Diffuse");
-    made.Facade = Material::Make("Diffuse", {{"_MainTex", walls}});
+    made.Facade = Material::Make("Diffuse", {{"_MainTex", walls}, {"_Glazing", 1.0f}});
     made.Print = Material::Make("Diffuse", {{"_MainTex", prints}});
     made.Ground = Material::Make("Diffuse", {{"_MainTex", ground}});
     made.Water = Material::Make("Water", {{"_WaveScale", 2.0f}, {"_Shimmer", file["reflection"]["shimmer"].Or(0.0f)}});
