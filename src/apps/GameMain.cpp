@@ -61,15 +61,6 @@ void Describe(CLI::App& app, Options& options) {
     app.add_flag("--verbose", options.Verbose, "Print the game's whole log");
 }
 
-void ChooseQuality(const Renderer& renderer) {
-    const std::string wanted = Settings::Text("graphics.quality");
-    if (wanted == "full") {
-        Quality::Force(Quality::Full);
-    } else if (wanted == "low" || renderer.IsSoftware()) {
-        Quality::Force(Quality::Low);
-    }
-}
-
 void Play(Options options) {
     Log::SetVerbose(options.Verbose);
     std::signal(SIGINT, SIG_DFL); // The window takes it over, unless a shell has left it ignored.
@@ -78,7 +69,7 @@ void Play(Options options) {
     options.Frame.IsFullScreen |= Settings::Flag("graphics.fullscreen");
     Window window(options.Frame);
     const std::unique_ptr<Renderer> renderer = Renderer::OnScreen();
-    ChooseQuality(*renderer);
+    Quality::Choose(Settings::Text("graphics.quality"), renderer->IsSoftware());
     Log::Info("Drawing in a window of {}x{} at {} quality", Screen::Width(), Screen::Height(),
               Quality::IsLow() ? "low" : "full");
     Mixer mixer(Mixer::Output::eDevice);

@@ -11,7 +11,6 @@ namespace vx::screens {
 
 namespace {
 
-constexpr int LoadingDepth = 9000;
 constexpr Color Dusk = Color::Hex(0x1C2C55);
 constexpr Color Ember = Color::Hex(0xFF5A1F);
 

@@ -8,6 +8,8 @@ class UILoadingScene;
 
 namespace vx::screens {
 
+inline constexpr int LoadingDepth = 9000;
+
 /// In front of everything else on a root, and visible until its scene hides it.
 UILoadingScene& BuildLoadingOverlay(Object& root);
 

@@ -1,5 +1,7 @@
 #include "engine/render/Quality.h"
 
+#include "engine/input/Device.h"
+
 namespace vx::Quality {
 namespace {
 
@@ -17,5 +19,15 @@ void SetLevel(int level) {
 }
 
 void Force(std::optional<int> level) { Forced = level; }
+
+void Choose(std::string_view setting, bool isSoftwareRasteriser) {
+    if (setting != "auto") {
+        Force(setting == "low" ? Low : Full);
+    } else if (Device::IsPhone()) {
+        Force(std::nullopt);
+    } else {
+        Force(isSoftwareRasteriser ? Low : Full);
+    }
+}
 
 } // namespace vx::Quality

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace vx::Quality {
 
@@ -17,6 +18,9 @@ int Level();
 void SetLevel(int level);
 /// The player's choice, or the one that suits a software rasteriser; it holds over the game's.
 void Force(std::optional<int> level);
+
+/// Applies the setting. With "auto" a phone leaves the level to the game, and a desktop goes by its rasteriser.
+void Choose(std::string_view setting, bool isSoftwareRasteriser);
 
 inline bool IsLow() { return Level() == Low; }
 

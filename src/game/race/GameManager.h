@@ -52,6 +52,8 @@ public:
     /// Null until the race is set up.
     IVehicleControlInterface* Vehicle() const { return mVehicleControlInterface.Get(); }
     UIManager* Hud() const { return mUIManager.Get(); }
+    /// True from the payment on, which an interstitial may part from the result.
+    bool HasEnded() const { return mRaceEnded; }
     int NumOfCrash() const { return mNumOfCrash; }
 
     bool IsInitialRace() const override { return mIsInitialRace; }
@@ -160,14 +162,14 @@ private:
     void OnRewardedAdReady();
 
     // GameManagerResult.cpp
-    void EndRace();
     void GameOverInterstitials();
     static bool MayShowInterstitial();
     void WaitForInterstitial(const std::string& placement, float delay, const Action& then);
     void FillGameOverInfo();
     std::string ResultTitle() const;
     void GameOver();
-    void FinishCareerStage();
+    void PresentCareerWin();
+    bool HasEarnedTimeBonus() const;
     void ShowResult(float delay, bool offersVideo, bool withEffect);
 
     // GameManagerOnline.cpp
@@ -184,12 +186,14 @@ private:
     void OnOppenentRaceAgain();
     static void RaceAgainMultiplayer();
     void ReloadGameMultiplayer();
+    void ShowBothInRace();
     void WithdrawRematch();
     static bool HasWonOnline();
     void FinishOnlineRace();
 
     // GameManagerExit.cpp
     bool BeginExit();
+    void ClosePauseMenuThen(Action then);
     void ShowAdsAndLoadGame();
     void ShowAdsAndLoadMainMenu(bool loadCarrierMenu);
     void LoadGame();

@@ -30,7 +30,11 @@ void GameManager::OnPlayerVehicleCrashed(Vec3 /*impact*/, bool gameOver) {
     if (!gameOver || mGameState == EGameState::eBeforeGameOver) {
         return;
     }
-    mGameState = EGameState::eBeforeGameOver;
+    // Online the car rolls on through a pause and its count, and neither may outlast the crash.
+    if (std::exchange(mGameState, EGameState::eBeforeGameOver) == EGameState::ePaused) {
+        mUIManager->HidePauseMenu();
+    }
+    StopCountdown();
     ++mNumOfCrash;
     mUIManager->ShowCrackedScreen(PlayerData::Instance().ShowBlood.Get());
     if (CurrentMode() != Mode::eINFINITE) {
@@ -176,7 +180,7 @@ void GameManager::OnRewardedAdReady() {
 }
 
 void GameManager::OnWathcAdNitroButtonClicked() {
-    if (!CanPause() || !QIVAdManager::Instance().IsRewardedAdReady()) {
+    if (!CanPause() || mGameState == EGameState::ePaused || !QIVAdManager::Instance().IsRewardedAdReady()) {
         return;
     }
     PauseRace(false);

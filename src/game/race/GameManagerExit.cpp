@@ -39,7 +39,7 @@ void GameManager::ReloadGameFromPause() {
     }
     GameScenario::Instance().UseNitro = false;
     if (MayShowInterstitial()) {
-        mUIManager->HidePauseMenu([this] { ShowAdsAndLoadGame(); });
+        ClosePauseMenuThen([this] { ShowAdsAndLoadGame(); });
     } else {
         LoadGame();
     }
@@ -68,7 +68,7 @@ void GameManager::LoadMainMenu(bool loadCarrierMenu) {
     } else if (IsOnline()) {
         mUIManager->HideGameOverMenu(afterAd);
     } else {
-        mUIManager->HidePauseMenu(afterAd);
+        ClosePauseMenuThen(afterAd);
     }
 }
 
@@ -78,6 +78,12 @@ void GameManager::LoadMainMenuImmediate() {
         PlayerData::Instance().TutorialShown.Set(true);
         LoadMenu(false);
     }
+}
+
+// Resume may have sent the menu on its way already, and a slide that is under way calls nobody else back.
+void GameManager::ClosePauseMenuThen(Action then) {
+    mUIManager->HidePauseMenu();
+    DelayedInvoke(this, HudTiming::MenuTranstitionTime, std::move(then));
 }
 
 void GameManager::ShowAdsAndLoadGame() {

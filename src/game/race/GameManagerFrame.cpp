@@ -122,7 +122,10 @@ void GameManager::UpdateScore() {
 void GameManager::OnOvertake(bool isRight) {
     std::string text = std::to_string(mScore.Overtake(*this));
     if (IsAgainstTheClock()) {
-        mRemainingRaceTimer.SetValue(double{RemainingRaceTime()} + SecondsPerOvertake);
+        // A wreck can slide past a car after the time is up, and a timer with time left would start afresh.
+        if (RemainingRaceTime() > 0) {
+            mRemainingRaceTimer.SetValue(double{RemainingRaceTime()} + SecondsPerOvertake);
+        }
         text = IsRacingForPoints() ? text : fmt::format("{}s.", SecondsPerOvertake);
     } else if (IsOnline()) {
         const float nitro = float(mScore.Combo() + 4) / 5; // 1, and a fifth more for each link of the chain.

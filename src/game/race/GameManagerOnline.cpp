@@ -131,8 +131,7 @@ void GameManager::BeginOnlineRace() {
     room.OnOppenentReadyEvent.Subscribe(this, &GameManager::OnOpponentReadyToRace);
     room.OnOppenentFinishedEvent.Subscribe(this, &GameManager::OnOpponentFinished);
     room.OnOppenentRaceAgainEvent.Subscribe(this, &GameManager::OnOppenentRaceAgain);
-    mUIManager->mGameOverManager->SetOpponentStatus(Words::InRace());
-    mUIManager->mGameOverManager->SetPlayerStatus(Words::InRace());
+    ShowBothInRace();
     mMultiplayerModeManager->OnCompletedEvent.Subscribe(this, &GameManager::OnMultiplayerGameFinish);
     mMultiplayerModeManager->Init(mUIManager->CarrierMultiGauge.Get(), mVehicleControlInterface.Get(),
                                   mOpponentVehicleController.Get());
@@ -200,7 +199,7 @@ void GameManager::OnMultiplayerGameFinish() {
 
 void GameManager::OnOpponentFinished() {
     Room().OnOppenentFinishedEvent.Unsubscribe(this);
-    EndRace();
+    GameOverInterstitials();
 }
 
 void GameManager::OnPeerDisconnected() {
@@ -229,7 +228,7 @@ void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled
         GameOverInfo::Instance().QuitPenaltyMultiplayer = penalty;
         GameOverInfo::Instance().MultiplayerCancelled = cancelled;
         mUIManager->MultiplayerStartMenu->Hide();
-        EndRace();
+        GameOverInterstitials();
     }
 }
 
@@ -255,6 +254,11 @@ void GameManager::FinishOnlineRace() {
     } else {
         mAnalytics.SendLevelFail(info.MultiplayerCancelled ? "cancelled" : "lost");
     }
+}
+
+void GameManager::ShowBothInRace() {
+    mUIManager->mGameOverManager->SetOpponentStatus(Words::InRace());
+    mUIManager->mGameOverManager->SetPlayerStatus(Words::InRace());
 }
 
 void GameManager::WithdrawRematch() {

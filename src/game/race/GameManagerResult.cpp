@@ -31,18 +31,12 @@ constexpr float AdWaitSeconds = 9;
 
 } // namespace
 
-void GameManager::EndRace() {
-    if (!mRaceEnded) {
-        mUIManager->HideGamePlayMenu(true);
-        GameOverInterstitials();
-    }
-}
-
 void GameManager::GameOverInterstitials() {
     namespace Online = Config::Game::Multiplayer;
     if (mIsUnLoading || std::exchange(mRaceEnded, true)) {
         return;
     }
+    mUIManager->HideGamePlayMenu(true);
     HideBanner();
     PauseRace(false);
     const bool isTooSoon =
@@ -92,6 +86,10 @@ void GameManager::FillGameOverInfo() {
     info.Score = Score();
     info.GameOverType = ResultTitle();
     RaceAccounts::PayOut();
+    // Together with the prize: a game that is closed during the interstitial would pay it again, and lose the bonus.
+    if (IsCareer() && mCarrierModeManager->Completed()) {
+        RaceAccounts::CompleteStage(*mSelectedCarrierInfo, HasEarnedTimeBonus());
+    }
 }
 
 std::string GameManager::ResultTitle() const {
@@ -116,7 +114,7 @@ void GameManager::GameOver() {
     const IVehicleControlInterface& car = *mVehicleControlInterface;
     const bool isGoalMet = IsCareer() && mCarrierModeManager->Completed();
     if (isGoalMet) {
-        FinishCareerStage();
+        PresentCareerWin();
     } else if (IsCareer()) {
         mAnalytics.SendLevelFail("timeout");
     } else if (IsOnline()) {
@@ -134,11 +132,11 @@ void GameManager::GameOver() {
     ShowResult(IsAgainstTheClock() ? 0 : 0.3f, mayMultiply, isGoalMet || IsOnline());
 }
 
-void GameManager::FinishCareerStage() {
+bool GameManager::HasEarnedTimeBonus() const { return mCarrierModeManager->CompletedWithBonus() && !mIsInitialRace; }
+
+void GameManager::PresentCareerWin() {
     CarrierInfo& stage = *mSelectedCarrierInfo;
-    const bool withBonus = mCarrierModeManager->CompletedWithBonus() && !mIsInitialRace;
-    RaceAccounts::CompleteStage(stage, withBonus);
-    if (withBonus) {
+    if (HasEarnedTimeBonus()) {
         mUIManager->ShowCarrierModeBonusMenu(std::to_string(stage.Bonus), stage.BonusIsOnlineCredit, 0.05f, 2.8f);
     }
     if (!mIsInitialRace) {

@@ -20,6 +20,7 @@
 #include "game/race/RaceRules.h"
 #include "localisation/UILocalizationManager.h"
 #include "multiplayer/MultiplayerModeManager.h"
+#include "multiplayer/invitation/QIVInviteLinkManager.h"
 #include "player/CarrierInfo.h"
 #include "player/PlayerConfig.h"
 #include "player/PlayerData.h"
@@ -77,6 +78,8 @@ void GameManager::OnCreate() {
     }
     mAnalytics = RaceAnalytics(mSelectedCarrierInfo, mIsInitialRace);
     Scenes::OnSceneLoaded().Subscribe(this, &GameManager::OnSceneLoaded);
+    // An invitation changes the mode under this race, which must not act on it in its last few frames.
+    QIVInviteLinkManager::OnLoadInvitationRace().Subscribe(this, [this] { mIsLeaving = mIsUnLoading = true; });
     SoundController::Instance().SetAudioState(true);
     EnvManager::Instance().SetAudioState(true);
 }
@@ -215,7 +218,7 @@ void GameManager::WireCar() {
     car.SetNitroLevel(GameScenario::Instance().UseNitro ? FullNitro : 0);
 
     if (IsCareer()) {
-        mCarrierModeManager->OnCompletedEvent.Subscribe(this, [this](bool /*withBonus*/) { EndRace(); });
+        mCarrierModeManager->OnCompletedEvent.Subscribe(this, [this](bool /*withBonus*/) { GameOverInterstitials(); });
         mCarrierModeManager->Init(*mUIManager->CarrierMultiGauge, *mSelectedCarrierInfo, mRemainingRaceTimer, car,
                                   *this);
     }

@@ -66,14 +66,16 @@ void GameManager::BuyNitro() {
 
 void GameManager::WatchStartNitroVideo() {
     EnvManager::Instance().SetSmoothSoundLevel(0);
-    mUIManager->StartTimer->Pause();
+    // The press can also arrive just after the countdown has ended, or in a pause.
+    if (mGameState == EGameState::eCountingForStart) {
+        mUIManager->StartTimer->Pause();
+    }
     WatchVideo(StartNitroPlacement, [this](bool watched) {
         if (!watched) {
             ForcedPause();
             return;
         }
         mVehicleControlInterface->SetNitroLevel(FullNitro);
-        // A press in the offer's last moments arrives after the countdown has ended.
         if (mGameState == EGameState::eCountingForStart) {
             mUIManager->StartTimer->Run();
         }
@@ -150,7 +152,12 @@ void GameManager::TutorialStart() {
             return;
         }
         PlayerData::Instance().TutorialShown.Set(true);
-        DelayedInvoke(this, 0.1f, [this] { OnRaceStarted(); });
+        DelayedInvoke(this, 0.1f, [this] {
+            // After a pause or a crash in that moment, its own end starts the race.
+            if (mGameState == EGameState::eRacing) {
+                OnRaceStarted();
+            }
+        });
         if (mIsInitialRace && !mUIManager->ManuelGearPupUp->Shown()) {
             OfferManualGearbox();
         }

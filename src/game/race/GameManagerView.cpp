@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "game/hud/Hud.h"
+#include "game/hud/UIOvertakeCombo.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceMode.h"
 #include "multiplayer/MultiplayerModeManager.h"
@@ -161,6 +162,11 @@ bool GameManager::TryRebindGameplayUIForOrientation(UIManager* replacement, bool
     replacement->LoadingScene->HideWidget(0, 0);
     replacement->ShowGamePlayMenu(true, 0, 0, {}, true);
     OnRewardedAdReady();
+    // These are told only of changes, and this HUD has missed the earlier ones.
+    OnScoreMultiplied.Fire(mScore.Multiplier());
+    if (mScore.Combo() > 0) {
+        replacement->mOvertakeCombo->SetCombo(mScore.Combo(), mScore.ComboTimer());
+    }
     WidgetRoot::UpdateAllAnchors();
     return true;
 }
@@ -174,6 +180,9 @@ void GameManager::AdoptHud(UIManager& hud, bool portrait, const GameplayOrientat
     }
     if (IsOnline() && !mMultiplayerModeManager->RebindGauge(hud.CarrierMultiGauge.Get())) {
         throw std::runtime_error("Multiplayer gauge could not be rebound.");
+    }
+    if (IsOnline()) {
+        ShowBothInRace();
     }
     SettingsMenuManagerStuff();
     mCameraControl->ApplyOrientationProfile(portrait);

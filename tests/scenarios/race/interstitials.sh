@@ -16,3 +16,37 @@ print player.Cash
 END
 { read -r paid; read -r cash; } <values
 test "$cash" = $((1000 + paid))
+
+# One also stands before a restart and before the menu, even when Resume has just sent the pause menu away.
+leave() {
+    "$DRIVE" --setting ads.interstitial_id=house - <<END
+set player.SessionCount 5
+$(cat "$SCENARIOS/common/to-menu.drive")
+wait 130
+race time Highway morning one-way
+until race.state == eRacing
+wait 1
+key press Escape
+wait 1
+$1
+until text "PLEASE WAIT FOR ADS" within 1
+until frames.held == true within 2
+until $2 within 12
+END
+}
+leave 'click @Menu' 'menu.state == eMainMenu'
+leave 'click @Restart' 'race.state == eNothing'
+leave $'click @Resume\nclick @Restart' 'race.state == eNothing'
+
+# A game that is closed during the interstitial has stored the stage along with its prize.
+"$DRIVE" --setting ads.interstitial_id=house - <<END
+set player.SessionCount 5
+$(cat "$SCENARIOS/common/to-menu.drive")
+wait 130
+race career "LEVEL 1" AudiTTRS
+autopilot on
+until text "PLEASE WAIT FOR ADS" within 120
+expect result.mission == 300
+expect stage.1.Done == true
+expect player.Gold == 51
+END

@@ -29,8 +29,10 @@ void Shoot(Session& session, const Words& words) {
 
 const Topic Drawing([](Vocabulary& words) {
     words.Commands["shot"] = {1, 1, "shot FILE.png", Shoot};
+    words.Keys["quality"] = [](Session&) { return Quality::IsLow() ? "low" : "full"; };
     words.SetUps.emplace_back([](Session& session) {
-        Quality::Force(session.GetOptions().Quality == "low" ? Quality::Low : Quality::Full);
+        // As on a graphics card, so that a script runs alike on every machine.
+        Quality::Choose(session.GetOptions().Quality, false);
         if (session.GetOptions().Draw) {
             session.OnAfterFrame.Subscribe([&session] { Draw(session); });
         }

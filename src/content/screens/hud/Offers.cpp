@@ -1,4 +1,5 @@
 // The cards that interrupt a race: nitro, a continue, the extra life, the wait for an ad and the choice of gearbox.
+#include "content/screens/LoadingScreen.h"
 #include "content/screens/hud/ControlArt.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/hud/Hud.h"
@@ -91,6 +92,7 @@ Node ExtraLifeOffer(const Host& host) {
         .Y(24).Bind(offer.ExtraLifeWidget);
 }
 
+/// Before a restart it stands over the loading overlay, where its button must still be in reach.
 Node AdWait(const Host& host) {
     auto& wait = host.Root.Add<UIWaitForAds>();
     host.Hud.mUIWaitForAds = wait;
@@ -103,7 +105,7 @@ Node AdWait(const Host& host) {
             .Bottom(32).Size(CardWidth - 64, 10),
         SecondaryButton({.Text = Loc(GameText::eNext), .Icon = "icon:skip-next", .IconTrails = true}).Named("SkipAd").Bottom(-84)
             .Bind(wait.SkipButton).OnClick(wait, &UIWaitForAds::OnSkipButtonClicked),
-    }).Size(CardWidth, 184).Y(24).Bind(wait.WaitForAdsWidget);
+    }).Size(CardWidth, 184).Y(24).Depth(2 * LoadingDepth).Bind(wait.WaitForAdsWidget);
 }
 
 Node GearboxChoice(const Host& host) {

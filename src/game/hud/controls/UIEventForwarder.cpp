@@ -102,8 +102,8 @@ void UIEventForwarder::OnPauseButtonClicked() {
             race.PauseRace(true);
             race.SetPausedState(true);
         } else {
-            // The car has crashed since the press. Only at the end of the time does an offer need the background.
-            UIManager->HidePauseMenu(Action{}, race.RemainingRaceTime() > 0);
+            // The race has crashed or ended since the press. The result and the offer of more time need the background.
+            UIManager->HidePauseMenu(Action{}, !race.HasEnded() && race.RemainingRaceTime() > 0);
         }
     });
 }
