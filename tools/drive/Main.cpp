@@ -23,7 +23,8 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--seed", options.Seed, "The seed of the game's random numbers")->capture_default_str();
     app.add_option("--date", options.Date, "The wall clock at the start")->capture_default_str();
     app.add_option("--size", options.Size, "The window's size")->capture_default_str();
-    app.add_option("--quality", options.Quality, "The picture's quality")->check(CLI::IsMember({"auto", "full", "low"}));
+    app.add_option("--quality", options.Quality, "The picture's quality")
+        ->check(CLI::IsMember({"auto", "full", "low"}));
     app.add_option("--record-sound", options.SoundFile, "Write the mixed sound to this WAV file");
     app.add_option("--link", options.Link, "The link that the game is started with");
     app.add_flag("--draw", options.Draw, "Draw every frame; otherwise only for `shot`");

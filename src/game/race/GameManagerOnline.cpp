@@ -106,6 +106,7 @@ void GameManager::BeginOnlineRace() {
     GameOverInfo::Instance().ResetMultiplayer();
     PauseRace(false);
     mUIManager->StartTimer->Hide(0, 0);
+    mUIManager->HideGamePlayMenu(true, 0, 0);
     FillStartMenu();
 
     UIMultiplayerStartMenu& menu = *mUIManager->MultiplayerStartMenu;

@@ -37,6 +37,7 @@ void GameManager::GameOverInterstitials() {
         return;
     }
     mUIManager->HideGamePlayMenu(true);
+    mUIManager->Reset();
     HideBanner();
     PauseRace(false);
     const bool isTooSoon =

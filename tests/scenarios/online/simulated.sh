@@ -48,4 +48,15 @@ click @LeaveRace
 until race.state == eGameOver
 expect text "CANCELLED"
 expect player.Cash == 500
+expect stats.AverageSpeed == 0
+END
+
+# The back key gives up too, and then leads from the result to the menu.
+simulate <<END
+$(start_race)
+key press Escape
+until race.state == eGameOver within 5
+expect result.mission == -500
+key press Escape
+until scene == Menu within 3
 END

@@ -22,7 +22,7 @@ std::optional<Vec2> PointOf(std::string_view name) {
 
 void StepHomewards(Session& session) {
     // Buttons that lead out of a race, or answer a question that the back key does not.
-    for (const char* name : {"Menu", "ToMenu", "Home", "Decline", "Automatic", "Claim"}) {
+    for (const char* name : {"Menu", "ToMenu", "Home", "Decline", "Automatic", "Claim", "Close"}) {
         if (const auto point = PointOf(name)) {
             return Tap(session, *point);
         }

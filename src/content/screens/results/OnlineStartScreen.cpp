@@ -64,6 +64,7 @@ UIMultiplayerStartMenu& BuildOnlineStart(Object& root, bool portrait) {
     const Vec2 apart = portrait ? Vec2{0, -248} : Vec2{256, 0};
     constexpr float CardsY = 64;
     Build(layer, Group({
+        Art(Sprites::RoundedLarge, {.Tint = Theme::Night.WithAlpha(0.85f)}).Fill(portrait ? -8 : -20, -20),
         Driver(page.Player, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
         Driver(page.Opponent, Theme::Blue, true).At(apart.x, CardsY + apart.y),
         Art(Sprites::Disc, {.Tint = Theme::Night}, {Text("VS", Styles::Title.Sized(44))}).Size(96).Y(CardsY),

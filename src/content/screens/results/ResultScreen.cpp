@@ -19,20 +19,22 @@ struct Place {
     float X, Y, Width, Height;
 };
 struct Layout {
-    Place Title, Table, Score, Side, Bonuses, Buttons;
+    Place Title, Table, Score, Side, Racers, Bonuses, Buttons;
 };
 /// In landscape the table rises by the buttons' height when they arrive, so their group is low and they overhang it.
 constexpr float TableRise = 24;
 constexpr Layout Landscape{.Title = {0, 296, 912, 88},
                            .Table = {-180, -TableRise, 560, 464},
                            .Score = {288, 140, 344, 184},
-                           .Side = {288, -36, 344, 144},
-                           .Bonuses = {288, -174, 344, 116},
+                           .Side = {288, -98, 344, 268},
+                           .Racers = {288, -36, 344, 144},
+                           .Bonuses = {288, -172, 328, 104},
                            .Buttons = {0, -292, 920, TableRise}};
 constexpr Layout Portrait{.Title = {0, 500, 672, 104},
                           .Table = {0, -20, 656, 480},
                           .Score = {-168, 332, 320, 184},
                           .Side = {168, 332, 320, 184},
+                          .Racers = {168, 332, 320, 184},
                           .Bonuses = {0, -340, 656, 128},
                           .Buttons = {0, -480, 656, TableRise}};
 
@@ -86,7 +88,7 @@ Node Figure(const Words& caption, std::string_view icon, Color accent, Ref<Label
 Node RacedCar() {
     return Card({.Tint = Theme::Sheet}, {
         Art(Sprites::Glow, {.Tint = Theme::Blue.WithAlpha(0.25f), .Stretches = true}).Fill(4),
-        Art(GameScenario::Instance().Vehicle()).Fill(4),
+        Art(GameScenario::Instance().Vehicle()).Size(312, 156).Y(8),
     });
 }
 
@@ -115,6 +117,21 @@ Node BonusLine(const Words& words, Ref<Label>& label) {
     return Card({.Tint = Color::Hex(0x17512B, 0.95f), .Slant = Theme::Slant}, {
         Text(words, Styles::Heading.Sized(22)).Fill(16, 1).Bind(label),
     });
+}
+
+/// In landscape they lie on the side card, and pile up from its foot.
+Node BonusLines(Page& page, bool portrait) {
+    std::string doubler = Loc(GameText::eCashDoubler).Text;
+    std::ranges::replace(doubler, '\n', ' ');
+    Nodes lines{
+        BonusLine("", page.BonusLabel1),
+        BonusLine("", page.BonusLabel2),
+        BonusLine(doubler, page.CashDoublerLabel),
+    };
+    if (!portrait) {
+        std::ranges::reverse(lines);
+    }
+    return Column({.Gap = 4}, lines);
 }
 
 Node Buttons(Page& page, UIEventForwarder& forwarder) {
@@ -157,12 +174,8 @@ UIGameOverManager& BuildResultScreen(Object& root, bool portrait) {
         }).Size(920, 880).Bind(page.ScoreLevelGroup),
         Placed(TimeBonus(Sprites::Coin, page.CarrierModeBonusLabel), at.Side).Bind(page.CarrierModeBonus),
         Placed(TimeBonus(Sprites::Token, page.CarrierModeBonusCreditsLabel), at.Side).Bind(page.CarrierModeBonusCredits),
-        Placed(Column({.Gap = 8}, {Racer(page.Player), Racer(page.Opponent)}), at.Side).Bind(page.MultiplayerWidget),
-        Placed(Column({.Gap = 4}, {
-            BonusLine("", page.BonusLabel1),
-            BonusLine("", page.BonusLabel2),
-            BonusLine(Loc(GameText::eCashDoubler), page.CashDoublerLabel),
-        }), at.Bonuses),
+        Placed(Column({.Gap = 8}, {Racer(page.Player), Racer(page.Opponent)}), at.Racers).Bind(page.MultiplayerWidget),
+        Placed(BonusLines(page, portrait), at.Bonuses),
         Placed(Buttons(page, forwarder), at.Buttons),
         SecondaryButton({.Text = Loc(GameText::eDuplicateEarnings), .Icon = "icon:movie"}).Right(24).Bottom(24)
             .Bind(page.GameOverWatchVideoButton).OnClick(forwarder, &UIEventForwarder::OnGameOverWatchVideoButtonClicked),
