@@ -14,6 +14,7 @@ constexpr float BayWidth = 3.1f;
 constexpr float FloorHeight = 3.3f;
 constexpr float ShopHeight = 4.4f;
 constexpr float HouseDepth = 15;
+constexpr float PodiumReach = 45; // Metres from the centre line.
 constexpr Color Slate = Color::Hex(0x545a68);
 constexpr std::array<uint32_t, 6> Awnings{0xe03c34, 0x188c6c, 0xf0a818, 0x2468c8, 0xd84888, 0xf06c28};
 constexpr std::array<uint32_t, 5> Crowns{0x60e0ff, 0xff68b8, 0xffd078, 0x9c88ff, 0xe8f4ff};
@@ -168,6 +169,13 @@ void RoundTower(Sketch& s, float radius, float height, Style style, Color colour
     Spire(s, {0, height, 0}, height * 0.2f);
 }
 
+/// The shops at the foot of a tower that is near enough to show them.
+void Podium(Sketch& s, float side, Color stone) {
+    s.Box(Vec3{0}, {side, ShopHeight, side}, stone.Shaded(0.6f));
+    Cornice(s, {0, ShopHeight, 0}, {side + 1.4f, 0.8f, side + 1.4f}, stone);
+    ShopFronts(s, -side / 2, side);
+}
+
 /// Stepped, round, wedge-topped or a plain slab. The variant is the style of its walls.
 void Tower(Sketch& s, const Placement& at) {
     const auto style = Style(at.Variant % Facades::eStyleCount);
@@ -175,6 +183,9 @@ void Tower(Sketch& s, const Placement& at) {
     Vec3 size{s.Dice(1, 19, 27), height, s.Dice(2, 19, 27)};
     const Color trim = Math::Lerp(at.Colour, Chalk, 0.5f);
     const Coat crown{Color::Hex(Pick(s, 3, Crowns)), height < 55 ? 0.0f : 0.9f};
+    if (std::abs(at.Position.x) < PodiumReach) {
+        Podium(s, std::max(size.x, size.z) * 1.1f + 1.5f, trim);
+    }
     if (shape < 0.35f) {
         Vec3 base{0};
         for (const float share : {0.62f, 0.24f, 0.14f}) {
