@@ -24,7 +24,7 @@ public:
     EventBase() = default;
     /// A copy starts with no subscribers.
     EventBase(const EventBase&) {}
-    EventBase& operator=(const EventBase&) { return *this; }
+    EventBase& operator=(const EventBase&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~EventBase();
 
     void Unsubscribe(Subscription subscription);

@@ -29,19 +29,17 @@ struct TextStyle {
     Color OutlineTint = Colors::Black;
     float Shadow = 0; ///< How many units a dark copy lies below the text.
 
+    template <class T> constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle copy = *this;
+        copy.*field = value;
+        return copy;
+    }
     constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
     constexpr TextStyle Tinted(Color tint) const { return With(&TextStyle::Tint, tint); }
     constexpr TextStyle Fitted(Overflow fit) const { return With(&TextStyle::Fit, fit); }
     constexpr TextStyle Shadowed(float units = 2) const { return With(&TextStyle::Shadow, units); }
     constexpr TextStyle Outlined(float units, Color tint = Colors::Black) const {
         return With(&TextStyle::Outline, units).With(&TextStyle::OutlineTint, tint);
-    }
-
-private:
-    template <class T> constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle copy = *this;
-        copy.*field = value;
-        return copy;
     }
 };
 

@@ -169,7 +169,7 @@ TweenedScaleToTransition::TweenedScaleToTransition(Ref<Object> object, Vec3 to, 
                                 .OnStart = start,
                                 .OnComplete = std::move(onEnd)});
     };
-    mTween = Repeat(numRepeat, run, std::move(onComplete));
+    mTween = Repeat(numRepeat, run, onComplete);
 }
 
 TweenedScaleFromTransition::TweenedScaleFromTransition(Ref<Object> object, Vec3 from, float time, float delay,

@@ -163,7 +163,7 @@ Node Rays(Color tint) {
 void ThrowConfetti(Object& from) {
     constexpr int Pieces = 64;
     constexpr std::array Tints{Theme::Yellow, Theme::Green, Theme::Blue, Theme::Red, Theme::White, Purple};
-    RandomStream random(uint64_t(Time::FrameCount()));
+    RandomStream random(static_cast<uint64_t>(Time::FrameCount()));
     for (size_t i = 0; i < Pieces; ++i) {
         const float angle = random.Range(-1.3f, 1.3f);
         const Vec2 velocity = Vec2(std::sin(angle), std::cos(angle)) * random.Range(250.0f, 950.0f);

@@ -69,13 +69,22 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader); // It lasts as long as the program.
+    glDeleteShader(shader); // It lasts as long as it is attached.
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) {
         const std::string problem = source.Explain(LogOf(shader, glGetShaderInfoLog));
         glDeleteProgram(program);
         throw std::runtime_error(problem);
+    }
+}
+
+/// A linked program no longer needs its stages, and a driver keeps much for each.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
     }
 }
 
@@ -92,6 +101,7 @@ Program::Program(const std::string& file, const std::vector<std::string>& define
         glDeleteProgram(mId);
         throw std::runtime_error(fmt::format("shaders/{}: {}", file, log.substr(0, log.find('\n'))));
     }
+    DetachStages(mId);
     FindInputs();
 }
 
