@@ -35,8 +35,9 @@ TEST_F(StorageTest, ValuesKeepTheirKindOverARestart) {
     EXPECT_FALSE(Preferences::Has("gone"));
 }
 
-[[noreturn]] void ShopForEver(const std::filesystem::path& profile) {
+[[noreturn]] void ShopForEver(const std::filesystem::path& profile, int closeOnceOpen) {
     Engine engine({.ProfileFolder = profile});
+    close(closeOnceOpen);
     while (true) {
         Preferences::SetInt("cash", Preferences::GetInt("cash") - 100);
         Preferences::Save();
@@ -50,10 +51,18 @@ TEST_F(StorageTest, AKilledWriterLeavesWholeFramesOnly) {
     RandomStream random;
     for (int kill = 0; kill < 200; ++kill) {
         Shutdown();
+        int opened[2];
+        ASSERT_EQ(pipe(opened), 0);
         const pid_t writer = fork();
         if (writer == 0) {
-            ShopForEver(ProfileFolder());
+            ShopForEver(ProfileFolder(), opened[1]);
         }
+        close(opened[1]);
+        // Half the kills wait for the store to be open, so that a slow machine also gets to write.
+        if (char byte = 0; kill % 2 == 0) {
+            ASSERT_EQ(read(opened[0], &byte, 1), 0);
+        }
+        close(opened[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30000)));
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

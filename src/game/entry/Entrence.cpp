@@ -192,7 +192,8 @@ void Entrence::HandleInviteLinks() {
 
 void Entrence::HandleLanguage() {
     PlayerData& player = PlayerData::Instance();
-    if (player.FirstPlayedVersion.Get() == player.FirstPlayedVersion.Default()) {
+    const bool isFirstStart = player.FirstPlayedVersion.Get() == player.FirstPlayedVersion.Default();
+    if (isFirstStart || !IsLanguage(player.Language.Get())) {
         player.Language.Set(LanguageOf(Device::Current().SystemLanguage()));
     }
     UILocalizationManager::Instance().ApplyGUILocalization();

@@ -47,7 +47,7 @@ void DailyStreakPage::InitializeTimes(int64_t now) {
     if (player.DailyBonusCurrentTime.Get() == 0) {
         player.DailyBonusCurrentTime.Set(now - (DailySeconds - FirstGiftSeconds));
     }
-    const int64_t elapsed = now - player.DailyBonusCurrentTime.Get();
+    const int64_t elapsed = RewardClock::Since(player.DailyBonusCurrentTime.Get(), now);
     const auto isOnCalendar = [this](int day) { return day >= 1 && day <= DayCount(); };
     const bool isSound =
         isOnCalendar(player.DailyBonusCurrentDay.Get()) && (ReadyDay() == NoDay || isOnCalendar(ReadyDay()));

@@ -20,4 +20,9 @@ void Read(Ref<Component> owner, bool useServerTime, std::function<void(int64_t)>
     Common::GetTimeServerDateTimeUtc(QIVStringKeys::Instance().ServerTimeLink, answer, DateServerTimeout);
 }
 
+int64_t Since(int64_t saved, int64_t now) {
+    constexpr int64_t Furthest = int64_t{1} << 48;
+    return now - std::clamp(saved, -Furthest, Furthest);
+}
+
 } // namespace vx::RewardClock

@@ -11,4 +11,7 @@ namespace vx::RewardClock {
 /// A server that gives no usable answer within a second is replaced by the device.
 void Read(Ref<Component> owner, bool useServerTime, std::function<void(int64_t)> onRead);
 
+/// The seconds from a saved reading to now, whatever the save holds.
+int64_t Since(int64_t saved, int64_t now);
+
 } // namespace vx::RewardClock

@@ -98,7 +98,7 @@ void UILuckyWheel::UpdateTimes(int64_t now) {
     if (player.LuckyWheelCurrentTime.Get() == 0) {
         player.LuckyWheelCurrentTime.Set(now);
     }
-    const int64_t elapsed = now - player.LuckyWheelCurrentTime.Get();
+    const int64_t elapsed = RewardClock::Since(player.LuckyWheelCurrentTime.Get(), now);
     if (elapsed >= WindowSeconds || player.LuckyWheelSpinCount.Get() < 0) {
         player.LuckyWheelSpinCount.Set(0);
         player.LuckyWheelCurrentTime.Set(now);
