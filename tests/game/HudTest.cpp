@@ -5,6 +5,7 @@
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
 #include "game/hud/offers/UIGameOverContinue.h"
+#include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
 #include "ui/screen/UIRootUtils.h"
 
@@ -84,6 +85,26 @@ TEST_F(HudTest, AnOfferRunsOutEvenIfTheOneBeforeItWasLeftPaused) {
     offer.OnAcceptButtonClicked();
     Wait(1);
     EXPECT_EQ(Answers, "t");
+}
+
+TEST_F(HudTest, TheWaitForAnAdCanBeSkippedOnceAfterItsTimeOut) {
+    Ref<UIWaitForAds> wait;
+    {
+        const BuildScope whole;
+        wait = Root.Add<UIWaitForAds>();
+        Build(Root, Nodes{Group().Size(100).Bind(wait->WaitForAdsWidget), Group().Size(100).Bind(wait->Progress),
+                          Group().Size(100).Bind(wait->SkipButton), Text("").Bind(wait->GameoverInfoLabel)});
+    }
+    // As the race does it: the skip hides the panel, and goes on when that is gone.
+    wait->ShowWidget(9, {}, [&] { wait->HideWidget(0.18f, 0, [this] { Answers += 's'; }); });
+    Wait(9);
+    EXPECT_FALSE(wait->SkipButton->Owner().IsActive());
+    Wait(0.3f);
+    EXPECT_TRUE(wait->SkipButton->Owner().IsActive());
+    wait->OnSkipButtonClicked();
+    wait->OnSkipButtonClicked();
+    Wait(1);
+    EXPECT_EQ(Answers, "s");
 }
 
 TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {

@@ -9,9 +9,12 @@ namespace vx::TutorialParts {
 
 inline constexpr float AnimationSeconds = 0.1f;
 
+/// False in the pause menu, a countdown or a crash, where a step must neither open nor set the race going again.
+inline bool IsRacing() { return GameManager::Instance().GameState() == GameManager::EGameState::eRacing; }
+
 /// Waits out a pause or a crash: a step that opened then would restart the race behind it.
 inline void WhileRacing(Component& owner, const Action& action) {
-    if (GameManager::Instance().GameState() == GameManager::EGameState::eRacing) {
+    if (IsRacing()) {
         action();
     } else {
         DelayedInvoke(owner, 0.5f, [&owner, action] { WhileRacing(owner, action); });

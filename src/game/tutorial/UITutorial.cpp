@@ -76,6 +76,9 @@ void UITutorial::Open(int index) {
     SetShown(step.Buttons, true);
     PointAt(step.Buttons);
     step.Pressed.Subscribe(this, [this, index, &pressed = step.Pressed] {
+        if (!IsRacing()) {
+            return;
+        }
         pressed.Unsubscribe(this);
         SafeExecutor::Invoke([&] { Pass(index); }, [this](const std::exception&) { TutorialException(); });
     });

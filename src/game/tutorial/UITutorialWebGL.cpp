@@ -63,7 +63,7 @@ void UITutorialWebGL::Open(int index) {
     GameManager::Instance().PauseRace(false);
     mBubbleAE.Show(AnimationSeconds, 0);
     step.Pressed.Subscribe(this, [this, index, presses = step.Presses] {
-        if (++mPresses == presses) {
+        if (IsRacing() && ++mPresses == presses) {
             Pass(index);
         }
     });
@@ -90,7 +90,7 @@ void UITutorialWebGL::StopListening() const {
 void UITutorialWebGL::SkipTutorial() { Finish(); }
 
 void UITutorialWebGL::Finish() {
-    if (std::exchange(mHasEnded, true)) {
+    if (!IsRacing() || std::exchange(mHasEnded, true)) {
         return;
     }
     StopListening();

@@ -44,9 +44,10 @@ until frames.held == true within 2
 until race.state == eGameOver within 7
 wait 2
 print player.Cash
+print stats.DriverScore
 texts
 END
-{ read -r paid; read -r score; read -r best; read -r cash; } <values
+{ read -r paid; read -r score; read -r best; read -r cash; read -r driver; } <values
 test "$best" = "$score"
 test "$cash" = $((1000 + 3 * paid))
 grep -qx $((3 * paid)) values
@@ -59,4 +60,12 @@ wait 0.5
 service achievements
 until text " / 17" within 2
 expect no text "0 / 17"
+END
+"$DRIVE" --profile profile - <<END | tr -d ',. ' | grep -x "$driver"
+until menu.state == eMainMenu
+service restore
+wait 0.5
+service leaderboards
+wait 1
+texts
 END
