@@ -122,7 +122,9 @@ Node BonusLine(const Words& words, Ref<Label>& label) {
 /// In landscape they lie on the side card, and pile up from its foot.
 Node BonusLines(Page& page, bool portrait) {
     std::string doubler = Loc(GameText::eCashDoubler).Text;
-    std::ranges::replace(doubler, '\n', ' ');
+    if (const size_t at = doubler.find('\n'); at != std::string::npos && at > 0) {
+        doubler.replace(at, 1, doubler[at - 1] == '-' ? "" : " "); // The line is low, so its text must not break.
+    }
     Nodes lines{
         BonusLine("", page.BonusLabel1),
         BonusLine("", page.BonusLabel2),
