@@ -131,11 +131,16 @@ std::vector<std::string> CreateVehicleDatabase(CarEdition edition) {
         keys.push_back(row["key"].Text());
     }
     if (!editions.empty() && editions.front()["event_car"]) {
-        VehicleInfo& car = MakeCar(editions.front()["event_car"], {});
-        car.Owned.Set(false);
-        car.EventMode = true;
+        CreateEventCar();
     }
     return keys;
+}
+
+void CreateEventCar() {
+    const DataNode file = DataFile::Load("tables/cars.toml");
+    VehicleInfo& car = MakeCar(file["editions"]["WebGLReducedPrice"]["event_car"], {});
+    car.Owned.Set(false);
+    car.EventMode = true;
 }
 
 void CreateCarrierModeDatabase(CareerEdition edition) {

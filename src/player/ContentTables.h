@@ -12,6 +12,8 @@ enum class CareerEdition { eMain, eWebGL, eWebGL2, eSecond, eIos };
 /// Saves each car's name, price and upgrade cost anew, and gives the player the starters.
 /// Returns the keys in the garage's order.
 std::vector<std::string> CreateVehicleDatabase(CarEdition edition = CarEdition::eReducedPrice);
+/// The timed event's car, which is in no garage's list. One edition starts with its record; the others call this.
+void CreateEventCar();
 void CreateCarrierModeDatabase(CareerEdition edition = CareerEdition::eMain);
 
 } // namespace vx::ContentTables

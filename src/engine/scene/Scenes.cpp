@@ -67,6 +67,7 @@ void Switch() {
     for (const auto& load : loads) {
         *load = {.Progress = 1, .IsDone = true};
     }
+    Log::Info("Loaded the scene {}", scene.Name);
     Guard([&scene] { OnSceneLoaded().Fire(scene.Name); });
 }
 

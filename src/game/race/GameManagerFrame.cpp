@@ -3,6 +3,7 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "contracts/RaceClock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Device.h"
 #include "engine/input/Input.h"
@@ -194,6 +195,7 @@ void GameManager::OnApplicationPauseInner() {
         EndMultiplayerGame(true, true, false);
         return;
     }
+    Log::Info("Paused at {:.0f} km/h", mVehicleControlInterface->GetSpeed());
     mUIManager->ShowPauseMenu();
     PauseRace(false);
     mGameState = EGameState::ePaused;

@@ -2,6 +2,7 @@
 #include "game/race/GameManager.h"
 
 #include "contracts/IVehicleControlInterface.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/config/Multiplayer.h"
 #include "game/hud/Hud.h"
@@ -100,6 +101,7 @@ void GameManager::OnRaceStarted() {
     QIVAnzu::Instance().SetMenuMode(false);
     mAnalytics.SendLevelStartEvent();
     mAnalytics.SendFirstRaceStartedEventIfNeeded();
+    Log::Info("The race is on");
     mGameState = EGameState::eRacing;
     Time::SetScale(Config::Game::TimeScale);
 

@@ -42,6 +42,7 @@ constexpr float LocalisationDelay = 0.2f;
 constexpr float VersionNoticeDelay = 4;
 constexpr float RestoreSessionTimeout = 8;
 constexpr float LoginPromptDelay = 0.5f;
+constexpr float OverlayLiftDelay = 0.15f;
 
 GameServiceInterface& Services() { return GameServiceInterface::Instance(); }
 
@@ -134,10 +135,18 @@ void MenuManagerConnector::LogIn() {
             DelayedInvoke(self, LoginPromptDelay, [self] { self->ShowFirstSceneLoginPrompt(); });
         };
         services.TryRestoreSession(prompt, RestoreSessionTimeout);
-    } else {
-        const bool silently = services.IsAuthenticated() || asked.Get();
+    } else if (services.IsAuthenticated() || asked.Get()) {
         asked.Set(true);
-        silently ? services.TryRestoreSession({}) : services.PromptSignIn({});
+        services.TryRestoreSession({});
+    } else {
+        // The prompt holds the game, so it waits for the car, whose arrival lifts the loading overlay.
+        GarageManager::Instance().OnInitialVehicleLoadedEvent.Subscribe(this, [this, &asked] {
+            GarageManager::Instance().OnInitialVehicleLoadedEvent.Unsubscribe(this);
+            DelayedInvoke(this, OverlayLiftDelay, [&asked] {
+                asked.Set(true);
+                Services().PromptSignIn({});
+            });
+        });
     }
 }
 

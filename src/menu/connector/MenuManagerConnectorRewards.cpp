@@ -181,6 +181,10 @@ void MenuManagerConnector::WireLuckyWheel() {
     wheel->OnCashAdded.Subscribe(this, [this, reprice](int money) { AddCash(money, reprice); });
     wheel->OnGoldAdded.Subscribe(this, [this, reprice](int gold) { AddGold(gold, reprice); });
     wheel->OnVehicleAdded.Subscribe(this, [this](const std::string& car) {
+        // The spin is spent already, so the car must be the player's even if the game ends before it rolls in.
+        if (VehicleInfo* prize = VehicleInfo::GetVehicleInfoByName(car)) {
+            prize->Owned.Set(true);
+        }
         DelayedInvoke(this, CountDelay, [this, car] {
             GarageManager::Instance().LoadGiftVahicle(car);
             SetWheelPrices();

@@ -8,6 +8,7 @@
 #include "foundation/config/Game.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "menu/garage/UIGarage.h"
+#include "player/ContentTables.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 #include "ui/controls/IItemSelectInterface.h"
@@ -180,8 +181,11 @@ void GarageManager::LoadInitialVehicle() {
 }
 
 void GarageManager::LoadFormulaEventVehicle() {
+    if (!VehicleInfo::GetVehicleInfoByName(EventCar)) {
+        ContentTables::CreateEventCar();
+    }
     LoadVehicle(EventCar, true, [this] {
-        // Not every edition has that car. Without it the player keeps their own.
+        // After a failed load the player keeps their own car.
         if (mVehicleInfo && mVehicleInfo->Name.Get() == EventCar) {
             GameScenario::Instance().SetVehicle(EventCar);
         } else if (!mVehicle) {

@@ -66,3 +66,20 @@ expect text "10 / 10"
 until text "PRESS THROTTLE TO SPIN" within 150
 expect text "0 / 10"
 SCRIPT
+
+# A car that was won is kept by a player who closes the game at once.
+"$DRIVE" --profile winner - <<'SCRIPT' >prize
+set player.TutorialShown true
+set player.LogInDialogShown true
+set player.ThisIsNotLuckActualyIndex 9
+until menu.state == eMainMenu
+wait 2
+click @LuckyWheelButton
+wait 0.5
+hold @Throttle 0.6
+until text "GET" within 9
+wait 0.2
+print wheel.pointer
+click @WheelClaim
+SCRIPT
+echo "expect vehicle.$(awk '{print $NF}' prize).Owned == true" | "$DRIVE" --profile winner -

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "player/ContentTables.h"
 #include "player/GameScenario.h"
 #include "player/VehicleInfo.h"
 
@@ -46,6 +47,9 @@ Vec2 GridPlace(int index, int columns, int rows) {
 
 std::pair<Color, Color> DefaultColours(const std::string& key) {
     GameScenario::Instance(); // It fills the table of cars.
+    if (!VehicleInfo::GetVehicleInfoByName(key)) {
+        ContentTables::CreateEventCar();
+    }
     const VehicleInfo& info = *VehicleInfo::GetVehicleInfoByName(key);
     return {PaintSpectrum::At(info.DefaultBodyColorThumbPos), PaintSpectrum::At(info.DefaultRimColorThumbPos)};
 }
