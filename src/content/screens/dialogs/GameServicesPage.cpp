@@ -19,7 +19,7 @@ Node Door(const Words& caption, const std::string& icon, Color tint) {
 
 void BuildGameServicesPage(const MenuHost& host) {
     auto& page = AddController<MenuGameServices>(host);
-    Build(host.Overlays, Dialog(Closable(Loc(MenuText::eGooglePlayTitle), host.Menu, &MenuManager::OnCloseGameServicesButtonClicked), {
+    Build(host.Overlays, Dialog(Closable(Loc(MenuText::eGameServicesTitle), host.Menu, &MenuManager::OnCloseGameServicesButtonClicked), {
         Row({}, {
             Door(Loc(MenuText::eLeaderboards), "icon:trophy", Theme::Yellow).Named("Leaderboards").OnClick(page, &MenuGameServices::OnLeaderboardsButtonClicked),
             Door(Loc(MenuText::eAchievements), "icon:trophy-award", Theme::Green).Named("Achievements").OnClick(page, &MenuGameServices::OnAchievementsButtonClicked),

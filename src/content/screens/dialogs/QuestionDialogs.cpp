@@ -64,7 +64,7 @@ void BuildRating(const MenuHost& host) {
     auto& prompt = AddController<Prompt>(host);
     BuildPopUp(host.PopUps, prompt, "RateDialog", Dialog(Closable(Loc(MenuText::eRateUs), prompt, &Prompt::OnCloseButtonClicked), {
         Row({.Gap = 4}, Repeat(5, Star)).Top().Height(96),
-        Text(Loc(MenuText::eRateOnGooglePlay), Styles::Heading.Fitted(Overflow::eWrap)).Left(24).Right(24).Top(104).Height(72),
+        Text(Loc(MenuText::eRateInStore), Styles::Heading.Fitted(Overflow::eWrap)).Left(24).Right(24).Top(104).Height(72),
         Text(Loc(MenuText::eYourCommentsMatter), Styles::Body.Sized(21).Tinted(Theme::Muted)).Left(24).Right(24).Top(180).Height(60),
         Answers({
             SecondaryButton({.Text = Loc(MenuText::eNever), .TextSize = 24}).Named("RateNever").Width(168).OnClick(prompt, &Prompt::OnNeverButtonClicked),
