@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace vx::QIVScreenManager {
 
@@ -14,6 +15,10 @@ inline float GetDPI() { return Math::Clamp(Screen::Dpi(), MinDpi, MaxDpi); }
 inline float getScreenWidthInches() { return float(Screen::Width()) / GetDPI(); }
 inline float getScreenHeightInches() { return float(Screen::Height()) / GetDPI(); }
 inline Vec3 GetInchesFromScreenSpace(Vec3 pixels) { return {Vec2(pixels) / GetDPI(), pixels.z}; }
+
+// In pixels, of what the camera draws to.
+inline int GetWidth(const Camera& camera) { return camera.Target ? camera.Target->Size().x : Screen::Width(); }
+inline int GetHeight(const Camera& camera) { return camera.Target ? camera.Target->Size().y : Screen::Height(); }
 
 /// For an orthographic view of that half height, drawn on that many rows of pixels.
 inline Vec3 ConvertOthographicSizeToScreenPixels(Vec3 size, float orthographicSize, int pixelHeight) {

@@ -2,6 +2,7 @@
 
 #include "contracts/VehiclePerformanceData.h"
 #include "engine/core/Random.h"
+#include "foundation/ObviousRandom.h"
 #include "foundation/config/Game.h"
 #include "foundation/config/GameUtils.h"
 #include "foundation/config/Multiplayer.h"
@@ -15,7 +16,6 @@ namespace {
 namespace Online = Config::Game::Multiplayer;
 
 constexpr int SeedCount = 22;
-constexpr int SequenceLength = 21; ///< Seeds that differ by this much give the same race.
 constexpr float VersionInfoDelay = 0.2f;
 constexpr float RoomSetupDelay = 0.4f;
 constexpr const char* FallbackCar = "bmw_1";
@@ -170,7 +170,7 @@ void MultiplayerManager::OnRoomSetup(int seed) {
     }
     scenario.SetOpponentVehicle(mOpponent->VehicleName);
     if (!IsLeader()) {
-        ObviousRandomSeed = seed >= 0 ? seed : (seed % SequenceLength + SequenceLength) % SequenceLength;
+        ObviousRandomSeed = seed >= 0 ? seed : SequenceCursorOf(seed);
     }
     if (OnLoadGameEvent.HasSubscribers()) {
         OnLeftRoomEvent.Clear();

@@ -3,6 +3,7 @@
 #include "contracts/IPlayerTexts.h"
 #include "engine/core/Time.h"
 #include "engine/input/Device.h"
+#include "foundation/NumberText.h"
 #include "player/PlayerData.h"
 #include "player/RemoteConfig.h"
 
@@ -21,12 +22,8 @@ PlayerData& Player() { return PlayerData::Instance(); }
 const RemoteConfig& Remote() { return RemoteConfig::Instance(); }
 bool HasMemory(int megabytes) { return Device::Current().MemoryMegabytes() >= megabytes; }
 
-/// At most one decimal, and no zero before or after it: "3", "1.6", ".5".
-std::string ShortNumber(float value) {
-    const long tenths = std::lround(value * 10);
-    return (tenths >= 10 ? std::to_string(tenths / 10) : "") +
-           (tenths % 10 != 0 ? fmt::format(".{}", tenths % 10) : "");
-}
+/// Rounded as a float first, so that a half which a float holds a little short still rounds up.
+std::string ShortNumber(float value) { return FormatNumber(std::round(value * 10) / 10, "##.#"); }
 
 std::string GoalOf(const CarrierInfo& stage, const IPlayerTexts& texts) {
     using Type = CarrierInfo::ECarrierInfoType;

@@ -176,6 +176,17 @@ TEST_F(Utilities, OnlyASmallPictureFromTheWebIsLoaded) {
     EXPECT_EQ(loaded, expected);
 }
 
+TEST_F(Utilities, ALooseCountryAnswerNeedsItsBracesAndAllThreeValues) {
+    using QIVLibraries::GeoData;
+    const auto data =
+        GeoData::CreateFromLooseText(" {countryCode:DE,\r\n\"country\":\"Germany\",,query:203.0.113.7}\n");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->country + "/" + data->countryCode + "/" + data->query, "Germany/DE/203.0.113.7");
+    for (const char* text : {"", "{country:a,countryCode:b,query}", "country:a,countryCode:b,query:c"}) {
+        EXPECT_FALSE(GeoData::CreateFromLooseText(text)) << text;
+    }
+}
+
 TEST_F(Utilities, TheCountryIsAskedForOnce) {
     LoopbackServer server;
     Restart({"geolocation.address=" + server.Serve("/geo", R"({"country":"Germany","countryCode":"DE"})")});

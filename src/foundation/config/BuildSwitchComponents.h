@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "foundation/config/Switches.h"
 
 namespace vx {
 
@@ -15,10 +16,15 @@ using DisableNotWebGLPCAndTutorial = DisableNotWebGLPC;
 class DisableWithOptions : public Component {
 public:
     enum class DisableDeviceType1 { NativeMobile, WebGL, Both, None };
+    enum class DisableDeviceType2 { PC, Mobile, Both, None };
     enum class DisableDeviceType3 { Android, iOS, Both, None };
 
     DisableWithOptions(DisableDeviceType1 mainEnv, DisableDeviceType3 mobileEnv)
         : MainEnv(mainEnv), MobileEnv(mobileEnv) {}
+
+    static bool IsWebGL() { return false; }
+    static bool IsIOS() { return false; }
+    static bool IsWebGLMobile() { return Config::Game::IsRunningOnMobileWebGL(); }
 
     void OnCreate() override {
         if ((MainEnv == DisableDeviceType1::NativeMobile || MainEnv == DisableDeviceType1::Both) &&
@@ -28,6 +34,7 @@ public:
     }
 
     DisableDeviceType1 MainEnv;
+    DisableDeviceType2 WebGLEnv = DisableDeviceType2::None; ///< Counts only in a browser.
     DisableDeviceType3 MobileEnv;
 };
 

@@ -8,6 +8,8 @@ namespace vx::QIVLibraries {
 struct GeoData {
     /// None unless the text is one JSON object, with nothing before or after its braces.
     static std::optional<GeoData> CreateFromJSON(std::string_view json);
+    /// Forgives blanks, line breaks and missing quotes, but needs all three values, and none may hold ',' or ':'.
+    static std::optional<GeoData> CreateFromLooseText(std::string_view text);
 
     std::string country = "United States";
     std::string countryCode = "US";

@@ -80,16 +80,4 @@ private:
     std::map<int, Ref<RtmView>> mViewsByCar; ///< By the id of the car's component.
 };
 
-/// A link that goes nowhere.
-class RtmImplWindowsEditor final : public RtmInterface {
-public:
-    void Connect(bool) override {}
-    bool Disconnect() override { return false; }
-    void Match1v1(std::string, uint32_t, std::string, std::string) override {}
-    void LeaveRoom() override {}
-    void LeaveRoomAndDisconnect() override {}
-    void SendToAll(bool, const RtmMessages::Message&, uint8_t) override {}
-    bool IsConnected() const override { return false; }
-};
-
 } // namespace vx

@@ -77,19 +77,24 @@ private:
     Values mValues;
 };
 
+// Each record has a guard of its own, so that one which fails does not cost the player those after it.
 void ApplyCars(IncomingSave& save) {
     for (VehicleInfo* car : VehicleInfo::All()) {
-        save.RequireSameName(Cars, car->Name);
-        save.RequireBothCoordinates(car->BodyColorThumbPos);
-        save.RequireBothCoordinates(car->RimColorThumbPos);
-        save.Apply(Cars, car->CloudFields());
+        SafeExecutor::Guard("CarrierInfo.Deserialize Vehicle Exception", [&] {
+            save.RequireSameName(Cars, car->Name);
+            save.RequireBothCoordinates(car->BodyColorThumbPos);
+            save.RequireBothCoordinates(car->RimColorThumbPos);
+            save.Apply(Cars, car->CloudFields());
+        });
     }
 }
 
 void ApplyStages(IncomingSave& save) {
     for (CarrierInfo* stage : CarrierInfo::GetCarrierInfoList()) {
-        save.RequireSameName(Stages, stage->Name);
-        save.Apply(Stages, stage->CloudFields());
+        SafeExecutor::Guard("CarrierInfo.Deserialize Exception", [&] {
+            save.RequireSameName(Stages, stage->Name);
+            save.Apply(Stages, stage->CloudFields());
+        });
     }
 }
 

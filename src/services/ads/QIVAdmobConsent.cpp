@@ -1,6 +1,7 @@
 #include "services/ads/QIVAdmobConsent.h"
 
 #include "engine/core/Log.h"
+#include "foundation/FindOrCreate.h"
 
 namespace vx {
 namespace {
@@ -11,14 +12,7 @@ Ref<QIVAdmobConsent> instance;
 
 } // namespace
 
-QIVAdmobConsent& QIVAdmobConsent::Instance() {
-    if (!instance) {
-        auto* found = Scenes::FindComponent<QIVAdmobConsent>();
-        instance = found ? found : &Object::Create({}).Add<QIVAdmobConsent>();
-        instance->Owner().SetName("QIVAdmobConsent");
-    }
-    return *instance;
-}
+QIVAdmobConsent& QIVAdmobConsent::Instance() { return FindOrCreate<QIVAdmobConsent>(instance, "QIVAdmobConsent"); }
 
 bool QIVAdmobConsent::IsDestroyed() { return !instance; }
 

@@ -1,7 +1,7 @@
 #include "services/reminders/NotificationManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
+#include "foundation/FindOrCreate.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "platform/reminders/Reminders.h"
 
@@ -39,14 +39,7 @@ void Send(int number, std::string title, std::string text, DateTime dueAt) {
 } // namespace
 
 NotificationManager& NotificationManager::Instance() {
-    static Ref<NotificationManager> instance;
-    if (!instance) {
-        auto* found = Scenes::FindComponent<NotificationManager>();
-        instance = found ? found : &Object::Create({}).Add<AndroidNotificationManager>();
-        instance->Owner().SetName("NotificationManager");
-        instance->Owner().KeepAcrossScenes();
-    }
-    return *instance;
+    return Lasting<NotificationManager, AndroidNotificationManager>("NotificationManager");
 }
 
 void AndroidNotificationManager::Init() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
+#include "foundation/FindOrCreate.h"
 #include "foundation/QIVAnalytics.h"
 #include "player/PlayerConfig.h"
 
@@ -16,7 +17,7 @@ constexpr std::pair<std::string_view, ads::BannerPlace> BannerPlaces[] = {
 
 } // namespace
 
-QIVAdmob& QIVAdmob::Instance() { return Lasting<QIVAdmob, AndroidAdmob>(); }
+QIVAdmob& QIVAdmob::Instance() { return Lasting<QIVAdmob, AndroidAdmob>("AndroidAdmob"); }
 
 void QIVAdmob::RetreiveAdUnitIDs() {
     mAppID = Settings::Text("ads.app_id");

@@ -23,11 +23,17 @@ public:
     virtual void LoadInterstitialAd(Answer onLoad) = 0;
     virtual bool IsInterstialAdReady() const = 0;
     void ShowInterstitialAd(std::string_view placement, Action onShow, Action onDismiss);
+    void ShowInterstitialAd(Action onShow, Action onDismiss) {
+        ShowInterstitialAd({}, std::move(onShow), std::move(onDismiss));
+    }
     void ClearInterstitialLoadedActions() { mOnInterstitialLoadedAction = {}; }
 
     virtual void LoadRewardedVideoAd(Answer onLoad) = 0;
     virtual bool IsRewardedVideoAdReady() const = 0;
     void ShowRewardedVideoAd(std::string_view placement, Action onShow, Answer onDismiss);
+    void ShowRewardedVideoAd(Action onShow, Answer onDismiss) {
+        ShowRewardedVideoAd({}, std::move(onShow), std::move(onDismiss));
+    }
     void ClearRewardedVideoLoadedActions() { mOnRewardedLoadedAction = {}; }
     virtual bool RewardedOptionAvailable(std::string_view /*placement*/) { return true; }
 
@@ -47,19 +53,6 @@ public:
     void OnUpdate() override { TickUpdateDispatcher(); }
 
 protected:
-    /// The network of type T in the loaded scenes, or a new one of type Made; either way it outlives them.
-    template <class T, class Made = T> static T& Lasting() {
-        static Ref<T> instance;
-        if (!instance) {
-            instance = Scenes::FindComponent<T>();
-            if (!instance) {
-                instance = Object::Create(TypeName(typeid(Made))).template Add<Made>();
-            }
-            instance->Owner().KeepAcrossScenes();
-        }
-        return *instance;
-    }
-
     // Each puts an ad on the screen, and must lead to ThrowOnInterstitialDismissed or ThrowOnRewardedVideoWatchedEvent.
     virtual void PresentInterstitial() = 0;
     virtual void PresentRewarded() = 0;

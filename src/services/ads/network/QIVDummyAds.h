@@ -1,13 +1,14 @@
 // An ad network with no ads: it always has one ready, and shows it by stopping game time for a moment.
 #pragma once
 
+#include "foundation/FindOrCreate.h"
 #include "services/ads/network/QIVAdsInterface.h"
 
 namespace vx {
 
 class QIVDummyAds final : public QIVAdsInterface {
 public:
-    static QIVDummyAds& Instance() { return Lasting<QIVDummyAds>(); }
+    static QIVDummyAds& Instance() { return Lasting<QIVDummyAds>("QIVDummyAds"); }
 
     void Initialize() override;
     void LoadInterstitialAd(Answer onLoad) override;
