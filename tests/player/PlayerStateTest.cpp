@@ -1,6 +1,7 @@
 #include "engine/input/Device.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/QIVUtils.h"
+#include "localisation/PlayerTexts.h"
 #include "player/ContentTables.h"
 #include "player/GameScenario.h"
 #include "player/OrientationCohort.h"
@@ -141,6 +142,19 @@ TEST_F(PlayerState, AnOldSaveLoadsWithoutItsUnusableValues) {
         EXPECT_THROW(CloudSave::BuildSaveMetaFromBytes(ToUtf16(broken)), std::runtime_error) << broken;
     }
     EXPECT_EQ(CloudSave::FormatSavedToCloudDateForDisplay("2024-03-15T09:05:00.0000000+03:00"), "2024-03-15 06:05:00");
+}
+
+TEST_F(PlayerState, AGoalGivesItsDistanceInThePlayersUnitsWithAtMostOneDecimal) {
+    InstallPlayerTexts();
+    CarrierInfo stage(0);
+    stage.Type = CarrierInfo::ECarrierInfoType::eTime;
+    const std::tuple<int, int, const char*> cases[] = {
+        {3000, 0, " 3 KM"}, {500, 0, " .5 KM"}, {2000, 1, " 1.3 MIL"}, {2800, 1, " 1.8 MIL"}};
+    for (const auto& [metres, units, text] : cases) {
+        stage.Distance = metres;
+        Player().Units.Set(units);
+        EXPECT_THAT(Config::GameUtils::GetCarrierModeStrings(stage).RaceInfo, HasSubstr(text));
+    }
 }
 
 TEST_F(PlayerState, RewardsGrowWithWealthUpToTheirLimits) {
