@@ -54,7 +54,7 @@ template <class Enum> void ResetUnlessUpTo(Enum last, Saved<int>& saved) {
 
 void MenuManagerConnector::SelectCarrierMode() {
     const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(Race().Vehicle());
-    if (!car || !car->TestMode) {
+    if (!car || !(car->TestMode || car->EventMode)) {
         Race().SetModeType(Mode::eCARRIER);
     }
 }

@@ -2,19 +2,21 @@
 
 #include "content/models/CarModel.h"
 #include "content/models/Showroom.h"
-#include "content/screens/kit/Theme.h"
+#include "content/screens/kit/Kit.h"
 #include "content/screens/menu/RoadPainting.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Still.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/SpriteLibrary.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "menu/view/Choices.h"
+#include "player/PlayerData.h"
 
 namespace vx::screens::MenuPictures {
 
 namespace {
 
-constexpr int CarPictureSide = 512;
+constexpr int CarPictureSide = 384; ///< A mode card's height, in a window of the default size.
 
 std::map<std::pair<int, int>, TexturePtr> RoadPictures;
 std::map<int, TexturePtr> CarPictures;
@@ -133,7 +135,17 @@ TexturePtr Guest() {
     return Helmet;
 }
 
-void KeepWith(Object& root) { root.Add<PictureKeeper>(); }
+void KeepWith(Object& root) {
+    // A picture is made when it is first drawn. Five roads and the player's car at once would swallow the mode page's
+    // slide, so they are drawn now, as specks behind the loading overlay.
+    const auto speck = [](int mode) { return Photo({.Source = ModeRoad(mode)}).Size(4); };
+    Object& specks = Build(root, Group(Repeat(std::size(ModeScenes), speck)));
+    if (const std::string car = PlayerData::Instance().SelectedVehicleName.Get();
+        VehicleInfo::GetVehicleInfoByName(car)) {
+        Build(specks, Art(car).Size(4));
+    }
+    DelayedInvoke().InvokeNextFrame(&root.Add<PictureKeeper>(), [specks = Ref(specks)] { specks->Destroy(); });
+}
 
 void AddSprites() {
     Theme::AddSprites();

@@ -22,7 +22,7 @@ TexturePtr ModeRoad(int mode);
 TexturePtr ModeCars(int mode);
 TexturePtr Guest();
 
-/// The pictures are shared for as long as this object lives.
+/// The pictures are shared for as long as this screen root lives. Those that the mode page opens with are made now.
 void KeepWith(Object& root);
 void AddSprites();
 

@@ -39,7 +39,6 @@ MenuManagerConnector& BuildMenuRoot(Object& sounds, bool portrait) {
     MenuPictures::AddSprites();
     Object& root = CreateRoot("MenuRoot", portrait ? RootDesc{.MinSize = {720, 1280}} : RootDesc{});
     root.Add<UIRootUtils>();
-    MenuPictures::KeepWith(root);
     Object& controllers = root.AddChild("MenuManager");
     auto& menu = controllers.Add<MenuManager>();
     menu.SoundController = sounds;
@@ -69,6 +68,7 @@ MenuManagerConnector& BuildMenuRoot(Object& sounds, bool portrait) {
     Build(host.Pages, {ModePage(host), RoadPage(host), CareerPage(host), OptionsPage(host), SearchPage(host)});
     BuildGarage(host);
     Build(belowBanner, MenuBars(host));
+    MenuPictures::KeepWith(root);
     BuildMessageBox(root, &sounds);
     menu.LoadingScene = BuildLoadingOverlay(root);
     return connector;
