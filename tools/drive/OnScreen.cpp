@@ -28,7 +28,7 @@ std::optional<Vec2> ReachablePoint(const VisibleWidget& visible) {
     }
     const Rect rect = visible.InView();
     for (const Vec2& part : {Vec2{0.5f}, Vec2{0.1f, 0.5f}, Vec2{0.9f, 0.5f}, Vec2{0.5f, 0.1f}, Vec2{0.5f, 0.9f}}) {
-        const Vec2 point = Vec2(rect.X, rect.Y) + part * Vec2(rect.Width, rect.Height);
+        Vec2 point = Vec2(rect.X, rect.Y) + part * Vec2(rect.Width, rect.Height);
         if (control && Pointing::WidgetAt(point) == control) {
             return point;
         }

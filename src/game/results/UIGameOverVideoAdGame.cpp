@@ -60,7 +60,7 @@ void UIGameOverVideoAdGame::Show(float duration, float delay, Action onShown, Ac
 void UIGameOverVideoAdGame::Hide(Action onComplete) {
     PauseEngine();
     const Action closed = std::exchange(mOnClosed, {});
-    Slides::Out(mMainWidgetAE, 0.1f, 0, onComplete ? std::move(onComplete) : closed);
+    Slides::Out(mMainWidgetAE, 0.1f, 0, onComplete ? onComplete : closed);
 }
 
 void UIGameOverVideoAdGame::OnUpdate() {

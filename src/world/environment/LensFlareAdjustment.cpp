@@ -8,7 +8,8 @@ namespace vx {
 
 void LensFlareAdjustment::OnCreate() {
     // A copy keeps the original's figure, as the flare that it copied may have been dimmed already.
-    if (!mLensFlare && (mLensFlare = Owner().Get<Flare>())) {
+    if (Flare* flare = Owner().Get<Flare>(); flare && !mLensFlare) {
+        mLensFlare = flare;
         mInitialBrightness = mLensFlare->Brightness;
     }
 }

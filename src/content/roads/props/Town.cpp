@@ -28,7 +28,7 @@ float WholeFloors(float height) { return std::max(std::round(height / FloorHeigh
 void Wall(Sketch& s, Vec3 base, Vec2 size, Vec3 facing, Style style, Color colour) {
     const int bays = std::clamp(Math::RoundToInt(size.x / BayWidth), 1, Facades::Bays);
     const int floors = std::max(Math::RoundToInt(size.y / FloorHeight), 1);
-    const auto shift = int(s.Dice(int(base.y + 7 * base.x + 13 * base.z), 0, 256));
+    const auto shift = int(s.Dice(int(base.y + 7 * base.x + 13 * base.z), 0.0f, 256.0f));
     s.Picture(base, size, facing, Facades::Windows(style, bays, floors, shift), colour);
 }
 

@@ -30,8 +30,8 @@ constexpr std::array<Attribute, 5> VertexAttributes{{{3, GL_FLOAT, offsetof(Pack
                                                      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, Finish)}}};
 
 uint8_t Byte(float value) {
-    return uint8_t(int(Math::Clamp01(value) * 255 + 0.5f));
-} // NOLINT(bugprone-incorrect-roundings)
+    return uint8_t(int(Math::Clamp01(value) * 255 + 0.5f)); // NOLINT(bugprone-incorrect-roundings)
+}
 
 PackedVertex Pack(const Vertex& vertex) {
     const auto& [position, normal, uv, colour, finish] = vertex;
