@@ -189,11 +189,18 @@ TEST_F(LocalisationTest, MenuLabelsFollowTheLanguagePastABadOne) {
 TEST_F(LocalisationTest, RaceLabelsWaitForTheirApply) {
     Enter("Race");
     Speak(eEuropeanPortuguese);
+    Config::Game::SetRuntimeOrientationOverride(true);
     const auto& controls = Element(GameText::eControls);
+    const auto& controller = Element(GameText::eControllerItems);
+    const auto& unused = Element(50, "!");
     UILocalizationManager::Instance().ApplyMenuLocalization();
     EXPECT_EQ(controls.Label->Text(), "authored");
     UILocalizationManager::Instance().ApplyGUILocalization();
     EXPECT_EQ(controls.Label->Text(), "CONTROLOS");
+    // The race's controller list offers tilt also on an upright screen.
+    EXPECT_EQ(controller.PopUpList->Items(), (std::vector<std::string>{"INCLINAR", "BOTÕES", "VOLANTE"}));
+    EXPECT_EQ(unused.Label->Text(), "!");
+    EXPECT_EQ(unused.PopUpList->Items(), std::vector<std::string>(1));
 }
 
 } // namespace
