@@ -175,6 +175,8 @@ private:
     void UpdateCashReward();
 
     void ShowModePage(float delay, Action onComplete);
+    /// A car that may not race in the career moves the choice on to the infinite mode.
+    void KeepBlockedCarOutOfCareer();
     void ChooseMode(const std::string& spriteName, float delay, bool disableNavigateToScenatioPage);
     void OpenPageOfMode(float delay, bool disableNavigateToScenatioPage);
     void ChooseLevel(const std::string& spriteName, float delay);

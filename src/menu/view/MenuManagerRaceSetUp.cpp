@@ -52,13 +52,18 @@ void MenuManager::InitializeToggles(const std::string& selectedVehicle, const Sc
     SeletedVehicleSprite->SetSpriteName(selectedVehicle);
 }
 
-void MenuManager::ShowModePage(float delay, Action onComplete) {
+void MenuManager::KeepBlockedCarOutOfCareer() {
     const bool blocked = IsCarrierBlockedForCurrentVehicle();
     RaceModes.front()->AnimatonEnabled = !blocked;
     if (blocked && IsMode(Choices::Career)) {
         mChosen.RaceMode = Choices::IndexOf(Choices::Modes, Choices::Infinite);
+        SeletedModeSprite->SetSpriteName(Choices::Infinite);
         GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE);
     }
+}
+
+void MenuManager::ShowModePage(float delay, Action onComplete) {
+    KeepBlockedCarOutOfCareer();
     CheckOnly(RaceModes, mChosen.RaceMode);
     mSlides.Show(ModeSelectionMenu, Beat, delay, std::move(onComplete));
 }
