@@ -67,7 +67,8 @@ public:
     void OnRandomMultiplayerRaceClicked();
     void OnInviteMultiplayerRaceClicked();     ///< With a friend's code.
     void OnInviteLinkMultiplayerRaceClicked(); ///< With a link to send.
-    // What those share, each choice named by its sprite: see Choices.h. An empty name keeps the choice, as Next does.
+    // What those share, each choice named by its sprite: see Choices.h. An empty mode or road keeps the one chosen, as
+    // Next does.
     void OnCommonRaceModeClicked(const std::string& spriteName = {}, float delay = 0,
                                  bool disableNavigateToScenatioPage = false);
     void OnCommonLevelClicked(const std::string& spriteName = {}, float delay = 0);
