@@ -10,6 +10,8 @@ public:
     /// With the day that was claimed.
     Event<int> OnDailyBonusEvent;
 
+    DailyBonusController() : DailyStreakPage("DailyBonus") {}
+
     /// A second call only calls done.
     void Initialize(bool useServerTime = false, int baseMoney = 1500, Action done = {});
     int BaseMoney() const { return mBaseMoney; }

@@ -34,6 +34,8 @@ public:
     void OnCreate() override;
 
 protected:
+    explicit DailyStreakPage(std::string timerName = "DailyGifts") : mTimer(DailySeconds, std::move(timerName)) {}
+
     /// Whether Initialize has been called before; if so, this calls done.
     bool AnswerIfStarted(const Action& done) const;
     /// Reads the clock, and brings the streak up to date.
@@ -56,7 +58,7 @@ private:
     void TimerOnTick();
     void BeginPeriod(int64_t now, int64_t elapsed);
 
-    QIVTimer mTimer{DailySeconds, "DailyGifts"};
+    QIVTimer mTimer;
     bool mUserServerTime = false;
     bool mStarted = false;
     bool mInitialized = false;

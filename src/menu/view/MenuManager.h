@@ -50,12 +50,31 @@ public:
     void SetFormula1EventPeriod(int period) override;
     MultiplayerInviteFriendsInput* MultiplayerInviteInput() const;
 
-    // Modes, roads and options, each named by its sprite: see Choices.h (MenuManagerRaceSetUp.cpp).
-    void OnModeClicked(const std::string& spriteName);
-    void OnLevelClicked(const std::string& spriteName);
-    void OnCommonTimeOfDayClicked(const std::string& spriteName);
-    void OnCommonWayTypeClicked(const std::string& spriteName);
-    void OnCommonMultiplayerTypeClicked(const std::string& spriteName);
+    // The buttons of the modes, the roads and the options (MenuManagerRaceSetUp.cpp).
+    void OnCarrierModeClicked();
+    void OnInfiniteModeClicked();
+    void OnAgainstTimeModeClicked();
+    void OnFreeDriveModeClicked();
+    void OnMultiplayerModeClicked();
+    void OnHighwayClicked();
+    void OnDesertClicked();
+    void OnCityClicked();
+    void OnMorningClicked();
+    void OnEveningClicked();
+    void OnMidnightClicked();
+    void OnOneWayClicked();
+    void OnTwoWayClicked();
+    void OnRandomMultiplayerRaceClicked();
+    void OnInviteMultiplayerRaceClicked();     ///< With a friend's code.
+    void OnInviteLinkMultiplayerRaceClicked(); ///< With a link to send.
+    // What those share, each choice named by its sprite: see Choices.h. An empty mode or road keeps the one chosen, as
+    // Next does.
+    void OnCommonRaceModeClicked(const std::string& spriteName = {}, float delay = 0,
+                                 bool disableNavigateToScenatioPage = false);
+    void OnCommonLevelClicked(const std::string& spriteName = {}, float delay = 0);
+    void OnCommonTimeOfDayClicked(const std::string& spriteName = {});
+    void OnCommonWayTypeClicked(const std::string& spriteName = {});
+    void OnCommonMultiplayerTypeClicked(const std::string& spriteName = {});
     /// A car on test, and the event's car, may not race in the career.
     bool IsCarrierBlockedForCurrentVehicle() const;
     void InitializeToggles(const std::string& selectedVehicle, const Scenario& scenario, float traffic) override;
@@ -157,10 +176,10 @@ private:
     void UpdateCashReward();
 
     void ShowModePage(float delay, Action onComplete);
-    void OnCommonRaceModeClicked(const std::string& spriteName = {}, float delay = 0, bool keepsMark = false);
-    void ChooseMode(const std::string& spriteName, float delay, bool keepsMark);
-    void OpenPageOfMode(float delay, bool keepsMark);
-    void OnCommonLevelClicked(const std::string& spriteName = {}, float delay = 0);
+    /// A car that may not race in the career moves the choice on to the infinite mode.
+    void KeepBlockedCarOutOfCareer();
+    void ChooseMode(const std::string& spriteName, float delay, bool disableNavigateToScenatioPage);
+    void OpenPageOfMode(float delay, bool disableNavigateToScenatioPage);
     void ChooseLevel(const std::string& spriteName, float delay);
     void ShowRoadPage(Action onComplete);
     void ShowOptionsPage(Action onComplete);

@@ -122,11 +122,12 @@ void MenuManager::LeaveMainMenuForModes() {
         mSlides.Show(BackButton, Beat);
         ShowExitEventLabel(false);
         ShowLeftBackground(Beat, 0, [this] {
-            ShowSummary(Beat, 0);
+            // The mode page first: it may take the choice away from the career, and the summary names its steps.
             ShowModePage(0, [this] {
                 mMenuState = eModeSelecttion;
                 OnDisableMainCamera.Fire();
             });
+            ShowSummary(Beat, 0);
         });
     });
 }
@@ -135,8 +136,7 @@ void MenuManager::LeaveGarageForModes() {
     mMenuState = eMenuTranstiton;
     HideGarage([this] {
         CoverScene(Beat, Pause);
-        ShowSummary(Beat, Pause);
-        mSlides.Show(MainDownMenu, Beat, Pause);
+        // A car on test takes the choice away from the career, which the summary's steps must know.
         ShowModePage(Pause, [this] {
             mMenuState = eModeSelecttion;
             OnGarageExit.Fire([this] {
@@ -146,6 +146,8 @@ void MenuManager::LeaveGarageForModes() {
                 }
             });
         });
+        ShowSummary(Beat, Pause);
+        mSlides.Show(MainDownMenu, Beat, Pause);
     });
 }
 

@@ -52,36 +52,58 @@ void MenuManager::InitializeToggles(const std::string& selectedVehicle, const Sc
     SeletedVehicleSprite->SetSpriteName(selectedVehicle);
 }
 
-void MenuManager::ShowModePage(float delay, Action onComplete) {
+void MenuManager::KeepBlockedCarOutOfCareer() {
     const bool blocked = IsCarrierBlockedForCurrentVehicle();
     RaceModes.front()->AnimatonEnabled = !blocked;
     if (blocked && IsMode(Choices::Career)) {
         mChosen.RaceMode = Choices::IndexOf(Choices::Modes, Choices::Infinite);
+        SeletedModeSprite->SetSpriteName(Choices::Infinite);
         GameScenario::Instance().SetModeType(GameScenario::EModeType::eINFINITE);
     }
+}
+
+void MenuManager::ShowModePage(float delay, Action onComplete) {
+    KeepBlockedCarOutOfCareer();
     CheckOnly(RaceModes, mChosen.RaceMode);
     mSlides.Show(ModeSelectionMenu, Beat, delay, std::move(onComplete));
 }
 
-void MenuManager::OnModeClicked(const std::string& spriteName) {
-    if (spriteName == Choices::Career && IsCarrierBlockedForCurrentVehicle()) {
+void MenuManager::OnCarrierModeClicked() {
+    if (IsCarrierBlockedForCurrentVehicle()) {
         return UIMessageBox::Instance().ShowWithOneButton(Say::FreeTrial(), Say::YouCanNotRaceWithTestVehicle(),
                                                           Say::Done());
     }
-    OnCommonRaceModeClicked(spriteName, MenuConfig::ModeAndLevelDirectSelectionDelay);
+    OnCommonRaceModeClicked(Choices::Career, MenuConfig::ModeAndLevelDirectSelectionDelay);
 }
 
-void MenuManager::OnCommonRaceModeClicked(const std::string& spriteName, float delay, bool keepsMark) {
+void MenuManager::OnInfiniteModeClicked() {
+    OnCommonRaceModeClicked(Choices::Infinite, MenuConfig::ModeAndLevelDirectSelectionDelay);
+}
+
+void MenuManager::OnAgainstTimeModeClicked() {
+    OnCommonRaceModeClicked(Choices::AgainstTime, MenuConfig::ModeAndLevelDirectSelectionDelay);
+}
+
+void MenuManager::OnFreeDriveModeClicked() {
+    OnCommonRaceModeClicked(Choices::FreeRide, MenuConfig::ModeAndLevelDirectSelectionDelay);
+}
+
+void MenuManager::OnMultiplayerModeClicked() {
+    OnCommonRaceModeClicked(Choices::Online, MenuConfig::ModeAndLevelDirectSelectionDelay);
+}
+
+void MenuManager::OnCommonRaceModeClicked(const std::string& spriteName, float delay,
+                                          bool disableNavigateToScenatioPage) {
     if (mMenuState != eModeSelecttion) {
         return;
     }
     PlayButtonSound();
     SetNextButtonState(true);
     mMenuState = eMenuTranstiton;
-    DelayedInvoke(this, delay, [=, this] { ChooseMode(spriteName, delay, keepsMark); });
+    DelayedInvoke(this, delay, [=, this] { ChooseMode(spriteName, delay, disableNavigateToScenatioPage); });
 }
 
-void MenuManager::ChooseMode(const std::string& spriteName, float delay, bool keepsMark) {
+void MenuManager::ChooseMode(const std::string& spriteName, float delay, bool disableNavigateToScenatioPage) {
     if (!spriteName.empty()) {
         mChosen.RaceMode = Choices::IndexOf(Choices::Modes, spriteName);
     }
@@ -97,12 +119,12 @@ void MenuManager::ChooseMode(const std::string& spriteName, float delay, bool ke
                                                           Enter(eModeSelecttion), Enter(eModeSelecttion));
     }
     SetOtherModesRaeInfo();
-    mSlides.Hide(ModeSelectionMenu, Beat, Pause, [=, this] { OpenPageOfMode(delay, keepsMark); });
+    mSlides.Hide(ModeSelectionMenu, Beat, Pause, [=, this] { OpenPageOfMode(delay, disableNavigateToScenatioPage); });
 }
 
-void MenuManager::OpenPageOfMode(float delay, bool keepsMark) {
+void MenuManager::OpenPageOfMode(float delay, bool disableNavigateToScenatioPage) {
     const bool career = IsMode(Choices::Career);
-    if (!keepsMark) {
+    if (!disableNavigateToScenatioPage) {
         NavigateToScenarioPage(career ? Step::eStage : Step::eRoad, Beat, delay);
     }
     ShowDescriptionOfMode();
@@ -124,9 +146,11 @@ void MenuManager::ShowRoadPage(Action onComplete) {
     mSlides.Show(TrackSelectionMenu, Beat, Pause, std::move(onComplete));
 }
 
-void MenuManager::OnLevelClicked(const std::string& spriteName) {
-    OnCommonLevelClicked(spriteName, MenuConfig::ModeAndLevelDirectSelectionDelay);
-}
+void MenuManager::OnHighwayClicked() { OnCommonLevelClicked("HighWay", MenuConfig::ModeAndLevelDirectSelectionDelay); }
+
+void MenuManager::OnDesertClicked() { OnCommonLevelClicked("Desert", MenuConfig::ModeAndLevelDirectSelectionDelay); }
+
+void MenuManager::OnCityClicked() { OnCommonLevelClicked("City", MenuConfig::ModeAndLevelDirectSelectionDelay); }
 
 void MenuManager::OnCommonLevelClicked(const std::string& spriteName, float delay) {
     if (mMenuState != eTrackSelection) {
@@ -194,6 +218,22 @@ void MenuManager::OnCommonWayTypeClicked(const std::string& spriteName) {
 void MenuManager::OnCommonMultiplayerTypeClicked(const std::string& spriteName) {
     ChooseOption(OnMultiplayerTypeChanged, mChosen.MultiplayerType, Choices::IndexOf(Choices::Opponents, spriteName));
 }
+
+void MenuManager::OnMorningClicked() { OnCommonTimeOfDayClicked("Morning"); }
+
+void MenuManager::OnEveningClicked() { OnCommonTimeOfDayClicked("Evening"); }
+
+void MenuManager::OnMidnightClicked() { OnCommonTimeOfDayClicked("Midnight"); }
+
+void MenuManager::OnOneWayClicked() { OnCommonWayTypeClicked("OneWay"); }
+
+void MenuManager::OnTwoWayClicked() { OnCommonWayTypeClicked("TwoWay"); }
+
+void MenuManager::OnRandomMultiplayerRaceClicked() { OnCommonMultiplayerTypeClicked("RandomUser"); }
+
+void MenuManager::OnInviteMultiplayerRaceClicked() { OnCommonMultiplayerTypeClicked("FriendUser"); }
+
+void MenuManager::OnInviteLinkMultiplayerRaceClicked() { OnCommonMultiplayerTypeClicked("InviteUser"); }
 
 void MenuManager::SetTrackEnabled(const PerRoadVariant<bool>& enabled) {
     mTrackEnabled = enabled;

@@ -51,7 +51,7 @@ void MenuManager::HideSummary(float duration, Action onComplete) {
         mSlides.Hide(part, duration);
     }
     mMarkMove.Cancel();
-    mHighlightFade.Cancel(false);
+    mHighlightFade.Hide(duration / 2, 0);
     mBackGroundFade.Cancel();
     const auto uncovered = [this, onComplete = std::move(onComplete)] {
         for (const auto& part : {ScenarioSelectionBackGround, ScenarioSelectionInfo, ScenarioSelectionInfo2}) {
@@ -127,6 +127,7 @@ void MenuManager::MoveScenarioInfo(float duration, float delay, float tiles, Act
         // The description takes its share of the way on its own line.
         const bool career = IsMode(Choices::Career);
         const float description = career ? SummaryPlace::StageDescription : SummaryPlace::ModeDescription;
+        // Upright, the road page's title lies under the description: it goes with any page before the last.
         if (tiles <= SummaryPlace::Options) {
             move(ScenarioSelectionInfo2, mDescriptionStart, -description, {});
             tiles += description;

@@ -16,29 +16,38 @@ namespace {
 using Connector = MenuManagerConnector;
 using Shop = MenuPurchaseManager;
 using Toggles = std::vector<Ref<ToggleAnimation>>;
-using Choose = void (MenuManager::*)(const std::string&);
+using Press = void (MenuManager::*)();
 
 constexpr float Gap = 16;
 
 struct Option {
     const char* Name; ///< Of its button.
     MenuText::Id Caption;
-    void (Connector::*Select)() = nullptr;
+    Press Pressed;                         ///< What the view makes of it.
+    void (Connector::*Select)() = nullptr; ///< What the controller makes of it, if the view takes it.
 };
 
-constexpr Option ModeOptions[] = {{"Career", MenuText::eCareer, &Connector::SelectCarrierMode},
-                                  {"Infinite", MenuText::eInfinite, &Connector::SelectInfiniteMode},
-                                  {"AgainstTime", MenuText::eAgainstTime, &Connector::SelectTimeMode},
-                                  {"FreeRide", MenuText::eFree, &Connector::SelectFreeMode},
-                                  {"Online", MenuText::eMultiplayer, &Connector::SelectMultiplayerMode}};
-constexpr Option RoadOptions[] = {{"Highway", MenuText::eHighway, &Connector::SelectHiwghay},
-                                  {"Desert", MenuText::eDesert, &Connector::SelectDesert},
-                                  {"City", MenuText::eCity, &Connector::SelectCity}};
-constexpr Option TimeOptions[] = {
-    {"Morning", MenuText::eMorning}, {"Evening", MenuText::eSunset}, {"Midnight", MenuText::eNight}};
-constexpr Option WayOptions[] = {{"OneWay", MenuText::eOneWay}, {"TwoWay", MenuText::eTwoWay}};
+using Menu = MenuManager;
+
+// In the order of the view's groups of buttons.
+constexpr Option ModeOptions[] = {
+    {"Career", MenuText::eCareer, &Menu::OnCarrierModeClicked, &Connector::SelectCarrierMode},
+    {"Infinite", MenuText::eInfinite, &Menu::OnInfiniteModeClicked, &Connector::SelectInfiniteMode},
+    {"AgainstTime", MenuText::eAgainstTime, &Menu::OnAgainstTimeModeClicked, &Connector::SelectTimeMode},
+    {"FreeRide", MenuText::eFree, &Menu::OnFreeDriveModeClicked, &Connector::SelectFreeMode},
+    {"Online", MenuText::eMultiplayer, &Menu::OnMultiplayerModeClicked, &Connector::SelectMultiplayerMode}};
+constexpr Option RoadOptions[] = {{"Highway", MenuText::eHighway, &Menu::OnHighwayClicked, &Connector::SelectHiwghay},
+                                  {"Desert", MenuText::eDesert, &Menu::OnDesertClicked, &Connector::SelectDesert},
+                                  {"City", MenuText::eCity, &Menu::OnCityClicked, &Connector::SelectCity}};
+constexpr Option TimeOptions[] = {{"Morning", MenuText::eMorning, &Menu::OnMorningClicked},
+                                  {"Evening", MenuText::eSunset, &Menu::OnEveningClicked},
+                                  {"Midnight", MenuText::eNight, &Menu::OnMidnightClicked}};
+constexpr Option WayOptions[] = {{"OneWay", MenuText::eOneWay, &Menu::OnOneWayClicked},
+                                 {"TwoWay", MenuText::eTwoWay, &Menu::OnTwoWayClicked}};
 constexpr Option OpponentOptions[] = {
-    {"Random", MenuText::eRandom}, {"Friend", MenuText::eJoinWithCode}, {"Invite", MenuText::eRaceWithAFriend}};
+    {"Random", MenuText::eRandom, &Menu::OnRandomMultiplayerRaceClicked},
+    {"Friend", MenuText::eJoinWithCode, &Menu::OnInviteMultiplayerRaceClicked},
+    {"Invite", MenuText::eRaceWithAFriend, &Menu::OnInviteLinkMultiplayerRaceClicked}};
 
 /// A page laid out for one size, under its title if it has one.
 Node Page(const MenuHost& host, Nodes children, std::optional<MenuText::Id> title = {}) {
@@ -73,11 +82,10 @@ std::function<Vec2(int)> InLine(int count, Vec2 pitch) {
 }
 
 /// A mode's or a road's button also tells the controller and moves the frame, if the view takes the click.
-Action TurnsPage(const MenuHost& host, Choose choose, const char* sprite, const Option& option, Toggles& toggles,
-                 int i) {
-    return [&menu = host.Menu, &connector = *host.Controllers.Get<Connector>(), &toggles, choose, sprite, option, i] {
+Action TurnsPage(const MenuHost& host, const Option& option, Toggles& toggles, int i) {
+    return [&menu = host.Menu, &connector = *host.Controllers.Get<Connector>(), &toggles, option, i] {
         const auto before = menu.MenuState();
-        (menu.*choose)(sprite);
+        (menu.*option.Pressed)();
         if (menu.MenuState() != before) {
             (connector.*option.Select)();
             toggles[size_t(i)]->OnClick();
@@ -85,9 +93,9 @@ Action TurnsPage(const MenuHost& host, Choose choose, const char* sprite, const 
     };
 }
 
-Action SetsOption(MenuManager& menu, Choose choose, const char* sprite, Toggles& toggles, int i) {
-    return [&menu, &toggles, choose, sprite, i] {
-        (menu.*choose)(sprite);
+Action SetsOption(MenuManager& menu, const Option& option, Toggles& toggles, int i) {
+    return [&menu, &toggles, option, i] {
+        (menu.*option.Pressed)();
         toggles[size_t(i)]->OnClick();
     };
 }
@@ -114,8 +122,7 @@ Node Times(const MenuHost& host) {
         const Node emblem = Art(Choices::Times[i]).Right(16).Top(12).Size(40);
         return Group({PictureCard(Photo({}).Bind(menu.TimeOfDayPictures), Loc(TimeOptions[i].Caption), {emblem})
                           .Named(TimeOptions[i].Name)
-                          .OnClick(SetsOption(menu, &MenuManager::OnCommonTimeOfDayClicked, Choices::Times[i],
-                                              menu.TimeOfDays, i))});
+                          .OnClick(SetsOption(menu, TimeOptions[i], menu.TimeOfDays, i))});
     });
     cards[1].Add(
         {Lock(host, "Evening", &Shop::OnPurchaseEvenningClicked, menu.EveningPurchaseWidget, menu.EveningPriceLabel)});
@@ -130,7 +137,7 @@ Node Ways(const MenuHost& host) {
     const Nodes tiles = Repeat(2, [&](int i) {
         return RecordTile(Choices::Ways[i], WayOptions[i], MenuText::eHighScore,
                           i ? menu.TwoWayHighScore : menu.OneWayHighScore)
-            .OnClick(SetsOption(menu, &MenuManager::OnCommonWayTypeClicked, Choices::Ways[i], menu.WayTypes, i));
+            .OnClick(SetsOption(menu, WayOptions[i], menu.WayTypes, i));
     });
     const Vec2 size{host.Portrait ? 320 : 280, 136};
     return ChoiceGroup(menu.WayTypes, size, InLine(2, {size.x + Gap, 0}), tiles)
@@ -145,8 +152,7 @@ Node Opponents(const MenuHost& host) {
     const int count = Config::Game::Multiplayer::InviteEnabled() ? 3 : 2;
     const Nodes tiles = Repeat(count, [&](int i) {
         return RecordTile(Choices::Opponents[i], OpponentOptions[i], MenuText::eWins, *wins[i])
-            .OnClick(SetsOption(menu, &MenuManager::OnCommonMultiplayerTypeClicked, Choices::Opponents[i],
-                                menu.MultiplayerRaceTypes, i));
+            .OnClick(SetsOption(menu, OpponentOptions[i], menu.MultiplayerRaceTypes, i));
     });
     const Vec2 size = host.Portrait ? Vec2{632, 120} : Vec2{384, 136};
     const Vec2 pitch = host.Portrait ? Vec2{0, -size.y - Gap} : Vec2{size.x + Gap, 0};
@@ -191,8 +197,7 @@ Node ModePage(const MenuHost& host) {
         const Node picture = Photo({.Source = MenuPictures::ModeRoad(i)}, {cars}).Top().Bottom(host.Portrait ? 64 : 0);
         return PictureCard(picture, Loc(ModeOptions[i].Caption), {Node(emblem).Left(28).Top(12).Size(56)})
             .Named(ModeOptions[i].Name)
-            .OnClick(
-                TurnsPage(host, &MenuManager::OnModeClicked, Choices::Modes[i], ModeOptions[i], menu.RaceModes, i));
+            .OnClick(TurnsPage(host, ModeOptions[i], menu.RaceModes, i));
     });
     Node group = Group();
     if (host.Portrait) {
@@ -221,8 +226,7 @@ Node RoadPage(const MenuHost& host) {
         // The city looks its best at sunset.
         return Group({PictureCard(Photo({.Source = MenuPictures::Road(i, i == 2 ? 1 : 0)}), Loc(RoadOptions[i].Caption))
                           .Named(RoadOptions[i].Name)
-                          .OnClick(TurnsPage(host, &MenuManager::OnLevelClicked, Choices::Roads[i], RoadOptions[i],
-                                             menu.Levels, i))});
+                          .OnClick(TurnsPage(host, RoadOptions[i], menu.Levels, i))});
     });
     cards[1].Add(
         {Lock(host, "Desert", &Shop::OnPurchaseDesertClicked, menu.DesertPurchaseWidget, menu.DesertPriceLabel)});
