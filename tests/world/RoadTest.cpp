@@ -7,6 +7,7 @@
 #include "foundation/ObviousRandom.h"
 #include "foundation/config/Layers.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraVerticalLensShift.h"
 #include "world/camera/CameraWorldYClip.h"
 #include "world/environment/EnvManager.h"
 #include "world/environment/LensFlareAdjustment.h"
@@ -296,6 +297,29 @@ TEST_F(CameraAndScenery, AHeightClipDrawsItsCameraWithTheClippingShaderWhileItIs
     EXPECT_EQ(camera.ReplacementShader, "");
 
     Object::Create("Bare").Add<CameraWorldYClip>().Apply(); // Without a camera it does nothing.
+}
+
+TEST_F(CameraAndScenery, ALensShiftMovesThePictureWithoutTiltingTheView) {
+    Object& view = Object::Create("View");
+    Camera& camera = view.Add<Camera>();
+    const Mat4 plain = camera.Projection();
+    CameraVerticalLensShift& lens = view.Add<CameraVerticalLensShift>();
+    lens.ShiftY = 0;
+    Step();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_NEAR(camera.Projection()[column][row], plain[column][row], 1e-5f) << column << "," << row;
+        }
+    }
+    lens.ShiftY = -0.15f;
+    Step();
+    // The window slides down, so a point straight ahead stands above the middle by as much, at every distance.
+    for (const float distance : {1.0f, 50.0f}) {
+        const Vec4 clip = camera.Projection() * Vec4(0, 0, -distance, 1);
+        EXPECT_NEAR(clip.y / clip.w, 0.15f, 1e-5f) << distance;
+    }
+    lens.SetEnabled(false);
+    EXPECT_FALSE(camera.CustomProjection);
 }
 
 TEST_F(CameraAndScenery, AReflectionMarkerLeavesTheRunningSceneWithWhatIsBelowIt) {
