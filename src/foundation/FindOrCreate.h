@@ -5,12 +5,19 @@
 
 namespace vx {
 
-/// The stored component while it lives, else the first T on an active object, else a Made on a new object of that name.
-template <class Made, class T> T& FindOrCreate(Ref<T>& stored, std::string_view name) {
+/// Whether there is a T: the stored one while it lives, else the first on an active object, which is then stored.
+template <class T> bool FindStored(Ref<T>& stored) {
     if (!stored) {
         stored = Scenes::FindComponent<T>();
     }
-    if (!stored) {
+    return bool(stored);
+}
+
+/// The T that FindStored finds, else a Made on a new object of that name. It is stored before the new object's hooks
+/// run, so that they may ask for it.
+template <class Made, class T> T& FindOrCreate(Ref<T>& stored, std::string_view name) {
+    if (!FindStored(stored)) {
+        const BuildScope storedBeforeItsHooksRun;
         stored = Object::Create(std::string(name)).template Add<Made>();
     }
     return *stored;

@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/TypeName.h"
-#include "engine/scene/Scenes.h"
+#include "foundation/FindOrCreate.h"
 #include "foundation/PerRun.h"
 
 namespace vx {
@@ -15,16 +15,7 @@ Object& InstantiateTemplateOf(const std::type_info& type);
 /// It neither outlives a scene change by itself nor removes its doubles.
 template <class T> class QIVSingleManager : public Component {
 public:
-    static T& Instance() {
-        if (!sInstance) {
-            sInstance = Scenes::FindComponent<T>();
-        }
-        if (!sInstance) {
-            const BuildScope storedBeforeItsHooksRun;
-            sInstance = Object::Create(TypeName(typeid(T))).template Add<T>();
-        }
-        return *sInstance;
-    }
+    static T& Instance() { return FindOrCreate<T>(sInstance, TypeName(typeid(T))); }
     /// Never searches and never creates: for code that runs while a scene is torn down.
     static bool IsDestroyed() { return !sInstance; }
 
@@ -37,10 +28,7 @@ template <class T> class QIVSinglePrefab : public Component {
 public:
     /// Throws when the template is missing, or has no T on its root.
     static T& Instance() {
-        if (!sInstance) {
-            sInstance = Scenes::FindComponent<T>();
-        }
-        if (!sInstance) {
+        if (!FindStored(sInstance)) {
             sInstance = InstantiateTemplateOf(typeid(T)).template Get<T>();
         }
         return *sInstance;

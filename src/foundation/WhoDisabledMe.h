@@ -1,19 +1,15 @@
 // An aid for hunting a fault: logs each time that its object is switched on or off, and who switched it off.
 #pragma once
 
-#include "engine/core/Log.h"
-#include "engine/scene/Object.h"
-#include "foundation/StackTrace.h"
+#include "engine/scene/Component.h"
 
 namespace vx {
 
 class WhoDisabledMe : public Component {
 public:
-    void OnEnable() override { Log::Info("[WhoDisabledMe] Enabled: {}", Owner().Name()); }
-    void OnDisable() override {
-        Log::Error("[WhoDisabledMe] Disabled: {}", Owner().Name());
-        Log::Error("{}", StackTrace());
-    }
+    void OnEnable() override;
+    /// An error, with the calls that led here as a second one.
+    void OnDisable() override;
 };
 
 } // namespace vx

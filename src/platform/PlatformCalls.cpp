@@ -1,9 +1,9 @@
 #include "platform/PlatformCalls.h"
 
+#include "engine/PerEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Worker.h"
-#include "platform/PerEngine.h"
 
 #include <atomic>
 #include <map>

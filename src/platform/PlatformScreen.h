@@ -2,9 +2,9 @@
 // The platform opens it and gives it its behaviour; content/ lays it out on the same object.
 #pragma once
 
+#include "engine/PerEngine.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
-#include "platform/PerEngine.h"
 
 namespace vx {
 

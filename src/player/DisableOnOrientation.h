@@ -1,18 +1,14 @@
 // Components that hide their object in the layout that it is not meant for.
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "player/PlayerConfig.h"
+#include "engine/scene/Component.h"
 
 namespace vx {
 
+/// Hides its object when it is created in that layout.
 template <bool InPortrait> class DisableOnOrientation : public Component {
 public:
-    void OnCreate() override {
-        if (Config::Game::IsPortrait() == InPortrait) {
-            Owner().SetActive(false);
-        }
-    }
+    void OnCreate() override;
 };
 
 using DisableOnLandscape = DisableOnOrientation<false>;

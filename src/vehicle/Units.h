@@ -1,12 +1,14 @@
 // The units of the cars' arithmetic, and the speeds below which a race car never drops.
 #pragma once
 
+#include "foundation/config/ConstantsVX.h"
+
 namespace vx {
 
 inline constexpr float KmhPerMs = 3.6f;
 inline constexpr float KilometresPerMile = 1.6f;
-inline constexpr float RpmToRadiansPerSecond = 0.1047197f;
-inline constexpr float RadiansPerSecondToRpm = 9.5493f;
+inline constexpr float RpmToRadiansPerSecond = ConstantsVX::RPM2RDS;
+inline constexpr float RadiansPerSecondToRpm = ConstantsVX::RDS2RPM;
 /// Torque in N·m times rpm, over this, is horsepower.
 inline constexpr float TorqueRpmPerHorsepower = 7120.4785f;
 

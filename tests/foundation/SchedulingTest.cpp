@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "foundation/AddressebleAssetManager.h"
+#include "foundation/PerRun.h"
 #include "foundation/scheduling/CoroutineThread.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/scheduling/DelayedInvokeInUpdate.h"
@@ -20,6 +21,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct LoneManager : QIVSingleManager<LoneManager> {};
+
+struct RunState : QIVSingletone<RunState> {
+    ~RunState() { ++Ended; }
+    int Laps = 0;
+    static inline int Ended = 0;
+};
+
+PerRun<int> gBestLap{90};
 
 class Scheduling : public EngineTest {
 protected:
@@ -41,6 +50,20 @@ TEST_F(Scheduling, AManagerIsFoundOnlyWhereActiveAndIsMadeOtherwise) {
     EXPECT_TRUE(LoneManager::IsDestroyed());
     hidden.SetActive(true);
     EXPECT_EQ(LoneManager::Instance().Owner().Name(), "Hidden");
+}
+
+TEST_F(Scheduling, PlainSingletonsAndPerRunValuesStartAfreshWithEachRun) {
+    const int endedBefore = RunState::Ended;
+    RunState::Instance().Laps = 5;
+    gBestLap = 61;
+    gBestLap += 1;
+    EXPECT_EQ(gBestLap, 62);
+    Restart();
+    EXPECT_EQ(RunState::Ended, endedBefore + 1);
+    EXPECT_TRUE(RunState::IsDestroyed());
+    EXPECT_EQ(gBestLap, 90);
+    EXPECT_EQ(RunState::Instance().Laps, 0);
+    EXPECT_FALSE(RunState::IsDestroyed());
 }
 
 TEST_F(Scheduling, DeferredCallsKeepTheirOwnClocks) {

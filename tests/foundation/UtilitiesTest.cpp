@@ -1,17 +1,26 @@
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Png.h"
 #include "engine/storage/Digest.h"
 #include "engine/web/Json.h"
 #include "foundation/ObviousRandom.h"
 #include "foundation/PictureFile.h"
 #include "foundation/QIVLocalisation.h"
+#include "foundation/QIVLogger.h"
+#include "foundation/QIVScreenManager.h"
 #include "foundation/QIVUtils.h"
 #include "foundation/Smoothing.h"
+#include "foundation/WhoDisabledMe.h"
 #include "foundation/collections/SortedMap.h"
+#include "foundation/config/BuildSwitchComponents.h"
+#include "foundation/config/Game.h"
 #include "foundation/config/GameUtils.h"
 #include "foundation/timers/SignalBlocks.h"
 #include "foundation/web/GeoCountry.h"
 #include "foundation/web/ServerDate.h"
 #include "foundation/web/URLLoader.h"
+#include "foundation/web/iCloudQIV.h"
+#include "player/DisableOnOrientation.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -46,6 +55,71 @@ TEST_F(Utilities, ABasicTextTakesItsArgumentInEitherLanguage) {
     texts.SetLanguage(1);
     EXPECT_EQ(texts.Get("lap_goal", "3"), "3 tur tamamla");
     EXPECT_THAT(texts.GetGarageHelp(), testing::HasSubstr(texts.GetRaceTip()));
+}
+
+TEST_F(Utilities, DebugAidsSayWhoSwitchedAnObjectOffAndWhoCalled) {
+    std::vector<std::pair<Log::Level, std::string>> lines;
+    const Log::Sink earlier =
+        Log::SetSink([&lines](Log::Level level, std::string_view text) { lines.emplace_back(level, text); });
+    Object& lamp = Object::Create("Lamp");
+    lamp.Add<WhoDisabledMe>();
+    lamp.SetActive(false);
+    QIVLogger::DebugLog(Vec3(1, 2.5f, 3));
+    Log::SetSink(earlier);
+
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[0], std::pair(Log::Level::eInfo, std::string("[WhoDisabledMe] Enabled: Lamp")));
+    EXPECT_EQ(lines[1], std::pair(Log::Level::eError, std::string("[WhoDisabledMe] Disabled: Lamp")));
+    EXPECT_EQ(lines[2].first, Log::Level::eError);
+    EXPECT_THAT(lines[2].second, testing::HasSubstr("\n")) << "the calls that led to it, one a line";
+    EXPECT_EQ(lines[3].first, Log::Level::eInfo);
+    EXPECT_THAT(lines[3].second,
+                testing::AllOf(testing::HasSubstr("DebugAidsSayWhoSwitched"), testing::EndsWith(" : (1, 2.5, 3)")));
+}
+
+TEST_F(Utilities, ScreenMeasuresHoldTheirDensityAndViewWithinBounds) {
+    Screen::SetSize(1280, 720);
+    for (const auto& [dpi, held] : std::initializer_list<std::pair<float, float>>{{96, 230}, {300, 300}, {640, 320}}) {
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(QIVScreenManager::GetDPI(), held) << dpi;
+        EXPECT_FLOAT_EQ(QIVScreenManager::getScreenHeightInches(), 720 / held) << dpi;
+    }
+    Screen::SetDpi(300);
+    EXPECT_FLOAT_EQ(QIVScreenManager::CalcuateNeededOrthoGraphicSize(300, 1.125f), 320);
+    EXPECT_EQ(QIVScreenManager::CalcuateNeededOrthoGraphicSize(300, 4), QIVScreenManager::MinOrtho);
+    EXPECT_EQ(QIVScreenManager::CalcuateNeededOrthoGraphicSize(300, 0.1f), QIVScreenManager::MaxOrtho);
+    EXPECT_EQ(QIVScreenManager::ConvertOthographicSizeToScreenPixels({2, 1, 7}, 360, 720), Vec3(2, 1, 7));
+}
+
+TEST_F(Utilities, BuildAndLayoutSwitchesHideWhatThisBuildDoesNotShow) {
+    using Main = DisableWithOptions::DisableDeviceType1;
+    using Mobile = DisableWithOptions::DisableDeviceType3;
+    const auto shown = [](bool portrait, const std::function<void(Object&)>& add) {
+        Config::Game::SetRuntimeOrientationOverride(portrait);
+        Object& object = Object::Create("Switched");
+        add(object);
+        return object.IsActiveSelf();
+    };
+    EXPECT_FALSE(shown(false, [](Object& o) { o.Add<DisableOnLandscape>(); }));
+    EXPECT_TRUE(shown(true, [](Object& o) { o.Add<DisableOnLandscape>(); }));
+    EXPECT_FALSE(shown(true, [](Object& o) { o.Add<DisableOnPortrait>(); }));
+    EXPECT_TRUE(shown(false, [](Object& o) { o.Add<DisableOnPortrait>(); }));
+    EXPECT_FALSE(shown(false, [](Object& o) { o.Add<DisableNotWebGLPC>(); }));
+    EXPECT_FALSE(shown(false, [](Object& o) { o.Add<DisableWithOptions>(Main::Both, Mobile::Android); }));
+    EXPECT_TRUE(shown(false, [](Object& o) { o.Add<DisableWithOptions>(Main::WebGL, Mobile::Both); }));
+    EXPECT_TRUE(shown(false, [](Object& o) { o.Add<DisableWithOptions>(Main::NativeMobile, Mobile::iOS); }));
+    EXPECT_FALSE(shown(false, [](Object& o) { o.Add<UIGoogleAndroidSwithc>(false); }));
+    EXPECT_TRUE(shown(false, [](Object& o) { o.Add<UIGoogleAndroidSwithc>(); }));
+}
+
+TEST_F(Utilities, TheOtherPlatformsCloudWarnsOfEachCallAndFindsNothing) {
+    using namespace QIVLibraries::iOSPlugins;
+    iCloudQIV::SetInt("laps", 3);
+    EXPECT_EQ(iCloudQIV::GetInt("laps"), 0);
+    EXPECT_FALSE(iCloudQIV::HasKey("laps"));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre("iCloudQIV: SetInt works only on iOS.", "iCloudQIV: GetInt works only on iOS.",
+                            "iCloudQIV: HasKey works only on iOS."));
 }
 
 TEST(SignalBlocks, DelayTheirEdge) {

@@ -2,21 +2,26 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/ObviousRandom.h"
 #include "foundation/config/Layers.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraVerticalLensShift.h"
+#include "world/camera/CameraWorldYClip.h"
 #include "world/environment/EnvManager.h"
 #include "world/environment/LensFlareAdjustment.h"
 #include "world/environment/PrefabLightmapData.h"
 #include "world/environment/RoadCubeMapInfo.h"
 #include "world/environment/TimeOfDayManager.h"
+#include "world/scenery/Cubemapper.h"
 #include "world/scenery/MeshCombiner.h"
 
 namespace vx {
 namespace {
 
 using RoadTest = WorldTest;
+using CameraAndScenery = EngineTest;
 
 class EveryRoadTest : public WorldTest, public testing::WithParamInterface<const char*> {};
 
@@ -276,6 +281,54 @@ TEST_F(RoadTest, MergedSceneryKeepsItsPlaceAndCopiesShareTheirLightmap) {
     EXPECT_EQ(bounds.Max, Vec3(11, 1, 0));
     EXPECT_EQ(Lighting::Current().Lightmaps.size(), 1U);
     EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 0);
+}
+
+TEST_F(CameraAndScenery, AHeightClipDrawsItsCameraWithTheClippingShaderWhileItIsOn) {
+    Object& view = Object::Create("View");
+    Camera& camera = view.Add<Camera>();
+    CameraWorldYClip& clip = view.Add<CameraWorldYClip>();
+    EXPECT_EQ(camera.ReplacementShader, "WorldYClip");
+    clip.YLimit = 2;
+    clip.ClipAbove = false;
+    clip.Apply();
+    EXPECT_EQ(std::get<float>(Lighting::Current().Globals.at("_ClipYLimit")), 2);
+    EXPECT_EQ(std::get<float>(Lighting::Current().Globals.at("_ClipAbove")), 0);
+    clip.SetEnabled(false);
+    EXPECT_EQ(camera.ReplacementShader, "");
+
+    Object::Create("Bare").Add<CameraWorldYClip>().Apply(); // Without a camera it does nothing.
+}
+
+TEST_F(CameraAndScenery, ALensShiftMovesThePictureWithoutTiltingTheView) {
+    Object& view = Object::Create("View");
+    Camera& camera = view.Add<Camera>();
+    const Mat4 plain = camera.Projection();
+    CameraVerticalLensShift& lens = view.Add<CameraVerticalLensShift>();
+    lens.ShiftY = 0;
+    Step();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_NEAR(camera.Projection()[column][row], plain[column][row], 1e-5f) << column << "," << row;
+        }
+    }
+    lens.ShiftY = -0.15f;
+    Step();
+    // The window slides down, so a point straight ahead stands above the middle by as much, at every distance.
+    for (const float distance : {1.0f, 50.0f}) {
+        const Vec4 clip = camera.Projection() * Vec4(0, 0, -distance, 1);
+        EXPECT_NEAR(clip.y / clip.w, 0.15f, 1e-5f) << distance;
+    }
+    lens.SetEnabled(false);
+    EXPECT_FALSE(camera.CustomProjection);
+}
+
+TEST_F(CameraAndScenery, AReflectionMarkerLeavesTheRunningSceneWithWhatIsBelowIt) {
+    Object& marker = Object::Create("Cubemaps");
+    marker.Add<Cubemapper>();
+    marker.AddChild("Node").Add<CubemapNode>();
+    const Ref<Object> node = marker.Child("Node");
+    Step(2);
+    EXPECT_FALSE(node);
 }
 
 } // namespace

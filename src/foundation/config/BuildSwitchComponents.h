@@ -1,15 +1,14 @@
 // Components that hide their object in the builds that it is not meant for.
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "foundation/config/Switches.h"
+#include "engine/scene/Component.h"
 
 namespace vx {
 
 /// For what only the desktop browser's build shows.
 class DisableNotWebGLPC : public Component {
 public:
-    void OnCreate() override { Owner().SetActive(false); }
+    void OnCreate() override;
 };
 using DisableNotWebGLPCAndTutorial = DisableNotWebGLPC;
 
@@ -24,14 +23,10 @@ public:
 
     static bool IsWebGL() { return false; }
     static bool IsIOS() { return false; }
-    static bool IsWebGLMobile() { return Config::Game::IsRunningOnMobileWebGL(); }
+    static bool IsWebGLMobile();
 
-    void OnCreate() override {
-        if ((MainEnv == DisableDeviceType1::NativeMobile || MainEnv == DisableDeviceType1::Both) &&
-            (MobileEnv == DisableDeviceType3::Android || MobileEnv == DisableDeviceType3::Both)) {
-            Owner().SetActive(false);
-        }
-    }
+    /// Hides the object in a build for Android phones, which this one stands for.
+    void OnCreate() override;
 
     DisableDeviceType1 MainEnv;
     DisableDeviceType2 WebGLEnv = DisableDeviceType2::None; ///< Counts only in a browser.
@@ -42,7 +37,7 @@ class UIGoogleAndroidSwithc : public Component {
 public:
     explicit UIGoogleAndroidSwithc(bool isAndroid = true) : IsAndroid(isAndroid) {}
 
-    void Switch() { Owner().SetActive(IsAndroid); }
+    void Switch();
     void OnCreate() override { Switch(); }
 
     bool IsAndroid;
@@ -51,8 +46,8 @@ public:
 /// Shown from the start of the scene until a widget or an animation calls Disable.
 class SceneObjectDisable : public Component {
 public:
-    void Disable() { Owner().SetActive(false); }
-    void OnFirstFrame() override { Owner().SetActive(true); }
+    void Disable();
+    void OnFirstFrame() override;
 };
 
 } // namespace vx

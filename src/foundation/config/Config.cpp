@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/Saturate.h"
+#include "foundation/config/CollisionInfo.h"
 #include "foundation/config/Game.h"
 #include "foundation/config/GameUtils.h"
 #include "foundation/config/Layers.h"

@@ -75,6 +75,19 @@ Routine CallInGameTime(SharedCall call, float delay, Action action) {
     }
 }
 
+/// Runs a delay of 0 or less at once, and otherwise gives the call to a routine of its owner that waits it out.
+void Schedule(const TaskState<DeferredCall>& call, const Ref<Component>& owner, float delay, Action action,
+              Routine (*wait)(SharedCall, float, Action), void (*run)(const Action&)) {
+    if (!call->Accept(owner, action)) {
+        return;
+    }
+    if (delay <= 0) {
+        run(action);
+    } else {
+        call->Latest = owner->StartRoutine(wait(call.Share(), delay, std::move(action)));
+    }
+}
+
 struct HandlesByOwner : QIVSingletone<HandlesByOwner> {
     std::unordered_map<int, DelayedInvoke> ById;
 };
@@ -82,14 +95,7 @@ struct HandlesByOwner : QIVSingletone<HandlesByOwner> {
 } // namespace
 
 void DelayedInvoke::InvokeLater(Ref<Component> owner, float delay, Action action) {
-    if (!mCall->Accept(owner, action)) {
-        return;
-    }
-    if (delay <= 0) {
-        SafeInvoke(action);
-    } else {
-        mCall->Latest = owner->StartRoutine(CallInRealTime(mCall.Share(), delay, std::move(action)));
-    }
+    Schedule(mCall, owner, delay, std::move(action), CallInRealTime, SafeInvoke);
 }
 
 void DelayedInvoke::InvokeNextFrame(Ref<Component> owner, Action action) {
@@ -118,14 +124,7 @@ void DelayedInvoke::SetIgnoreGlobalPause(bool ignore) { mCall->IgnoreGlobalPause
 void DelayedInvoke::SafeInvoke(const Action& action) { SafeExecutor::Guard("DelayedInvoke Exception", action); }
 
 void DelayedInvokeScaledTime::InvokeLater(Ref<Component> owner, float delay, Action action) {
-    if (!mCall->Accept(owner, action)) {
-        return;
-    }
-    if (delay <= 0) {
-        SafeInvoke(action);
-    } else {
-        mCall->Latest = owner->StartRoutine(CallInGameTime(mCall.Share(), delay, std::move(action)));
-    }
+    Schedule(mCall, owner, delay, std::move(action), CallInGameTime, SafeInvoke);
 }
 
 void DelayedInvokeScaledTime::Cancel() { mCall->Cancel(); }

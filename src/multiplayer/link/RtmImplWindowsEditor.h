@@ -1,4 +1,4 @@
-// A real-time link that goes nowhere.
+// A real-time link that goes nowhere: every call does nothing, and it never connects.
 #pragma once
 
 #include "multiplayer/link/RtmInterface.h"
@@ -7,13 +7,16 @@ namespace vx {
 
 class RtmImplWindowsEditor final : public RtmInterface {
 public:
-    void Connect(bool) override {}
-    bool Disconnect() override { return false; }
-    void Match1v1(std::string, uint32_t, std::string, std::string) override {}
-    void LeaveRoom() override {}
-    void LeaveRoomAndDisconnect() override {}
-    void SendToAll(bool, const RtmMessages::Message&, uint8_t) override {}
-    bool IsConnected() const override { return false; }
+    void Connect(bool joinAfterConnect) override;
+    bool Disconnect() override;
+    void Match1v1(std::string roomName, uint32_t variant, std::string playerName, std::string avatarURL) override;
+    void LeaveRoom() override;
+    void LeaveRoomAndDisconnect() override;
+    void SendToAll(bool reliable, const RtmMessages::Message& message, uint8_t targetViewId) override;
+    bool IsConnected() const override { return mIsConnected; }
+
+private:
+    bool mIsConnected = false; ///< Nothing sets it.
 };
 
 } // namespace vx

@@ -1,8 +1,8 @@
 #include "platform/links/LinkInbox.h"
 
+#include "engine/PerEngine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Profile.h"
-#include "platform/PerEngine.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

@@ -1,8 +1,8 @@
 #include "platform/reminders/Reminders.h"
 
+#include "engine/PerEngine.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
-#include "platform/PerEngine.h"
 #include "platform/PlatformCalls.h"
 
 #include <fmt/format.h>

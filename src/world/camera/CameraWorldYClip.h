@@ -1,9 +1,7 @@
 // Makes its camera leave out everything above, or below, a height.
 #pragma once
 
-#include "engine/render/Camera.h"
-#include "engine/render/Lighting.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 
@@ -11,26 +9,17 @@ namespace vx {
 
 class CameraWorldYClip final : public Component {
 public:
+    /// Reads "_ClipYLimit" and "_ClipAbove". Nothing is clipped without one.
     std::string ReplacementShader = "WorldYClip";
-    float YLimit = 5;
+    float YLimit = 5; ///< Metres.
     bool ClipAbove = true;
 
-    /// Call this after changing the fields.
-    void Apply() const {
-        Camera* camera = Owner().Get<Camera>();
-        if (camera && !ReplacementShader.empty()) {
-            Lighting::Current().Globals["_ClipYLimit"] = YLimit;
-            Lighting::Current().Globals["_ClipAbove"] = ClipAbove ? 1.0f : 0.0f;
-            camera->ReplacementShader = ReplacementShader;
-        }
-    }
+    /// Call this after changing the fields. Does nothing without a camera on the object.
+    void Apply() const;
 
     void OnEnable() override { Apply(); }
-    void OnDisable() override {
-        if (Camera* camera = Owner().Get<Camera>()) {
-            camera->ReplacementShader.clear();
-        }
-    }
+    /// The camera goes back to its own shaders.
+    void OnDisable() override;
 };
 
 } // namespace vx

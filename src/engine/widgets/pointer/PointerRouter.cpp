@@ -1,6 +1,7 @@
 #include "engine/widgets/pointer/PointerRouter.h"
 
 #include "engine/Engine.h"
+#include "engine/PerEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -51,14 +52,7 @@ DragGesture GestureOf(const Pointer& pointer) {
 
 } // namespace
 
-PointerRouter& PointerRouter::Instance() {
-    static std::optional<PointerRouter> router;
-    if (!router) {
-        router.emplace();
-        Engine::AtShutdown([] { router.reset(); });
-    }
-    return *router;
-}
+PointerRouter& PointerRouter::Instance() { return PerEngine<PointerRouter>(); }
 
 void PointerRouter::RouteFrame() {
     if (std::exchange(mRoutedFrame, Time::FrameCount()) == Time::FrameCount()) {
