@@ -88,4 +88,20 @@ out vec4 oColour;
 
 float FogAmount(vec4 fog) { return Saturate(fog.a) * _Fog; }
 vec3 Fogged(vec3 colour, vec4 fog) { return mix(colour, fog.rgb, FogAmount(fog)); }
+
+// While one detail dissolves into the next, each keeps the pixels whose rank in a 4 by 4 pattern lies in its range,
+// which the other leaves: a screen door, far cheaper for a software rasteriser than blending. A variant of its own
+// for the few draws that fade would cost a compiled program for each, which a software rasteriser keeps in memory.
+#ifdef FADE
+uniform vec2 uKeep;
+void Dissolve() {
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    int mixed = cell.x ^ cell.y;
+    int rank = ((mixed & 1) << 3) | ((cell.y & 1) << 2) | (mixed & 2) | (cell.y >> 1);
+    float place = (float(rank) + 0.5) / 16.0;
+    if (place < uKeep.x || place >= uKeep.y) discard;
+}
+#else
+void Dissolve() {}
+#endif
 #endif

@@ -56,6 +56,7 @@ uniform float _ClipYLimit;
 uniform float _ClipAbove;
 
 void main() {
+    Dissolve();
 #ifdef HEIGHT_CLIP
     if ((vWorld.y > _ClipYLimit) == (_ClipAbove > 0.5)) discard;
 #endif

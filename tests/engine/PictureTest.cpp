@@ -147,6 +147,50 @@ TEST_F(PictureTest, CopiesShareADrawCallAndTheUnseenCostNone) {
     EXPECT_EQ(Draw().DrawCalls, 0);
 }
 
+// Near a change of detail each mesh keeps pixels of its own, so that neither a pop nor a hole shows; a shader that
+// cannot fade shows one or the other.
+TEST_F(PictureTest, ADetailDissolvesIntoTheNextWithoutAHole) {
+    struct Case {
+        const char* Shader;
+        float Distance;
+        float Near, Far; // Shares of the screen.
+    };
+    constexpr Case Cases[] = {
+        {"Diffuse", 8, 1, 0},  {"Diffuse", 10, 0.5f, 0.5f}, {"Diffuse", 10.5f, 0.25f, 0.75f},
+        {"Diffuse", 12, 0, 1}, {"Diffuse", 18, 0, 0.5f},    {"Diffuse", 21, 0, 0},
+        {"Unlit", 9.8f, 1, 0}, {"Unlit", 10.2f, 0, 1},      {"Unlit", 17, 0, 1},
+    };
+    const auto panel = [](Color colour) {
+        MeshData data;
+        data.AddPanel(Vec3{0}, Axis::Right, Axis::Up, colour);
+        return Mesh::From(data);
+    };
+    Lighting::Current() = {.Ambient = Colors::Black};
+    Object::Create("Sun").Add<Light>();
+    MeshRenderer& wall = Place({0, 0, 0}, nullptr, panel(Red));
+    wall.Owner().SetLocalScale(Vec3{20});
+    wall.Details = {{10, panel(Green)}};
+    wall.DrawDistance = 20;
+    wall.Dissolves = true;
+    for (const Case& each : Cases) {
+        wall.SetSharedMaterial(Material::Make(each.Shader));
+        wall.Owner().SetPosition({0, 0, each.Distance});
+        Draw();
+        const auto share = [this](Color colour) {
+            int count = 0;
+            for (int y = 0; y < mPicture.Height; ++y) {
+                for (int x = 0; x < mPicture.Width; ++x) {
+                    count += glm::distance(mPicture.Get(x, y).Rgb(), colour.Rgb()) < 0.1f ? 1 : 0;
+                }
+            }
+            return float(count) / float(mPicture.Width * mPicture.Height);
+        };
+        EXPECT_NEAR(share(Red), each.Near, 0.07f) << each.Shader << " at " << each.Distance;
+        EXPECT_NEAR(share(Green), each.Far, 0.07f) << each.Shader << " at " << each.Distance;
+        EXPECT_NEAR(share(Colors::Black), 1 - each.Near - each.Far, 0.07f) << each.Shader << " at " << each.Distance;
+    }
+}
+
 TEST_F(PictureTest, TexturesFromImagesCamerasAndStillsAreUpright) {
     Image image(1, 2, Blue);
     image.Set(0, 0, Red);

@@ -14,6 +14,8 @@
 #include "world/environment/PrefabLightmapData.h"
 #include "world/environment/RoadCubeMapInfo.h"
 #include "world/environment/TimeOfDayManager.h"
+#include "world/road/GateFit.h"
+#include "world/road/RoadLayout.h"
 #include "world/scenery/Cubemapper.h"
 #include "world/scenery/MeshCombiner.h"
 
@@ -53,6 +55,49 @@ TEST_P(EveryRoadTest, HasEnoughPiecesForAnOnlineCourseFromEveryStart) {
         Start({.Scene = GetParam(), .ModeType = Mode::eMULTIPLAYER}, start);
         EXPECT_GE(Road->SceneRoads().back()->FarEnd().z, 4800) << start;
     }
+}
+
+// Judged by the road's own file: a gate under a roof is the low build, one well out in the open the tall one.
+TEST_P(EveryRoadTest, EachGateFitsUnderATunnelsRoofAndStandsTallOutside) {
+    constexpr float Spacing = 650; // One gate is planned with each piece laid, and the longest is 600 m.
+    constexpr float WellOutside = 10;
+    const RoadLayout layout = RoadLayout::Load(GetParam());
+    const auto roofOf = [&layout](const RoadInfo& piece) -> std::optional<Vec2> {
+        const auto entry = std::ranges::find(layout.Pieces, piece.Owner().Name(), &RoadLayout::Piece::Name);
+        return entry != layout.Pieces.end() && entry->Data["tunnel"] ? std::optional(entry->Data["tunnel"].Vector2())
+                                                                     : std::nullopt;
+    };
+    Start({.Scene = GetParam()}, 1);
+    Road->SetCheckPointData(1000, int(Spacing), 0);
+    int roofed = 0;
+    int open = 0;
+    while (Driven < 16000) {
+        Drive(300);
+        for (const Object* gate : {Road->CheckPoint(), Road->FinishCheckPoint()}) {
+            const float ahead = gate->Position().z - Player->Position().z;
+            if (gate->Position().y != 0 || ahead < 0 || ahead > 300) {
+                continue;
+            }
+            bool isUnder = false;
+            bool isNear = false;
+            for (const Ref<RoadInfo>& piece : Road->SceneRoads()) {
+                const float along = gate->Position().z - piece->Owner().Position().z;
+                if (const std::optional<Vec2> roof = roofOf(*piece)) {
+                    isUnder = isUnder || (along >= roof->x && along <= roof->y);
+                    isNear = isNear || (along > roof->x - WellOutside && along < roof->y + WellOutside);
+                }
+            }
+            const bool isLow = gate->Get<GateFit>()->IsRoofed();
+            if (isUnder) {
+                ASSERT_TRUE(isLow) << "at " << Driven << " m";
+            } else if (!isNear) {
+                ASSERT_FALSE(isLow) << "at " << Driven << " m";
+            }
+            (isLow ? roofed : open) += 1;
+        }
+    }
+    EXPECT_GT(roofed, 0);
+    EXPECT_GT(open, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryRoadTest, testing::Values("City", "Highway", "DesertNight"));

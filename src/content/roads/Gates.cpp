@@ -7,16 +7,58 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "world/camera/DisableRednererOnTopCamera.h"
+#include "world/road/GateFit.h"
 #include "world/scenery/MeshCombiner.h"
+
+#include <algorithm>
 
 namespace vx {
 namespace {
 
-constexpr float HalfSpan = PieceSite::HalfWidth + 0.7f; // To the middle of each tower.
-constexpr float BannerBottom = 5.2f;
-constexpr float BannerHeight = 1.8f;
-constexpr float Top = BannerBottom + BannerHeight;
-constexpr float TowerHalfWidth = 0.5f;
+/// Where one build of a gate puts its parts, in metres from the middle of the road.
+struct Frame {
+    float HalfSpan; ///< To the middle of each tower.
+    float TowerHalfWidth;
+    float TowerHeight;
+    float BannerBottom;
+    float BannerHeight;
+    float BeamHalfLength;
+    float Border; ///< Of the beam, round the banner; the bulbs run along it.
+    int Chevrons;
+    float ChevronsFrom;
+    bool HasPennant;
+    float HangerX; ///< Rods from the beam up to a tunnel's vault; none at 0.
+
+    float Top() const { return BannerBottom + BannerHeight; }
+};
+
+constexpr float TowerCap = 0.3f;
+// Out in the open the towers carry the beam, which the high camera does not see.
+constexpr Frame OpenFrame{.HalfSpan = PieceSite::HalfWidth + 0.7f,
+                          .TowerHalfWidth = 0.5f,
+                          .TowerHeight = 5.2f + 1.8f + 0.3f,
+                          .BannerBottom = 5.2f,
+                          .BannerHeight = 1.8f,
+                          .BeamHalfLength = PieceSite::HalfWidth + 0.2f,
+                          .Border = 0.3f,
+                          .Chevrons = 6,
+                          .ChevronsFrom = 1.75f,
+                          .HasPennant = true,
+                          .HangerX = 0};
+// A tunnel's wall stands 7.9 m out and its vault springs from 4.4 m there, 6.9 m high above the barriers: the towers
+// keep to the walkway below the spring, and the beam hangs from the vault.
+constexpr Frame RoofedFrame{.HalfSpan = 7.4f,
+                            .TowerHalfWidth = 0.3f,
+                            .TowerHeight = 3.85f,
+                            .BannerBottom = 4.7f,
+                            .BannerHeight = 1.4f,
+                            .BeamHalfLength = 6.9f,
+                            .Border = 0.2f,
+                            .Chevrons = 3,
+                            .ChevronsFrom = 1.2f,
+                            .HasPennant = false,
+                            .HangerX = 5.5f};
+constexpr float RoofHeightAtHanger = 8.3f; // The vault's, 5.5 m from the middle.
 constexpr Color Yellow = Color::Bytes(255, 185, 0);
 constexpr Color Ink = Color::Hex(0x14161c);
 constexpr Color Bulb = Color::Hex(0xfff0c0);
@@ -36,60 +78,72 @@ Shape Block(Vec3 centre, Vec3 size, Color colour, float glow = 0) {
 }
 
 /// The right one: a plinth, a column with chevrons that point at the road, a beacon and a pennant.
-Shape BuildTower(const GateStyle& style) {
-    constexpr int Chevrons = 6;
-    constexpr float Width = 2 * TowerHalfWidth;
-    constexpr float Height = Top + 0.3f;
+Shape BuildTower(const GateStyle& style, const Frame& frame) {
+    const float width = 2 * frame.TowerHalfWidth;
+    const float height = frame.TowerHeight;
     constexpr Surface Lit{.Emission = 0.9f};
-    Shape tower = Block({0, 0.55f, 0}, {Width + 0.2f, 1.1f, Width + 0.5f}, style.Accent, 0.5f);
-    tower.Add(Block({0, Height / 2, 0}, {Width, Height, Width}, Ink));
-    tower.Add(Block({0, Height + 0.15f, 0}, {Width + 0.2f, 0.3f, Width + 0.2f}, style.Accent, 1));
-    tower.Add(Block({-TowerHalfWidth, Height / 2, 0}, {0.06f, Height, 0.2f}, style.Accent, 1));
-    tower.Add(Block({0, Height + 1.3f, 0}, {0.08f, 2.2f, 0.08f}, Colors::White));
-    tower.Add(
-        Shape()
-            .AddFace({Vec3{0, Height + 1.3f, 0}, {0, Height + 2.4f, 0}, {1.9f, Height + 1.75f, 0}}, -Axis::Forward)
-            .Paint(Yellow, Lit));
-    for (int i = 0; i < 2 * Chevrons; ++i) {
-        const float arm = i % 2 == 0 ? 0.38f : -0.38f;
-        tower.Add(Shape()
-                      .AddFace({Vec3{-0.4f, 0, 0}, {0.02f, arm, 0}, {0.4f, arm, 0}, {-0.02f, 0, 0}}, -Axis::Forward)
-                      .Paint(style.Accent, Lit)
-                      .Move({0, 1.75f + float(i / 2) * 0.98f, -TowerHalfWidth - 0.05f}));
+    Shape tower = Block({0, 0.55f, 0}, {width + 0.2f, 1.1f, width + 0.5f}, style.Accent, 0.5f);
+    tower.Add(Block({0, height / 2, 0}, {width, height, width}, Ink));
+    tower.Add(Block({0, height + TowerCap / 2, 0}, {width + 0.2f, TowerCap, width + 0.2f}, style.Accent, 1));
+    tower.Add(Block({-frame.TowerHalfWidth, height / 2, 0}, {0.06f, height, 0.2f}, style.Accent, 1));
+    if (frame.HasPennant) {
+        tower.Add(Block({0, height + 1.3f, 0}, {0.08f, 2.2f, 0.08f}, Colors::White));
+        tower.Add(
+            Shape()
+                .AddFace({Vec3{0, height + 1.3f, 0}, {0, height + 2.4f, 0}, {1.9f, height + 1.75f, 0}}, -Axis::Forward)
+                .Paint(Yellow, Lit));
     }
-    return tower.Move({HalfSpan, 0, 0});
+    const float arm = std::min(0.38f, frame.TowerHalfWidth * 0.76f);
+    for (int i = 0; i < 2 * frame.Chevrons; ++i) {
+        const float rise = i % 2 == 0 ? arm : -arm;
+        tower.Add(Shape()
+                      .AddFace({Vec3{-arm - 0.02f, 0, 0}, {0.02f, rise, 0}, {arm + 0.02f, rise, 0}, {-0.02f, 0, 0}},
+                               -Axis::Forward)
+                      .Paint(style.Accent, Lit)
+                      .Move({0, frame.ChevronsFrom + float(i / 2) * 0.98f, -frame.TowerHalfWidth - 0.05f}));
+    }
+    return tower.Move({frame.HalfSpan, 0, 0});
 }
 
 /// It carries the banner, between two rows of bulbs.
-MeshData BuildBeam() {
+MeshData BuildBeam(const Frame& frame) {
     constexpr int Bulbs = 24;
-    constexpr float Length = 2 * (HalfSpan - TowerHalfWidth);
-    constexpr float Border = 0.3f;
-    Shape beam = Block({0, BannerBottom + BannerHeight / 2, 0}, {Length, BannerHeight + 2 * Border, 0.4f}, Steel);
+    const float length = 2 * frame.BeamHalfLength;
+    const float border = frame.Border;
+    Shape beam = Block({0, frame.BannerBottom + frame.BannerHeight / 2, 0},
+                       {length, frame.BannerHeight + 2 * border, 0.4f}, Steel);
     for (int bulb = 0; bulb < Bulbs; ++bulb) {
-        for (const float y : {BannerBottom - Border / 2, Top + Border / 2}) {
-            beam.Add(Shapes::Panel({0.3f, 0.14f})
-                         .Move({Length * ((float(bulb) + 0.5f) / Bulbs - 0.5f), y, -0.3f})
+        for (const float y : {frame.BannerBottom - border / 2, frame.Top() + border / 2}) {
+            beam.Add(Shapes::Panel({0.3f, border * 0.47f})
+                         .Move({length * ((float(bulb) + 0.5f) / Bulbs - 0.5f), y, -0.3f})
                          .Paint(Bulb, {.Emission = 1}));
+        }
+    }
+    if (frame.HangerX > 0) {
+        const float from = frame.Top() + border;
+        for (const float x : {-frame.HangerX, frame.HangerX}) {
+            beam.Add(Block({x, (from + RoofHeightAtHanger) / 2, 0}, {0.1f, RoofHeightAtHanger - from, 0.1f}, Steel));
         }
     }
     return beam.ToMesh();
 }
 
 /// One tower and its mirror image, joined so that they are one draw.
-void AddTowers(Object& root, const GateStyle& style, const MaterialPtr& material) {
+void AddTowers(Object& root, const GateStyle& style, const Frame& frame, const MaterialPtr& material) {
     Object& towers = root.AddChild("Towers");
     for (const float side : {-1.0f, 1.0f}) {
-        AddShape(towers, "Tower", material, [style] { return BuildTower(style); }).SetLocalScale({side, 1, 1});
+        AddShape(towers, "Tower", material, [style, frame] {
+            return BuildTower(style, frame);
+        }).SetLocalScale({side, 1, 1});
     }
     MeshCombiner2 combiner;
     combiner.MergedObjects = {towers.AddChild("Both")};
     towers.Add<MeshCombiner2>(combiner);
 }
 
-MeshData BuildPanel(Vec3 centre, Vec3 up) {
+MeshData BuildPanel(Vec3 centre, float halfWidth, Vec3 up) {
     MeshData mesh;
-    mesh.AddPanel(centre, Axis::Right * (HalfSpan - TowerHalfWidth - 0.1f), up);
+    mesh.AddPanel(centre, Axis::Right * halfWidth, up);
     return mesh;
 }
 
@@ -130,31 +184,50 @@ Image DrawLine(const GateStyle& style) {
     return canvas.ToImage();
 }
 
-void BuildGate(Object& root, const GateStyle& style) {
-    const auto add = [&root](const char* name, Mesh::Generator mesh, MaterialPtr material) -> Object& {
-        return root.AddChild(name).Add<MeshRenderer>(Mesh::Lazy(std::move(mesh)), std::move(material)).Owner();
+/// One build: towers, a line across the road, and the beam with its banner.
+Object& BuildFrame(Object& root, const char* name, const Frame& frame, const GateStyle& style, const MaterialPtr& plain,
+                   const MaterialPtr& line, const MaterialPtr& banner) {
+    Object& built = root.AddChild(name);
+    const auto add = [&built](const char* part, Mesh::Generator mesh, const MaterialPtr& material) -> Object& {
+        return built.AddChild(part).Add<MeshRenderer>(Mesh::Lazy(std::move(mesh)), material).Owner();
     };
+    AddTowers(built, style, frame, plain);
+    add(
+        "Line",
+        [frame] {
+            return BuildPanel({0, 0.01f, 0}, frame.HalfSpan - frame.TowerHalfWidth - 0.1f, Axis::Forward);
+        },
+        line);
+    // From above, the span would hide the traffic behind it.
+    add(
+        "Beam", [frame] { return BuildBeam(frame); }, plain)
+        .Add<DisableRednererOnTopCamera>();
+    add(
+        "Banner",
+        [frame] {
+            // The banner keeps its shape, so that the caption does not stretch.
+            const float halfWidth =
+                frame.BannerHeight / OpenFrame.BannerHeight * (OpenFrame.HalfSpan - OpenFrame.TowerHalfWidth - 0.1f);
+            return BuildPanel({0, frame.BannerBottom + frame.BannerHeight / 2, -0.3f},
+                              std::min(halfWidth, frame.BeamHalfLength - 0.1f), Axis::Up * (frame.BannerHeight / 2));
+        },
+        banner)
+        .Add<DisableRednererOnTopCamera>();
+    return built;
+}
+
+void BuildGate(Object& root, const GateStyle& style) {
     const auto printed = [&style](const char* shader, Image (*draw)(const GateStyle&)) {
         return Material::Make(shader,
                               {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); }, {.Mipmaps = true})}});
     };
     const MaterialPtr plain = Material::Make("Diffuse");
-    AddTowers(root, style, plain);
-    add(
-        "Line",
-        [] {
-            return BuildPanel({0, 0.01f, 0}, Axis::Forward);
-        },
-        printed("Decal", DrawLine));
-    // From above, the span would hide the traffic behind it.
-    add("Beam", BuildBeam, plain).Add<DisableRednererOnTopCamera>();
-    add(
-        "Banner",
-        [] {
-            return BuildPanel({0, BannerBottom + BannerHeight / 2, -0.3f}, Axis::Up * (BannerHeight / 2));
-        },
-        printed("Unlit", DrawBanner))
-        .Add<DisableRednererOnTopCamera>();
+    const MaterialPtr line = printed("Decal", DrawLine);
+    const MaterialPtr banner = printed("Unlit", DrawBanner);
+    auto& fit = root.Add<GateFit>();
+    fit.Open = BuildFrame(root, "Open", OpenFrame, style, plain, line, banner);
+    fit.Roofed = BuildFrame(root, "Roofed", RoofedFrame, style, plain, line, banner);
+    fit.Roofed->SetActive(false);
 }
 
 } // namespace

@@ -141,6 +141,7 @@ private:
         if (MeshRenderer* prints = AddProps("Prints", {stretch, ePrint}, mMaterials.Print)) {
             prints->DrawDistance = PrintReach;
             prints->LowQualityDistance = LowPrintReach;
+            prints->Dissolves = true;
         }
         if (MeshRenderer* overhead = AddProps("Overhead", {stretch, eOverhead}, mMaterials.Print)) {
             overhead->Owner().Add<DisableRednererOnTopCamera>();

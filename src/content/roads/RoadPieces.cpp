@@ -59,7 +59,7 @@ void AddMouth(Object& piece, float z, float inwards) {
 }
 
 void BuildPiece(Object& piece, const PieceSite& site, TimeOfDayManager& lighting) {
-    AddPiece(piece, site.Length, site.Length);
+    RoadInfo& info = AddPiece(piece, site.Length, site.Length);
     for (const float side : {-1.0f, 1.0f}) {
         AddBox(piece, "Barrier", Config::Layers::RoadBarrierLayer(), {side * BarrierX, BarrierHeight / 2, 0},
                {1, BarrierHeight, site.Length});
@@ -69,6 +69,8 @@ void BuildPiece(Object& piece, const PieceSite& site, TimeOfDayManager& lighting
     AddReflection(piece, site, {whole.From, roofed.From}, false);
     AddReflection(piece, site, roofed, true);
     AddReflection(piece, site, {roofed.To, whole.To}, false);
+    info.RoofFrom = roofed.From;
+    info.RoofTo = roofed.To;
     if (site.HasTunnelEntrance()) {
         AddMouth(piece, roofed.From, 1);
     }

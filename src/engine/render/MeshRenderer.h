@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <limits>
 
 namespace vx {
@@ -30,8 +31,18 @@ public:
     /// The first call gives this renderer a copy of its own.
     const MaterialPtr& OwnMaterial();
 
+    /// One of the meshes drawn at a distance, and the pixels that it keeps: those whose rank in a fine pattern across
+    /// the screen lies from Keep.x up to Keep.y, of 0 to 1.
+    struct Showing {
+        Mesh* Shape = nullptr;
+        Vec2 Keep{0, 1};
+    };
+
     /// The mesh for that distance at the current quality, or null when nothing is drawn there.
     Mesh* MeshAt(float distance) const;
+    /// The same, without a pop: about a change of detail both meshes are drawn, each in its own pixels, so that one
+    /// dissolves into the other as the distance changes. The second is empty elsewhere.
+    std::array<Showing, 2> ShowingAt(float distance) const;
 
     /// Multiplies the material's "_Color" without costing a draw call.
     Color Tint;
@@ -40,6 +51,8 @@ public:
     float DrawDistance = NoLimit;
     /// Replaces DrawDistance at low quality, if it is nearer; 0 leaves this out altogether.
     float LowQualityDistance = NoLimit;
+    /// Dissolves over the last part of its reach, for what the fog leaves in sight there. Its shader must fade.
+    bool Dissolves = false;
     /// A place in Lighting::Lightmaps, or -1.
     int LightmapIndex = -1;
     /// A lightmap lies flat over the mesh: uv = (local x, local z) * (x, y) + (z, w).

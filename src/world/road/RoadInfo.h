@@ -30,6 +30,9 @@ public:
     Ref<BoxCollider> BaseCollider;
     /// The long, invisible piece over which an online race's traffic is laid out at once.
     bool IsDummy = false;
+    /// Where a tunnel's roof runs, in metres along the piece from its centre; nowhere while they are equal.
+    float RoofFrom = 0;
+    float RoofTo = 0;
 
     /// The piece's place in its road's list; copies share it.
     int ID() const { return mID; }

@@ -9,8 +9,10 @@
 #include "foundation/config/Multiplayer.h"
 #include "world/ColliderTable.h"
 #include "world/RaceRules.h"
+#include "world/road/GateFit.h"
 #include "world/road/RoadLayout.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vx {
@@ -23,7 +25,8 @@ constexpr float ForwardDeleteSlack =
 constexpr float BackwardDeleteSlack = 1.1f;
 constexpr float OnlineCourseShare = 1.6f; // Of the race's distance: the cars roll on after the finish.
 constexpr float DummyStartZ = -100;
-constexpr float GateClearance = 50; // Metres past a gate at which every camera has left it behind.
+constexpr float GateClearance = 50;  // Metres past a gate at which every camera has left it behind.
+constexpr float PortalClearance = 3; // Metres outside a mouth within which a gate's towers would meet the portal.
 
 ColliderTable<RoadInfo> RoadsByColliders;
 
@@ -142,6 +145,7 @@ void RoadManager::OnUpdate() {
         DeleteBackward();
     }
     MoveWaitingCheckPoint();
+    FitGates();
 }
 
 bool RoadManager::CanMeasure(std::string_view test) const {
@@ -273,6 +277,23 @@ void RoadManager::ShiftRoads(float distance) {
 Object* RoadManager::CheckPoint() const { return mCheckPoint.Get(); }
 
 Object* RoadManager::FinishCheckPoint() const { return mFinishCheckpoint.Get(); }
+
+bool RoadManager::IsRoofed(float z) const {
+    return std::ranges::any_of(mSceneRoads, [z](const Ref<RoadInfo>& piece) {
+        const float along = z - piece->Owner().Position().z;
+        return piece->RoofFrom < piece->RoofTo && along > piece->RoofFrom - PortalClearance &&
+               along < piece->RoofTo + PortalClearance;
+    });
+}
+
+void RoadManager::FitGates() {
+    for (Object* gate : {CheckPoint(), FinishCheckPoint()}) {
+        GateFit* fit = gate ? gate->Get<GateFit>() : nullptr;
+        if (fit && gate->Position().y != PoolPosition.y) {
+            fit->Fit(IsRoofed(gate->Position().z));
+        }
+    }
+}
 
 void RoadManager::SetCheckPointData(int count, int distance, float offset) {
     if (mCheckPointDistance == 0) {

@@ -45,6 +45,8 @@ public:
     void PlaceCheckPointAndFinish(float checkPointZ, float finishZ);
     Object* CheckPoint() const;
     Object* FinishCheckPoint() const;
+    /// Whether a gate at z would meet a tunnel's roof or portal; false where no piece has been laid yet.
+    bool IsRoofed(float z) const;
 
     /// From the rearmost to the foremost.
     const std::deque<Ref<RoadInfo>>& SceneRoads() const { return mSceneRoads; }
@@ -79,6 +81,8 @@ private:
     void TakeAway(RoadInfo& piece);
     void PlanNextGate(const RoadInfo& newest);
     void MoveWaitingCheckPoint();
+    /// Gives each gate the build that fits where it stands.
+    void FitGates();
 
     Ref<Object> mPlayerVehicle;
     std::vector<std::deque<Ref<RoadInfo>>> mRoadsInPool; ///< By the piece's id; first in, first out.

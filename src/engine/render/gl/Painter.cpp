@@ -68,10 +68,19 @@ const Material::Value* ValueOf(const std::string& name, const Material& material
 
 /// Sorts the items into runs, and the runs into the order of drawing.
 std::vector<Run> Arrange(std::vector<DrawItem>& items, const ShaderLibrary& shaders) {
+    // A shader that cannot fade shows one detail or the other, changing halfway.
+    std::erase_if(items, [&shaders](const DrawItem& item) {
+        return !item.Key.KeepsHalfway() && !shaders.ShaderOf(*item.Key.Look).Fades;
+    });
     for (DrawItem& item : items) {
-        if (!shaders.ShaderOf(*item.Key.Look).IsLit) {
+        const Shader& shader = shaders.ShaderOf(*item.Key.Look);
+        if (!shader.IsLit) {
             item.Key.Spots = item.Key.Points = 0;
             item.Key.Lightmap = -1;
+        }
+        if (!shader.Fades) {
+            item.Key.KeepFrom = 0;
+            item.Key.KeepTo = 1;
         }
     }
     std::ranges::sort(items, [](const DrawItem& a, const DrawItem& b) {
@@ -162,6 +171,9 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     const Shader& own = mShaders.ShaderOf(*key.Look);
     const Shader& shader =
         !view.ReplacementShader.empty() && own.WritesDepth ? mShaders.Named(view.ReplacementShader) : own;
+    if (!key.KeepsHalfway() && !shader.Fades) {
+        return;
+    }
     const Variant variant{.Spots = int(std::bit_width(key.Spots)),
                           .HasPoints = key.Points != 0,
                           .HasLightmap = key.Lightmap >= 0,
@@ -172,6 +184,9 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     SetInputs(program, shader, *key.Look, *view.Air);
     SetWeights(program.SpotWeights(), key.Spots);
     SetWeights(program.PointWeights(), key.Points);
+    if (program.Keep() >= 0) {
+        glUniform2f(program.Keep(), key.KeepFrom, key.KeepTo);
+    }
     if (variant.HasLightmap) {
         Use(view.Air->Lightmaps[size_t(key.Lightmap)], eLightmapUnit);
     }

@@ -113,6 +113,7 @@ void Program::FindInputs() {
     glUniform1i(glGetUniformLocation(mId, "uLightmap"), eLightmapUnit);
     mPointWeights = glGetUniformLocation(mId, "uPointWeights");
     mSpotWeights = glGetUniformLocation(mId, "uSpotWeights");
+    mKeep = glGetUniformLocation(mId, "uKeep");
 
     GLint count = 0;
     glGetProgramiv(mId, GL_ACTIVE_UNIFORMS, &count);

@@ -33,6 +33,8 @@ public:
     // The locations of the weights that say which of the view's lights reach a draw; -1 where unused.
     GLint PointWeights() const { return mPointWeights; }
     GLint SpotWeights() const { return mSpotWeights; }
+    /// Of the ranks of the screen's pattern whose pixels a fading draw keeps; -1 where unused.
+    GLint Keep() const { return mKeep; }
 
 private:
     void FindInputs();
@@ -41,6 +43,7 @@ private:
     std::vector<Input> mInputs;
     GLint mPointWeights = -1;
     GLint mSpotWeights = -1;
+    GLint mKeep = -1;
 };
 
 } // namespace vx::Gl

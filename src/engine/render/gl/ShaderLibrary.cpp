@@ -30,7 +30,7 @@ Material::Value ReadValue(const DataNode& node) {
 Shader ReadShader(const DataNode& node, const DataNode& commonDefaults) {
     using Blend = Shader::Blend;
     node.AllowOnly({"file", "aliases", "defines", "textures", "blend", "queue", "lit", "two_sided", "decal",
-                    "tests_depth", "writes_depth", "defaults"});
+                    "tests_depth", "writes_depth", "fades", "defaults"});
     Shader shader{.File = node["file"].Text(),
                   .Defines = node["defines"] ? node["defines"].Texts() : std::vector<std::string>{},
                   .Textures = node["textures"] ? node["textures"].Texts() : std::vector<std::string>{},
@@ -42,7 +42,8 @@ Shader ReadShader(const DataNode& node, const DataNode& commonDefaults) {
                   .IsTwoSided = node["two_sided"].Or(false),
                   .IsDecal = node["decal"].Or(false),
                   .TestsDepth = node["tests_depth"].Or(true),
-                  .WritesDepth = node["writes_depth"].Or(!node["blend"])};
+                  .WritesDepth = node["writes_depth"].Or(!node["blend"]),
+                  .Fades = node["fades"].Or(false)};
     for (const DataNode& defaults : {commonDefaults, node["defaults"]}) {
         for (const std::string& name : defaults.Keys()) {
             shader.Defaults[name] = ReadValue(defaults[name]);
@@ -64,6 +65,9 @@ std::vector<std::string> DefinesFor(const Shader& shader, const Material& materi
     }
     if (variant.HasLightmap) {
         defines.emplace_back("LIGHTMAP");
+    }
+    if (shader.Fades) {
+        defines.emplace_back("FADE");
     }
     return defines;
 }

@@ -21,6 +21,8 @@ struct Shader {
     bool IsDecal = false;
     bool TestsDepth = true;
     bool WritesDepth = true;
+    bool Fades =
+        false; ///< Can keep some pixels of a pattern and leave the rest, as one detail dissolves into the next.
     std::map<std::string, Material::Value, std::less<>> Defaults;
 };
 

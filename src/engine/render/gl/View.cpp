@@ -84,19 +84,25 @@ void GatherMesh(View& view, const Frustum& frustum, const MeshRenderer& renderer
     const Mat4 matrix = renderer.Owner().WorldMatrix();
     const Bounds box = Moved(renderer.GetMesh()->GetBounds(), matrix);
     const float distance = DistanceTo(box, view.Eye);
-    Mesh* mesh = frustum.Touches(box) ? renderer.MeshAt(distance) : nullptr;
-    if (!mesh) {
+    if (!frustum.Touches(box)) {
         return;
     }
-    DrawItem item = ItemOf(*mesh, *renderer.SharedMaterial(), matrix, renderer.Tint, distance);
-    item.Key.Spots = Reaching(view.Spots, box, renderer.Owner().Layer());
-    item.Key.Points = Reaching(view.Points, box, renderer.Owner().Layer());
-    if (size_t(renderer.LightmapIndex) < view.Air->Lightmaps.size() &&
-        view.Air->Lightmaps[size_t(renderer.LightmapIndex)]) {
-        item.Key.Lightmap = renderer.LightmapIndex;
-        item.Placed.LightmapScaleOffset = renderer.LightmapScaleOffset;
+    for (const MeshRenderer::Showing& shown : renderer.ShowingAt(distance)) {
+        if (!shown.Shape || shown.Keep.x >= shown.Keep.y) {
+            continue;
+        }
+        DrawItem item = ItemOf(*shown.Shape, *renderer.SharedMaterial(), matrix, renderer.Tint, distance);
+        item.Key.Spots = Reaching(view.Spots, box, renderer.Owner().Layer());
+        item.Key.Points = Reaching(view.Points, box, renderer.Owner().Layer());
+        if (size_t(renderer.LightmapIndex) < view.Air->Lightmaps.size() &&
+            view.Air->Lightmaps[size_t(renderer.LightmapIndex)]) {
+            item.Key.Lightmap = renderer.LightmapIndex;
+            item.Placed.LightmapScaleOffset = renderer.LightmapScaleOffset;
+        }
+        item.Key.KeepFrom = shown.Keep.x;
+        item.Key.KeepTo = shown.Keep.y;
+        view.Items.push_back(item);
     }
-    view.Items.push_back(item);
 }
 
 } // namespace

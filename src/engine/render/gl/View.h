@@ -24,8 +24,13 @@ struct DrawKey {
     unsigned Points = 0;
     int Lightmap = -1;
     bool IsMirrored = false;
+    /// The ranks of the screen's pattern whose pixels are drawn: all but while a detail dissolves into another.
+    float KeepFrom = 0;
+    float KeepTo = 1;
 
     auto operator<=>(const DrawKey&) const = default;
+    /// Of two dissolving draws, the one that a shader which cannot fade shows whole; the other it leaves out.
+    bool KeepsHalfway() const { return KeepFrom <= 0.5f && KeepTo > 0.5f; }
 };
 
 struct DrawItem {
