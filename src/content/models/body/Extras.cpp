@@ -83,15 +83,25 @@ void AddSkirts(const Hull& hull, Bodywork& body) {
 }
 
 void AddDiffuser(const Hull& hull, Bodywork& body) {
+    // Each vane leans with the bumper and stands just proud of it. Hanging below it or far behind it, a row of them
+    // reads as pegs under the tail.
+    constexpr float Proud = 0.03f;
+    constexpr float Length = 0.3f;
+    constexpr float Thickness = 0.014f;
     for (float u : {0.11f, 0.33f, 0.55f}) {
         const bool isByPipe = std::ranges::any_of(hull.GetDesign().Exhausts, [&](float pipe) {
             return std::abs(pipe - u) < 0.09f && hull.GetDesign().ExhaustHeight < 0.22f;
         });
         if (!isByPipe) {
-            const Vec3 top = hull.PointOn(Face::eRear, {u, 0.15f}).Position;
-            const float foot = hull.GetDesign().Tail.Floor - 0.022f;
-            body.Add("gunmetal",
-                     Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
+            const Vec3 low = hull.PointOn(Face::eRear, {u, 0}).Position;
+            const Vec3 high = hull.PointOn(Face::eRear, {u, 0.2f}).Position;
+            const float foot = hull.GetDesign().Tail.Floor;
+            Shape vane = Shapes::Box({Thickness, high.y - foot, Length});
+            for (Vertex& vertex : vane.Vertices) {
+                const float rise = vertex.Position.y / (high.y - foot) + 0.5f;
+                vertex.Position += Vec3{low.x, (high.y + foot) / 2, glm::mix(low.z, high.z, rise) - Proud + Length / 2};
+            }
+            body.Add("gunmetal", vane);
         }
     }
 }
