@@ -121,7 +121,8 @@ void ShowSheet(Session& session, const Words& words) {
     const int columns = 5;
     const int rows = (int(names.size()) + columns - 1) / columns;
     const size_t detail = words.size() > 2 ? size_t(ToInt(words[2])) : 0;
-    Aim({0, 100, 0}, {11, ToFloat(words[1])}, Distance, Cell.y * float(rows) / Distance * RadiansToDegrees);
+    const float pitch = words.size() > 3 ? ToFloat(words[3]) : 11;
+    Aim({0, 100, 0}, {pitch, ToFloat(words[1])}, Distance, Cell.y * float(rows) / Distance * RadiansToDegrees);
     const Object& eye = StudioCamera().Owner();
     for (int i = 0; i < int(names.size()); ++i) {
         const std::string& name = names[size_t(i)];
@@ -173,7 +174,7 @@ const Topic Vehicles([](Vocabulary& words) {
     words.Commands["studio"] = {3, 3, "studio CAR|ADDRESS|gadgets YAW PITCH", ShowVehicle};
     words.Commands["studio-cockpit"] = {1, 1, "studio-cockpit CAR", ShowCockpit};
     words.Commands["studio-pictures"] = {0, 0, "studio-pictures", ShowPictures};
-    words.Commands["studio-sheet"] = {2, 3, "studio-sheet cars|traffic YAW [DETAIL]", ShowSheet};
+    words.Commands["studio-sheet"] = {2, 4, "studio-sheet cars|traffic YAW [DETAIL [PITCH]]", ShowSheet};
 });
 
 } // namespace

@@ -83,15 +83,25 @@ void AddSkirts(const Hull& hull, Bodywork& body) {
 }
 
 void AddDiffuser(const Hull& hull, Bodywork& body) {
+    // Each vane leans with the bumper and stands just proud of it. Hanging below it or far behind it, a row of them
+    // reads as pegs under the tail.
+    constexpr float Proud = 0.03f;
+    constexpr float Length = 0.3f;
+    constexpr float Thickness = 0.014f;
     for (float u : {0.11f, 0.33f, 0.55f}) {
         const bool isByPipe = std::ranges::any_of(hull.GetDesign().Exhausts, [&](float pipe) {
             return std::abs(pipe - u) < 0.09f && hull.GetDesign().ExhaustHeight < 0.22f;
         });
         if (!isByPipe) {
-            const Vec3 top = hull.PointOn(Face::eRear, {u, 0.15f}).Position;
-            const float foot = hull.GetDesign().Tail.Floor - 0.022f;
-            body.Add("gunmetal",
-                     Shapes::Box({0.014f, top.y - foot, 0.36f}).Move({top.x, (top.y + foot) / 2, top.z + 0.15f}));
+            const Vec3 low = hull.PointOn(Face::eRear, {u, 0}).Position;
+            const Vec3 high = hull.PointOn(Face::eRear, {u, 0.2f}).Position;
+            const float foot = hull.GetDesign().Tail.Floor;
+            Shape vane = Shapes::Box({Thickness, high.y - foot, Length});
+            for (Vertex& vertex : vane.Vertices) {
+                const float rise = vertex.Position.y / (high.y - foot) + 0.5f;
+                vertex.Position += Vec3{low.x, (high.y + foot) / 2, glm::mix(low.z, high.z, rise) - Proud + Length / 2};
+            }
+            body.Add("gunmetal", vane);
         }
     }
 }
@@ -139,6 +149,34 @@ void AddRails(const Hull& hull, Bodywork& body) {
     body[CarPart::eRoof].Add(Coated("alloy", Shapes::Tube(path, 0.02f, IsPlayersCar(hull.GetFineness()) ? 6 : 3)));
 }
 
+/// A hump that runs back from behind a seat and dies away into the deck; one that simply ends reads as a blob.
+Shape Fairing(const Hull& hull, float across, float z, Vec2 size) {
+    constexpr float Length = 0.75f;
+    const auto arch = [](Vec3 at, float half, float height) {
+        std::vector<Vec3> points;
+        for (const Vec2& point : {Vec2{-1.2f, 0},
+                                  {-1, 0.7f},
+                                  {-0.8f, 0.92f},
+                                  {-0.45f, 1.02f},
+                                  {0, 1.05f},
+                                  {0.45f, 1.02f},
+                                  {0.8f, 0.92f},
+                                  {1, 0.7f},
+                                  {1.2f, 0}}) {
+            points.push_back(at + Vec3{half * point.x, point.y > 0 ? height * point.y : -0.03f, 0});
+        }
+        return points;
+    };
+    Sections sections;
+    for (float along : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const Vec3 at = hull.DeckPoint(across, z - along * Length);
+        sections.push_back(arch(at, size.x * (1 - 0.3f * along), size.y * (1 - glm::smoothstep(0.0f, 1.0f, along))));
+    }
+    Shape fairing = Shapes::Loft(sections, {.Inside = sections.front()[4] - Axis::Up});
+    std::vector<Vec3> front = sections.front();
+    return Coated("paint", fairing.AddFace(front, Axis::Forward));
+}
+
 void AddRollHoops(const Hull& hull, Bodywork& body) {
     const Design& design = hull.GetDesign();
     const Vec3 foot = hull.DeckPoint(0.46f, design.ZAt(design.Cabin->Stations[3]) + 0.04f);
@@ -148,7 +186,7 @@ void AddRollHoops(const Hull& hull, Bodywork& body) {
         path.push_back(foot + Vec3{0.16f * std::cos(angle), 0.23f * std::sin(angle), -0.03f * std::sin(angle)});
     }
     body.Add("chrome", Shapes::Tube(path, 0.024f, 6));
-    body.Add("paint", Shapes::Ellipsoid({0.19f, 0.1f, 0.5f}, 12).Move(foot + Vec3{0, -0.015f, -0.25f}));
+    body[CarPart::ePaint].Add(Fairing(hull, 0.46f, foot.z - 0.02f, {0.15f, 0.085f}));
 }
 
 void AddBed(const Hull& hull, Bodywork& body) {

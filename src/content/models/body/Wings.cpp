@@ -64,7 +64,8 @@ void AddRacingWing(const Hull& hull, const WingDesign& wing, Bodywork& body) {
     const Design& design = hull.GetDesign();
     const Vec3 foot = hull.DeckPoint(0.52f, design.ZAt(1) + 0.14f);
     const Vec3 lead{0, foot.y + wing.Rise, foot.z + wing.Chord * 0.25f};
-    const float tip = design.Width * 0.44f;
+    // Its plates stand at the deck's edge, which a tapering tail draws in: wider, the wing would hang out in the air.
+    const float tip = std::min(design.Width * 0.44f, hull.DeckPoint(1, lead.z - wing.Chord * 0.5f).x + 0.02f);
     body.Add(wing.Skin, Blade({Aerofoil(lead, wing.Chord, 0.045f),
                                Aerofoil(lead + Vec3{tip * 0.6f, 0, 0.015f}, wing.Chord, 0.045f),
                                Aerofoil(lead + Vec3{tip, 0.005f, 0.04f}, wing.Chord, 0.045f)}));
