@@ -119,6 +119,10 @@ TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {
     EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Config::Menu::RedColor);
     gauge.UpdateTimeRace(0, 10.2f);
     EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Colors::White);
+    // A goal of a kind that it does not know leaves the layouts as they were.
+    gauge.SetGaugeMode(false, false, CarrierInfo::ECarrierInfoType(7), "", "", 1000, 30, 3);
+    EXPECT_TRUE(gauge.CheckPointRace->Owner().IsActive());
+    EXPECT_TRUE(gauge.TimeRace->Owner().IsActive());
 
     gauge.SetGaugeMode(true, false, CarrierInfo::ECarrierInfoType::eCheckPoint, "", "", 3000, 100, 10);
     gauge.UpdateMultiplayerRace({1500, 7}, {0, 0});
