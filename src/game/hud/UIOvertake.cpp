@@ -1,10 +1,8 @@
 #include "game/hud/UIOvertake.h"
 
-#include "contracts/IVehicleControlInterface.h"
 #include "engine/widgets/Label.h"
+#include "game/hud/MirrorView.h"
 #include "ui/animation/Transitions.h"
-#include "world/camera/CameraController.h"
-#include "world/traffic/VehicleManager.h"
 
 namespace vx {
 
@@ -15,11 +13,6 @@ constexpr float Rise = 300;
 /// there they stop below its lowest edge, whatever the car.
 constexpr float RiseUnderMirror = 110;
 constexpr float RiseSeconds = 1;
-
-bool IsMirrorInView() {
-    const IVehicleControlInterface* car = VehicleManager::PlayerVehicleInterface();
-    return car && car->CameraMode() == int(CameraController::ECameraMode::Inside);
-}
 } // namespace
 
 void UIOvertake::OnCreate() {
