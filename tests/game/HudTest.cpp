@@ -1,5 +1,6 @@
 #include "content/screens/kit/Kit.h"
 #include "foundation/config/Menu.h"
+#include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
 #include "game/hud/controls/SteeringSticks.h"
 #include "game/hud/gauges/Meters.h"
@@ -119,11 +120,58 @@ TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {
     EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Config::Menu::RedColor);
     gauge.UpdateTimeRace(0, 10.2f);
     EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), Colors::White);
+    // A goal of a kind that it does not know leaves the layouts as they were.
+    gauge.SetGaugeMode(false, false, CarrierInfo::ECarrierInfoType(7), "", "", 1000, 30, 3);
+    EXPECT_TRUE(gauge.CheckPointRace->Owner().IsActive());
+    EXPECT_TRUE(gauge.TimeRace->Owner().IsActive());
 
     gauge.SetGaugeMode(true, false, CarrierInfo::ECarrierInfoType::eCheckPoint, "", "", 3000, 100, 10);
     gauge.UpdateMultiplayerRace({1500, 7}, {0, 0});
     EXPECT_NEAR(glm::distance(gauge.PlayerVehicle->Owner().LocalPosition(), Vec3(0, -70, 0)), 0, 0.01f);
     EXPECT_FLOAT_EQ(gauge.OpponentVehicle->Owner().LocalPosition().x, -150);
+}
+
+TEST_F(HudTest, TheClockTurnsRedOnlyBelowTenSecondsAndStaysSoAtTen) {
+    UICarrierMultiplayerGauge& gauge = BuildGauge();
+    gauge.SetGaugeMode(false, false, CarrierInfo::ECarrierInfoType::eTime, "", "", 1000, 30, 0);
+    const std::pair<float, Color> steps[] = {{10.5f, Colors::White},
+                                             {10, Colors::White},
+                                             {9.9f, Config::Menu::RedColor},
+                                             {10, Config::Menu::RedColor},
+                                             {10.2f, Config::Menu::WhitColor}};
+    for (const auto& [seconds, tint] : steps) {
+        gauge.UpdateTimeRace(500, seconds);
+        EXPECT_EQ(gauge.TimeRaceRemainingTime->Tint(), tint) << seconds;
+    }
+}
+
+TEST_F(HudTest, TheCountdownGoesOnAfterAPauseAndSaysGoOnlyAtItsEnd) {
+    Ref<StartTimer> timer;
+    {
+        const BuildScope whole;
+        timer = Root.Add<StartTimer>();
+        Build(Root, Nodes{Group().Size(100).Bind(timer->Widget), Text("").Bind(timer->timeLabel)});
+    }
+    int completions = 0;
+    timer->OnComplete.Subscribe(timer.Get(), [&completions] { ++completions; });
+    Step();
+    timer->Run();
+    EXPECT_EQ(timer->timeLabel->Text(), "03");
+    Wait(2.9f); // 0.32 of the count is left.
+    timer->Pause();
+    Wait(2);
+    timer->Run();
+    timer->Run();
+    EXPECT_EQ(timer->timeLabel->Text(), "01");
+    Wait(0.2f);
+    EXPECT_EQ(completions, 0);
+    Wait(0.2f);
+    EXPECT_EQ(timer->timeLabel->Text(), "GO");
+    EXPECT_EQ(completions, 1);
+    Wait(1.2f);
+    EXPECT_FALSE(timer->Widget->Owner().IsActive());
+    timer->Run();
+    EXPECT_EQ(timer->timeLabel->Text(), "03");
 }
 
 TEST_F(HudTest, AHiddenProgressPanelDoesNotArriveAfterItsGoalText) {

@@ -62,10 +62,11 @@ Shape Arrow() {
 DroneParts AddDroneModel(Object& parent) {
     const MaterialPtr look = Material::Make("Vehicle");
     AddShape(parent, "Frame", look, DroneFrame);
-    const MeshPtr propeller = Mesh::Lazy([] { return Propeller().ToMesh(); });
+    const MeshPtr propeller = Mesh::Lazy([] { return Propeller().Turn(Vec3{90, 0, 0}).ToMesh(); });
     DroneParts parts;
     for (size_t i = 0; i < parts.Propellers.size(); ++i) {
         parts.Propellers[i] = &parent.AddChild("Propeller", RotorPlace * Vec3{i % 2 ? 1 : -1, 1, i / 2 ? 1 : -1});
+        parts.Propellers[i]->SetLocalEuler({-90, 0, 0});
         parts.Propellers[i]->Add<MeshRenderer>(propeller, look);
     }
     return parts;

@@ -10,7 +10,7 @@ namespace vx {
 class Object;
 
 struct DroneParts {
-    std::array<Object*, 4> Propellers{}; ///< Each spins about its local y.
+    std::array<Object*, 4> Propellers{}; ///< Each spins about its local z, which points up.
 };
 
 /// A four-rotor drone about 2 m across, with hangers that reach 0.4 m below its origin.

@@ -71,8 +71,7 @@ void AddDrone() {
     drone.HoodeCamFlyingPosition = points["hood"].Vector3();
 
     const DroneParts parts = AddDroneModel(pivot);
-    auto& propellers = root.Add<DronePropellers>();
-    propellers.SpinAxis = Axis::Up;
+    auto& propellers = root.Add<Drone::DronePropellers>();
     propellers.Propellers.assign(parts.Propellers.begin(), parts.Propellers.end());
 
     auto& ads = root.Add<AdvertingDroneAdEventManager>();

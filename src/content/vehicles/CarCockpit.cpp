@@ -13,6 +13,7 @@
 #include "vehicle/cockpit/CarInteriorController.h"
 #include "vehicle/cockpit/HandsAnimator.h"
 #include "vehicle/engine/EngineSimulator.h"
+#include "vehicle/input/IOManager.h"
 #include "vehicle/parts/WorldLabel.h"
 #include "vehicle/setup/PlayerVehicleSetup.h"
 #include "vehicle/setup/PlayerVehicleShaderAdjustment.h"
@@ -76,6 +77,30 @@ void AddDisplay(CarInteriorController& interior, Object& display, const EngineSi
     interior.MidRPM = engine.MaxEngineRPM * 0.82f;
     interior.HighRPM = engine.MaxEngineRPM * 0.92f;
 }
+
+/// The hand brake moves nothing but the cockpit: the right hand goes to the lever, and pulls it. The hand is sent only
+/// as the brake is taken or let go, so that a gear change can still call it away.
+class HandBrakeLever final : public Component {
+public:
+    Ref<CarInteriorController> Interior;
+    Ref<HandsAnimator> Hands;
+
+    void OnUpdate() override {
+        constexpr float Taken = 0.05f;
+        if (!Interior || !Hands || !Interior->IsEnabled() || IOManager::IsDestroyed()) {
+            mIsTaken = false;
+            return;
+        }
+        const float brake = IOManager::Instance().HandBrakeInput();
+        if (std::exchange(mIsTaken, brake > Taken) != mIsTaken) {
+            Hands->Handbrake(mIsTaken, {});
+        }
+        Interior->SetHandbrake(Hands->State() == HandsAnimator::RightHandState::ON_HANDBRAKE ? brake : 0);
+    }
+
+private:
+    bool mIsTaken = false;
+};
 
 void AddHands(const Cockpit& cockpit) {
     auto& hands = cockpit.Driver->Add<HandsAnimator>();
@@ -144,6 +169,9 @@ Object& AddLiveCockpit(Object& car, Object& body, const CarModel& model) {
     });
     AddDisplay(interior, *cockpit.Display, engine);
     AddHands(cockpit);
+    auto& lever = car.Add<HandBrakeLever>();
+    lever.Interior = interior;
+    lever.Hands = cockpit.Driver->Get<HandsAnimator>();
     AddMirror(controller, body, *cockpit.MirrorGlass, model.Layout());
     AddCabinLight(*car.Get<PlayerVehicleShaderAdjustment>(), cockpit);
     return *cockpit.Root;

@@ -38,6 +38,11 @@ void RaceProgressGauge::HidePanel(float duration, float delay) {
 }
 
 void RaceProgressGauge::ChooseLayout(bool multiplayer, Goal mode, int distance, int count) {
+    const bool isKnown =
+        mode == Goal::eCheckPoint || mode == Goal::eTime || mode == Goal::eOvertake || mode == Goal::ePointBased;
+    if (!multiplayer && !isKnown) {
+        return;
+    }
     const auto is = [=](Goal goal) { return !multiplayer && mode == goal; };
     CheckPointRace->Owner().SetActive(is(Goal::eCheckPoint));
     TimeRace->Owner().SetActive(is(Goal::eCheckPoint) || is(Goal::eTime));

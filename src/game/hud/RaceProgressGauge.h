@@ -6,6 +6,8 @@
 #include "ui/animation/PositionAnimatedEnable.h"
 #include "ui/animation/ScaleAnimatedEnable.h"
 
+#include <string>
+
 namespace vx {
 
 class Label;
@@ -44,6 +46,7 @@ protected:
     /// Folds a widget flat.
     static constexpr Vec3 Folded{1, 0, 1};
 
+    /// A goal of a kind unknown to it leaves the layouts as they are.
     void ChooseLayout(bool multiplayer, CarrierInfo::ECarrierInfoType mode, int distance, int count);
     void PlaceCars(Vec2 player, Vec2 opponent) const;
     void ShowPanel(float duration, float delay, Action onComplete = {});
@@ -60,12 +63,14 @@ private:
     bool mIsShortOfTime = false;
 };
 
-/// The panel alone, with no goal text before it.
+/// The panel alone, with no goal text before it. No HUD of this game has one.
 class UICarrierMultiplayerGauge2 final : public RaceProgressGauge {
 public:
     void Show(float duration) { ShowPanel(duration, 0); }
     void Hide(float duration, float delay) { HidePanel(duration, delay); }
-    void SetGaugeMode(bool multiplayer, CarrierInfo::ECarrierInfoType mode, int distance, int count) {
+    /// Without a goal text, it has no use for raceInfo.
+    void SetGaugeMode(bool multiplayer, CarrierInfo::ECarrierInfoType mode, const std::string& /*raceInfo*/,
+                      const std::string& /*playerVehicleSpriteName*/, int distance, int /*time*/, int count) {
         ChooseLayout(multiplayer, mode, distance, count);
     }
     void UpdateMultiplayerRace(Vec2 player, Vec2 opponent) const { PlaceCars(player, opponent); }

@@ -9,7 +9,8 @@ namespace vx {
 
 class UICarrierMultiplayerGauge final : public RaceProgressGauge, public IMultiplayerGauge {
 public:
-    Ref<Widget> RightGaugesParent;
+    Ref<UICarrierMultiplayerGauge2> RightGauges; ///< Held for a layout that has one; nothing drives it.
+    Ref<Widget> CenterGaugesParent, RightGaugesParent;
     Ref<Widget> RaceInfoWidget;
     Ref<Label> RaceInfoLabel;
 

@@ -8,6 +8,7 @@
 #include "game/hud/UIOvertake.h"
 #include "game/hud/UIOvertakeCombo.h"
 #include "game/hud/controls/UIControllerManager.h"
+#include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
 #include "game/hud/offers/UIExtraLife.h"
 #include "game/hud/offers/UIWaitForAds.h"
@@ -102,6 +103,12 @@ void UIManager::SetGaugeMaxRPM(float maxRpm, float redLine, float gaugeMax) {
     ExterriorRPMMeter->SetRedline(redLine, Lowest, 1, RedFillAtTop);
     InterriorRPMMeter->SetRMPLimit(maxRpm, Lowest, LimitFillAtLowest, LimitFillAtTop);
     InterriorRPMMeter->SetRedline(redLine, 0, 1, 0);
+    if (ShiftLight) {
+        constexpr float LitFrom = 0.85f; // Of the red line.
+        ShiftLight->maxValue = std::max(maxRpm, gaugeMax);
+        ShiftLight->color1Threshold = LitFrom * redLine;
+        ShiftLight->color2Threshold = redLine;
+    }
 }
 
 void UIManager::SetControllerMode(int mode) { ControllerManager->SetControllerMode(mode); }

@@ -14,6 +14,7 @@ class IMenuSoundInterface;
 class Label;
 class PortraitBannerAnchor;
 class QIVAdsInterface;
+class RPMMeter;
 class RPMMeterCircular;
 class StartTimer;
 class UIBuyNitro;
@@ -40,6 +41,8 @@ public:
     Ref<Object> SoundControllerObject;
     Ref<Object> ExterriorGauges, InterriorGauges;
     Ref<RPMMeterCircular> ExterriorRPMMeter, InterriorRPMMeter;
+    /// Optional: a lamp that lights as the red line nears, and blinks past it.
+    Ref<RPMMeter> ShiftLight;
     Ref<UIControllerManager> ControllerManager;
     Ref<Widget> LeftGauges, RightGauges, DownButtonsWidget;
     Ref<Widget> SelectorButtonWidget, N2OButtonWidget, N2OWatchAdWidget, FPSMeterWidget;

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/hud/MirrorView.h"
 #include "ui/animation/Slides.h"
 
 namespace vx {
@@ -30,6 +31,13 @@ void UIOvertakeCombo::SetCombo(int combo, QIVTimer& timer) {
 }
 
 void UIOvertakeCombo::Show() {
+    const Vec2 shift = IsMirrorInView() ? MirrorClearance : Vec2{0};
+    if (shift != mShift) {
+        // The view has changed since the badge came: it comes again, in its new place.
+        mComboWidgetAE.Hide(0, 0);
+        mComboWidgetAE.SetExtraOffset({shift - mShift, 0});
+        mShift = shift;
+    }
     mActive = true;
     Slides::In(mComboWidgetAE, AnimationTime, 0, {}, EaseType::InOut);
 }

@@ -13,6 +13,8 @@ public:
     Ref<Widget> ComboWidget;
     Ref<Label> ComboLabel;
     Ref<Sprite> ComboSprite;
+    /// Where the badge moves to, from its place, while the driver's mirror is in view and would lie under it.
+    Vec2 MirrorClearance{0};
 
     /// Shows from 2 on. It keeps the first timer that it is given, and hides when that expires.
     void SetCombo(int combo, QIVTimer& timer);
@@ -27,6 +29,7 @@ private:
 
     Ref<QIVTimer> mTimer;
     PositionAnimatedEnable mComboWidgetAE;
+    Vec2 mShift{0}; ///< Of its place, at present.
     bool mActive = false;
 };
 

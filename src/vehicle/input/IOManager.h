@@ -70,6 +70,8 @@ public:
     void SetSelectorButtonPressed(bool pressed) { mHeld.Selector = pressed; }
     bool NitroButtonPressed() const { return mHeld.Nitro; }
     void SetNitroButtonPressed(bool pressed) { mHeld.Nitro = pressed; }
+    /// From its button and its key, smoothed: 0 to 1.
+    float HandBrakeInput() const { return mSmoothed.HandBrake; }
 
     // Helpers for tilt.
     /// No control of this game uses the pitch.

@@ -6,20 +6,20 @@
 
 #include <vector>
 
-namespace vx {
+namespace vx::Drone {
 
+/// Each propeller turns about its own z axis.
 class DronePropellers final : public Component {
 public:
-    float Speed = 10000;           ///< Degrees a second.
-    Vec3 SpinAxis = Axis::Forward; ///< In each propeller's own space.
+    float Speed = 10000; ///< Degrees a second.
     std::vector<Ref<Object>> Propellers;
 
     void OnUpdate() override {
-        const Quat step = Math::AroundAxis(Speed * Time::Delta(), SpinAxis);
+        const Quat step = Math::AroundAxis(Speed * Time::Delta(), Axis::Forward);
         for (const Ref<Object>& propeller : Propellers) {
             propeller->SetLocalRotation(glm::normalize(propeller->LocalRotation() * step));
         }
     }
 };
 
-} // namespace vx
+} // namespace vx::Drone

@@ -21,7 +21,7 @@ void AnimatorRandomDelay::SetPlaying(bool playing) {
     }
     // What is in view depends on the window's shape, so this must not draw on the game's random numbers.
     RandomStream random(uint64_t(Id()) << 32 | uint64_t(Time::FrameCount()));
-    for (const Ref<Animator>& animator : Animators) {
+    for (const Ref<Animator>& animator : animators) {
         if (!animator) {
             continue;
         }

@@ -12,7 +12,7 @@ class Animator;
 /// It needs a VisibilityWatcher on its object.
 class AnimatorRandomDelay final : public Component {
 public:
-    std::vector<Ref<Animator>> Animators;
+    std::vector<Ref<Animator>> animators;
 
     void OnCreate() override;
     void OnDisable() override { SetPlaying(false); }

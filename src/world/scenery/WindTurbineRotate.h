@@ -8,11 +8,15 @@ namespace vx {
 
 class WindTurbineRotate final : public Component {
 public:
-    Vec3 Speed{1, 0, 0}; ///< Degrees a frame, about the object's own axes.
+    // Degrees a frame, about the object's own x, y and z axes.
+    float speed = 1;
+    float ySpeed = 0;
+    float zSpeed = 0;
 
     void OnUpdate() override {
         if (!Config::Game::ExternalPause) {
-            Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * Math::FromEuler(Speed)));
+            const Quat step = Math::FromEuler({speed, ySpeed, zSpeed});
+            Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * step));
         }
     }
 };

@@ -48,7 +48,9 @@ void AddRotor(Object& look, const Placement& at, const PieceSite& /*site*/) {
     rotor.SetLocalScale(Vec3{at.Size * 0.55f});
     rotor.SetLocalEuler({0, 0, float(at.Variant)});
     rotor.Add<MeshRenderer>(blades, paint).DrawDistance = RotorReach;
-    rotor.Add<WindTurbineRotate>().Speed = {0, 0, 0.7f + float(at.Variant % 4) * 0.1f};
+    auto& turning = rotor.Add<WindTurbineRotate>();
+    turning.speed = 0;
+    turning.zSpeed = 0.7f + float(at.Variant % 4) * 0.1f;
 }
 
 void SearchlightDrum(Sketch& sketch, const Placement& /*at*/) {
@@ -88,7 +90,7 @@ void AddShaft(Object& look, const Placement& at, const PieceSite& site) {
                          root.SetLocalEuler({0, 0, SweepDegrees * std::sin(2 * Pi * time)});
                      }}};
     AnimatorRandomDelay outOfStep;
-    outOfStep.Animators = {sweep};
+    outOfStep.animators = {sweep};
     lamp.Add<AnimatorRandomDelay>(outOfStep);
 }
 

@@ -45,6 +45,14 @@ void DrawBottle(Canvas& canvas) {
     canvas.Polygon({{3, -9}, {-7, 9}, {-1, 9}, {-3, 22}, {7, 3}, {1, 3}}).Fill(Colors::White);
 }
 
+void DrawHandBrake(Canvas& canvas) {
+    constexpr Vec2 Middle{32};
+    canvas.Circle(Middle, 17).Stroke(Colors::White, 4);
+    canvas.Text("P", Middle + Vec2{0, 1}, {.Size = 25, .Font = Canvas::Face::eBold}).Fill(Colors::White);
+    canvas.Arc(Middle, 26, -42, 42).Stroke(Colors::White, 4, Canvas::Cap::eRound);
+    canvas.Arc(Middle, 26, 138, 222).Stroke(Colors::White, 4, Canvas::Cap::eRound);
+}
+
 } // namespace
 
 void AddSprites() {
@@ -54,6 +62,8 @@ void AddSprites() {
                                   }});
     SpriteLibrary::Add(Brake, {.Size = Vec2{104}, .Draw = [](Canvas& c) { DrawPedal(c, Vec2{104}, 3, Theme::Red); }});
     SpriteLibrary::Add(Nitro, {.Size = Vec2{64}, .Draw = DrawBottle});
+    SpriteLibrary::Add(std::string(SpriteLibrary::IconPrefix).append(HandBrake),
+                       {.Size = Vec2{64}, .Draw = DrawHandBrake});
 }
 
 } // namespace vx::screens::ControlArt

@@ -41,6 +41,12 @@ Node Brake(const Host& host) {
         .Size(Sized(host, 112)).Bottom().Then(TaughtAt(host, Lesson::eBrake));
 }
 
+/// The hand brake pulls the cockpit's lever; the car itself takes no notice of it.
+Node HandBrake(const Host& host) {
+    return Holding(host, RoundButton(ControlArt::HandBrake, Theme::Red), Control::eHandBrake, "HandBrake", "Q")
+        .Size(Sized(host, 80)).Then(TaughtAt(host, Lesson::eEnd));
+}
+
 /// Puts the keys that steer at the lower corners of what steers.
 Node WithSteeringKeys(const Host& host, Node steering) {
     return host.HasKeys ? steering.Add({KeyCap("A").Left(-2).Bottom(-12), KeyCap("D").Right(-2).Bottom(-12)}) : steering;
@@ -115,14 +121,23 @@ Node Layout(const Host& host, UIControllerManager& controls, int mode) {
     }
     Node brake = Brake(host);
     Node throttle = Throttle(host);
+    Node handBrake = HandBrake(host);
     if (host.HasKeys) {
         brake.Left(168);
         throttle.Left(244);
+        handBrake.Left(hasThrottle ? 322 : 244).Bottom();
+    } else if (kind == Kind::eTilt && hasThrottle) {
+        brake.Left(8);
+        throttle.Right(8);
+        handBrake.Left(24).Bottom(128);
     } else {
-        kind == Kind::eTilt && hasThrottle ? brake.Left(8) : brake.Right(hasThrottle ? 132 : 8);
+        brake.Right(hasThrottle ? 132 : 8);
+        // Beside the brake, or above it where the manual gearbox's buttons lie beside it.
+        const bool above = hasThrottle && !host.IsPortrait;
+        above ? handBrake.Right(148).Bottom(128) : handBrake.Right(hasThrottle ? 260 : 136).Bottom(16);
         throttle.Right(8);
     }
-    Node layout = Group({Steering(host, controls, kind).Left(host.HasKeys && kind != Kind::eButtons ? 12 : 0).Bottom(), brake});
+    Node layout = Group({Steering(host, controls, kind).Left(host.HasKeys && kind != Kind::eButtons ? 12 : 0).Bottom(), brake, handBrake});
     return hasThrottle ? layout.Add({throttle}) : layout;
 }
 

@@ -131,7 +131,12 @@ Node Combo(const Host& host) {
         Text("2", Figures.Sized(52)).Size(72, 56).Y(6).Bind(combo.ComboLabel),
         Badge(Loc(GameText::eCombo), Orange).Size(104, 28).Bottom(-8),
     }).Size(108).Bind(combo.ComboWidget);
-    return host.HasKeys ? badge.Right(64).Top(150) : host.IsPortrait ? badge.Right(64).Top(370) : badge.Right(250).Top(130);
+    if (host.HasKeys) {
+        return badge.Right(64).Top(150);
+    }
+    // From the driver's seat the badge moves to the mirror's left.
+    combo.MirrorClearance = {host.IsPortrait ? -200 : -262, 0};
+    return host.IsPortrait ? badge.Right(64).Top(370) : badge.Right(250).Top(130);
 }
 
 Node ShiftHint(const Host& host, GameText::Id text, const char* icon, const char* key, Color tint) {

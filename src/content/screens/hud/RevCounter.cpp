@@ -1,4 +1,5 @@
-// The instruments: a dial for the views from outside the car, and a small strip for the cockpit, which has its own.
+// The instruments: a rev counter for the views from outside the car, and a smaller speedometer for the cockpit, round
+// which the revs run as a segmented arc.
 #include "content/screens/hud/HudParts.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/SpriteLibrary.h"
@@ -18,8 +19,8 @@ constexpr float RedLineSweep = 185;
 constexpr float ScaleRadius = 100;
 
 /// Degrees are clockwise from the top.
-Vec2 OnDial(float degrees, float radius) {
-    return Centre + radius * Vec2{std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)};
+Vec2 OnDial(float degrees, float radius, Vec2 centre = Centre) {
+    return centre + radius * Vec2{std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)};
 }
 
 void DrawBand(Canvas& canvas, float radius, float width, const Brush& brush) {
@@ -61,7 +62,73 @@ void DrawSweep(Canvas& canvas) {
     DrawBand(canvas, 105, 5, Colors::White);
 }
 
+// The cockpit's speedometer. Its scale is in the player's unit, which is written under the figures.
+namespace cockpit {
+
+constexpr float Side = 192;
+constexpr Vec2 Centre{Side / 2};
+constexpr float TopSpeed = 400;
+constexpr float RevRadius = 86;
+constexpr float RevWidth = 9;
+constexpr int RevSegments = 12;
+constexpr float ScaleRadius = 64;
+
+void DrawRevBand(Canvas& canvas, float radius, float width, const Brush& brush) {
+    canvas.Arc(Centre, radius, -90 - HalfSweep, -90 + HalfSweep).Stroke(brush, width, Canvas::Cap::eButt);
+}
+
+void DrawFace(Canvas& canvas) {
+    const Color glass = Color::Hex(0x080B12);
+    canvas.Circle(Centre, 95)
+        .Fill(Brush::Radial(
+            Centre, 95,
+            {{0, glass.WithAlpha(0.86f)}, {0.6f, glass.WithAlpha(0.8f)}, {1, Color::Hex(0x161C2B, 0.72f)}}));
+    canvas.Circle(Centre, 94.5f)
+        .Stroke(
+            Brush::Linear({0, 0}, {0, Side}, {{0, Colors::White.WithAlpha(0.5f)}, {1, Colors::White.WithAlpha(0.08f)}}),
+            1.5f);
+    DrawRevBand(canvas, RevRadius, RevWidth, Colors::White.WithAlpha(0.1f));
+    constexpr int Ticks = 40; // Every 10, and longer every 50.
+    for (int tick = 0; tick <= Ticks; ++tick) {
+        const float angle = Math::Lerp(-HalfSweep, HalfSweep, float(tick) / Ticks);
+        const bool isMajor = tick % 5 == 0;
+        canvas.Line(OnDial(angle, ScaleRadius - (isMajor ? 9.0f : 4.0f), Centre), OnDial(angle, ScaleRadius, Centre))
+            .Stroke(Colors::White.WithAlpha(isMajor ? 0.9f : 0.45f), isMajor ? 2.4f : 1.2f, Canvas::Cap::eButt);
+        if (tick % 10 == 0) {
+            canvas
+                .Text(std::to_string(tick * int(TopSpeed) / Ticks), OnDial(angle, 70, Centre),
+                      {.Size = 12, .Font = Canvas::Face::eBoldItalic})
+                .Fill(Colors::White.WithAlpha(0.85f));
+        }
+    }
+}
+
+/// Dark cuts across the revs' arc, which turn it into lamps.
+void DrawRevSegments(Canvas& canvas) {
+    for (int cut = 1; cut < RevSegments; ++cut) {
+        const float angle = Math::Lerp(-HalfSweep, HalfSweep, float(cut) / RevSegments);
+        canvas.Line(OnDial(angle, RevRadius - RevWidth, Centre), OnDial(angle, RevRadius + RevWidth, Centre))
+            .Stroke(Color::Hex(0x080B12), 2.5f, Canvas::Cap::eButt);
+    }
+}
+
 void AddSprites() {
+    const auto add = [](const char* name, std::function<void(Canvas&)> draw) {
+        SpriteLibrary::Add(name, {.Size = Vec2{Side}, .Draw = std::move(draw)});
+    };
+    add("cockpit-face", DrawFace);
+    add("cockpit-revs", [](Canvas& canvas) { DrawRevBand(canvas, RevRadius, RevWidth, Colors::White); });
+    add("cockpit-red-line", [](Canvas& canvas) { DrawRevBand(canvas, RevRadius + 7.5f, 3, Colors::White); });
+    add("cockpit-segments", DrawRevSegments);
+    SpriteLibrary::Add("cockpit-needle", {.Size = {8, 30}, .Draw = [](Canvas& canvas) {
+                                              canvas.Polygon({{3, 0}, {5, 0}, {7, 30}, {1, 30}}).Fill(Colors::White);
+                                          }});
+}
+
+} // namespace cockpit
+
+void AddSprites() {
+    cockpit::AddSprites();
     const auto add = [](const char* name, std::function<void(Canvas&)> draw) {
         SpriteLibrary::Add(name, {.Size = Vec2{Side}, .Draw = std::move(draw)});
     };
@@ -114,16 +181,39 @@ Node Dial(RPMMeterCircular& meter) {
     });
 }
 
-Node Strip(RPMMeterCircular& meter) {
-    return Art(Sprites::Rounded, {.Tint = Smoke, .Slant = Theme::Slant}, {
-        Text("0", Figures.Sized(48), Align::Right).Left(8).Top(2).Size(88, 54).Then(Shows(Channel::ONE)),
-        Unit(true, Styles::Small.Sized(15), Align::Left).Left(102).Top(28).Size(40, 20),
-        Gear().Right(14).Top(14),
-        Block(Theme::White.WithAlpha(0.15f), {
-            Art(Sprites::Solid, {.Tint = Theme::Red, .Fill = FillMode::eLeftwards, .Amount = 0}).Bind(meter.RedLineSprite),
-            Art(Sprites::Solid, {.Tint = Theme::Yellow, .Fill = FillMode::eRightwards, .Amount = 0}).Bind(meter.FilledSprites),
-        }).Left(12).Right(22).Bottom(10).Height(6),
-    }).Size(Side - 12, 76);
+/// The revs run clockwise round the rim to the car's limit, with the red line beyond them; the needle gives the speed.
+Node CockpitDial(RPMMeterCircular& meter, UIManager& hud) {
+    const auto sweep = [](FillMode fill) {
+        return fill == FillMode::eClockwise ? Arc(360 - HalfSweep, 2 * HalfSweep) : Arc(HalfSweep, 2 * HalfSweep);
+    };
+    return Art("cockpit-face", {}, {
+        Art("cockpit-red-line", {.Tint = Theme::Red, .Fill = FillMode::eAnticlockwise, .Amount = 0})
+            .Then(sweep(FillMode::eAnticlockwise)).Bind(meter.RedLineSprite),
+        Art("cockpit-revs", {.Tint = Theme::Yellow, .Fill = FillMode::eClockwise, .Amount = 0})
+            .Then(sweep(FillMode::eClockwise)).Bind(meter.FilledSprites),
+        Art("cockpit-segments"),
+        Group({Art("cockpit-needle", {.Tint = Color::Hex(0xFF4A30)}).Size(8, 30).Y(52)}).Size(8).Rotated(HalfSweep)
+            .With<Speedometer>([](Speedometer& speedometer) {
+                speedometer.gross = speedometer.Owner().Get<Widget>();
+                speedometer.minAngle = HalfSweep;
+                speedometer.maxAngle = -HalfSweep;
+                speedometer.maxSpeed = cockpit::TopSpeed;
+            }).Then(Feeds(Channel::ONE, "Speedometer", "Speed")),
+        Art(Sprites::Pill, {.Tint = Theme::White.WithAlpha(0.14f)}).Size(30, 7).Y(38)
+            .With<RPMMeter>([&hud](RPMMeter& lamp) {
+                lamp.Effect = lamp.Owner().Get<Sprite>();
+                lamp.color1 = Theme::White.WithAlpha(0.14f);
+                lamp.color2 = Theme::Yellow;
+                lamp.color3 = Theme::Red;
+                lamp.color1Threshold = 6000;
+                lamp.color2Threshold = 7000;
+                lamp.maxValue = TopRpm;
+                hud.ShiftLight = lamp;
+            }).Then(Feeds(Channel::ZERO, "RPMMeter", "Value")),
+        Text("0", Figures.Sized(44)).Size(96, 50).Y(4).Then(Shows(Channel::ONE)),
+        Unit(true, Styles::Small.Sized(14), Align::Centre).Size(56, 18).Y(-26),
+        Gear().Y(-62),
+    }).Size(cockpit::Side);
 }
 
 } // namespace
@@ -138,11 +228,11 @@ Node RightGauges(const Host& host) {
         Feeds(Channel::ZERO, "RPMMeterCircular", "Value")(object);
         return *field;
     };
-    Node strip = Strip(metered(hud.InterriorRPMMeter)).Hidden().Bind(hud.InterriorGauges);
+    Node cockpit = CockpitDial(metered(hud.InterriorRPMMeter), hud).Right().Hidden().Bind(hud.InterriorGauges);
     Node gauges = Group({
         Group({
             Dial(metered(hud.ExterriorRPMMeter)).Bind(hud.ExterriorGauges),
-            host.HasKeys ? strip.Bottom() : strip.Top(),
+            host.HasKeys ? cockpit.Bottom() : cockpit.Top(),
         }).Bind(hud.AcceleratedUIs1).Then(TaughtAt(host, Lesson::eEnd)),
     }).Named("RightGauges").Size(Side).Right(Edge).Bind(hud.RightGauges);
     // Thumbs need the lower corners; the top right is the banner's.

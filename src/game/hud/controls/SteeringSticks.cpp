@@ -1,5 +1,6 @@
 #include "game/hud/controls/SteeringSticks.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -22,14 +23,39 @@ void UISteeringtickBase::Reset() {
     }
 }
 
-Vec2 UISteeringtickBase::MoveKnob(std::optional<Vec2> screenPoint, Vec2 axes) {
-    const Vec2 travel = glm::max(glm::trunc(BackGroundWidget->Size() / 2.0f), Vec2{1});
-    const Vec2 target =
-        screenPoint ? glm::clamp(BackGroundWidget->ScreenToLocal(*screenPoint), -travel, travel) * axes : Vec2{0};
-    const float step = (screenPoint ? MAxSpd : CenterSpd) * Time::Delta();
-    mKnob = {Math::MoveTowards(mKnob.x, target.x, step), Math::MoveTowards(mKnob.y, target.y, step)};
-    ForegroundWidget->Owner().SetLocalPosition({mKnob, 0});
-    return mKnob / travel;
+void UISteeringtickBase::MeasureTravel(float& x, float& y) const {
+    if (BackGroundWidget) {
+        x = float(int(BackGroundWidget->Width()) / 2);
+        y = float(int(BackGroundWidget->Height()) / 2);
+    }
+}
+
+bool UISteeringtickBase::IsOnStick(Vec2 screenPoint, const char* name) const {
+    if (!MainCollider) {
+        Log::Warning("{}: MainCollider is missing!", name);
+        return false;
+    }
+    return MainCollider == Pointing::WidgetAt(screenPoint);
+}
+
+Vec2 UISteeringtickBase::MoveKnob(std::optional<Vec2> screenPoint, Vec2 travel, Vec2 axes) {
+    if (!screenPoint || BackGroundWidget) {
+        const Vec2 target =
+            screenPoint ? glm::clamp(BackGroundWidget->ScreenToLocal(*screenPoint), -travel, travel) * axes : Vec2{0};
+        const float step = (screenPoint ? MAxSpd : CenterSpd) * Time::Delta();
+        mKnob = {Math::MoveTowards(mKnob.x, target.x, step), Math::MoveTowards(mKnob.y, target.y, step)};
+    }
+    if (ForegroundWidget) {
+        ForegroundWidget->Owner().SetLocalPosition({mKnob, 0});
+    }
+    const auto share = [](float knob, float most) { return most > 0 ? knob / most : 0; };
+    return {share(mKnob.x, travel.x), share(mKnob.y, travel.y)};
+}
+
+void UISteeringStick::OnFirstFrame() {
+    float unused = 0;
+    MeasureTravel(MaxPosition, unused);
+    Reset();
 }
 
 void UISteeringStick::OnUpdate() {
@@ -38,11 +64,11 @@ void UISteeringStick::OnUpdate() {
     }
     std::optional<Vec2> touch;
     for (const Pointer& pointer : Input::Pointers()) {
-        if (CanDrive(pointer) && MainCollider == Pointing::WidgetAt(pointer.Position)) {
+        if (CanDrive(pointer) && IsOnStick(pointer.Position, "UISteeringStick")) {
             touch = pointer.Position;
         }
     }
-    IOManager::Instance().SetSteer(MoveKnob(touch, {1, 0}).x);
+    IOManager::Instance().SetSteer(MoveKnob(touch, {MaxPosition, 0}, {1, 0}).x);
 }
 
 void UISteeringStickFourAxis::Reset() {
@@ -53,10 +79,15 @@ void UISteeringStickFourAxis::Reset() {
     }
 }
 
+void UISteeringStickFourAxis::OnFirstFrame() {
+    MeasureTravel(MaxPositionX, MaxPositionY);
+    Reset();
+}
+
 std::optional<Vec2> UISteeringStickFourAxis::FollowPointer() {
     for (const Pointer& pointer : Input::Pointers()) {
         if (CanDrive(pointer) && (mPointer ? pointer.Id == *mPointer
-                                           : pointer.Began && MainCollider == Pointing::WidgetAt(pointer.Position))) {
+                                           : pointer.Began && IsOnStick(pointer.Position, "UISteeringStickFourAxis"))) {
             mPointer = pointer.Id;
             return pointer.Position;
         }
@@ -72,7 +103,7 @@ float UISteeringStickFourAxis::ThrottleBrake(float deflection) const {
 
 void UISteeringStickFourAxis::OnUpdate() {
     if (!Config::Game::ExternalPause) {
-        const Vec2 deflection = MoveKnob(FollowPointer(), {1, 1});
+        const Vec2 deflection = MoveKnob(FollowPointer(), {MaxPositionX, MaxPositionY}, {1, 1});
         IOManager::Instance().SetSteer(deflection.x);
         IOManager::Instance().SetAnalogThorttleBrake(ThrottleBrake(deflection.y));
     }
@@ -96,8 +127,10 @@ void UIFloatingJoystickPositioner::OnUpdate() {
 // The whole stick stays inside the safe area.
 void UIFloatingJoystickPositioner::PlaceAt(Vec2 screenPoint) const {
     const Rect safe = Screen::SafeArea();
-    const Rect stick = Joystick->BackGroundWidget->ScreenRect();
-    const Vec2 room = glm::max(Vec2{safe.Width - stick.Width, safe.Height - stick.Height} / 2.0f, Vec2{0});
+    const Ref<Widget>& background = Joystick->BackGroundWidget;
+    const Vec2 halfStick = background ? Vec2{background->ScreenRect().Width, background->ScreenRect().Height} / 2.0f
+                                      : Vec2{FallbackClampPaddingPixels};
+    const Vec2 room = glm::max(Vec2{safe.Width, safe.Height} / 2.0f - halfStick, Vec2{0});
     const Vec2 place = glm::clamp(screenPoint, safe.Centre() - room, safe.Centre() + room);
     JoystickRoot->ClearAnchors();
     JoystickRoot->Owner().SetPosition({JoystickRoot->Root()->ScreenToWorld(place), 0});

@@ -20,15 +20,19 @@ public:
     float CenterSpd = 1500;
     float MAxSpd = 1000;
     Ref<Widget> ForegroundWidget; ///< The knob.
-    Ref<Widget> BackGroundWidget; ///< Half its size is the knob's travel.
+    Ref<Widget> BackGroundWidget; ///< Half its size is the knob's travel. Without it a held knob stays where it is.
     Ref<Widget> MainCollider;     ///< What takes the touches.
 
     virtual void Reset();
     void OnDisable() override { Reset(); }
 
 protected:
-    /// Moves the knob on the axes that are 1, and returns its place from -1 to 1.
-    Vec2 MoveKnob(std::optional<Vec2> screenPoint, Vec2 axes);
+    /// The travel becomes half the background's size, in whole units, when there is a background.
+    void MeasureTravel(float& x, float& y) const;
+    /// Whether MainCollider is under the point; without one it warns, in the stick's name.
+    bool IsOnStick(Vec2 screenPoint, const char* name) const;
+    /// Moves the knob on the axes that are 1 within the travel, and returns its place from -1 to 1.
+    Vec2 MoveKnob(std::optional<Vec2> screenPoint, Vec2 travel, Vec2 axes);
 
 private:
     Vec2 mKnob{0};
@@ -37,12 +41,16 @@ private:
 /// Steers, for as long as a finger lies on it.
 class UISteeringStick final : public UISteeringtickBase {
 public:
+    float MaxPosition = 90; ///< The knob's travel to each side, in units.
+
+    void OnFirstFrame() override;
     void OnUpdate() override;
 };
 
 /// Steers, accelerates and brakes. It follows the finger that began on it, wherever that goes.
 class UISteeringStickFourAxis final : public UISteeringtickBase {
 public:
+    float MaxPositionX = 90, MaxPositionY = 90;
     bool InvertY = false;
     float FullThrottleBrakeAt = 0.64f; ///< A share of the travel.
     float ThrottleBrakeExponent = 0.75f;
@@ -53,6 +61,7 @@ public:
     float ThrottleBrake(float deflection) const;
 
     void Reset() override;
+    void OnFirstFrame() override;
     void OnUpdate() override;
 
 private:
@@ -69,6 +78,7 @@ public:
     Ref<Widget> JoystickRoot;
     Ref<UISteeringStickFourAxis> Joystick;
     Ref<Widget> ActivationSurface;
+    float FallbackClampPaddingPixels = 150; ///< Half the stick's size, when it has no background to measure.
 
     void OnFirstFrame() override;
     void OnUpdate() override;

@@ -1,15 +1,13 @@
 #include "game/hud/gauges/Meters.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Sprite.h"
 
 namespace vx {
 
 void RPMMeter::SetValue(float value) {
-    value = Math::Clamp(value, minValue, maxValue);
+    value = Math::Clamp(value, minValue, maxValue) + Tremble();
     if (needle) {
-        value += Tremble();
         needle->Owner().SetLocalEuler({0, 0, ScaleReading(value, maxValue - minValue, minAngle, maxAngle)});
     }
     if (Effect) {
@@ -23,7 +21,7 @@ float RPMMeter::Tremble() {
     mJitterClock += Time::Delta();
     if (mJitterClock > Period) {
         mJitterClock = 0;
-        mJitter = Random::Range(-ShareOfScale, ShareOfScale) * (maxValue - minValue);
+        mJitter = mRandom.Range(-ShareOfScale, ShareOfScale) * (maxValue - minValue);
     }
     return mJitter * Math::Clamp01(Time::Delta());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 
 namespace vx {
@@ -14,7 +15,8 @@ constexpr float ScaleReading(float value, float range, float low, float high) {
     return low + value * (range == 0 || low == high ? 1 : (high - low) / range);
 }
 
-/// A trembling needle, and a lamp with three zones of which the highest blinks. It may lack either.
+/// A trembling needle, and a lamp with three zones of which the highest blinks, between color3 and white. It may lack
+/// either.
 class RPMMeter final : public Component {
 public:
     Ref<Widget> needle;
@@ -31,6 +33,8 @@ private:
     float Tremble();
     Color ZoneColor(float value);
 
+    /// Its own, since a gauge runs only while it is shown, and must not disturb the game's numbers.
+    RandomStream mRandom;
     float mJitter = 0, mJitterClock = 0, mBlinkClock = 0;
 };
 
