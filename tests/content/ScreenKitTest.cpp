@@ -1,5 +1,8 @@
 // Screens built from outlines: their layout, what fingers do to them, and their picture.
 #include "content/screens/kit/Kit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/NamedSetters.h"
 #include "engine/widgets/Typewriter.h"
@@ -136,6 +139,44 @@ TEST_F(ScreenKitTest, APageIsDrawnAsLaidOut) {
     expect({{{910, 456}, Green}, {{910, 640}, Colors::Black}});
     typing->SetEnabled(false);
     expect({{{910, 640}, Red}, {{870, 640}, Colors::Black}});
+}
+
+TEST_F(ScreenKitTest, OnlyAnOpaqueCoverOfTheWholeScreenHidesTheScene) {
+    constexpr Color Red{1, 0, 0};
+    Do(ResizeEvent{480, 360});
+    Object::Create("Camera").Add<Camera>().FieldOfView = 90;
+    MeshData square;
+    square.AddPanel(Vec3{0}, Axis::Right * 20.0f, Axis::Up * 20.0f);
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition({0, 0, 5});
+    wall.Add<MeshRenderer>(Mesh::From(square), Material::Make("Unlit", {{"_Color", Red}}));
+
+    const std::pair<const char*, Node> covers[] = {
+        {"opaque", Block(Colors::Black).Size(12000)},
+        {"faded", Block(Colors::Black).Size(12000).Alpha(0.5f)},
+        {"see-through", Block(Colors::Black.WithAlpha(0.5f)).Size(12000)},
+        {"small", Block(Colors::Black).Size(400)},
+        {"round", Art(Sprites::Disc, {.Tint = Colors::Black}).Size(12000)},
+    };
+    const std::unique_ptr<Renderer> renderer = Renderer::OffScreen();
+    for (const auto& [name, cover] : covers) {
+        Object& shown = Build(mRoot, cover);
+        Step();
+        OverlayList list;
+        Overlay::Collect(list);
+        const bool isOpaque = name == std::string_view("opaque");
+        EXPECT_EQ(list.HidesScene(), isOpaque) << name;
+
+        // Once the cover is gone the whole scene shows again.
+        renderer->Draw();
+        shown.DestroyNow();
+        Step();
+        renderer->Draw();
+        const Image picture = renderer->Capture();
+        for (const glm::ivec2& pixel : {glm::ivec2{10, 10}, glm::ivec2{470, 350}}) {
+            EXPECT_LT(glm::distance(picture.Get(pixel.x, pixel.y).Rgb(), Red.Rgb()), 0.04f) << name;
+        }
+    }
 }
 
 } // namespace

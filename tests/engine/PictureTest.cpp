@@ -212,6 +212,18 @@ TEST_F(PictureTest, TexturesFromImagesCamerasAndStillsAreUpright) {
     }
 }
 
+TEST_F(PictureTest, AMipmappedTextureSeenFromAfarShowsTheMeanOfItsPixels) {
+    // Odd sides, so that each smaller level rounds down.
+    const Image checks = Image::Generate(63, 65, [](Vec2 uv) {
+        const glm::ivec2 pixel = uv * Vec2{63, 65};
+        return (pixel.x + pixel.y) % 2 == 0 ? Red : Blue;
+    });
+    Place({0, 0, 20}, Material::Make("Unlit", {{"_MainTex", Texture::From(checks, {.Mipmaps = true})}}));
+    Quality::SetLevel(Quality::Low);
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(PictureTest, FlaresShareADrawCallAndHideBehindThings) {
     FlareStyle style{.Elements = {{.Size = Vec2{0.1f}}}};
     const auto lamp = std::make_shared<const FlareStyle>(style);

@@ -13,6 +13,7 @@
 #include "support/EngineTest.h"
 
 #include <SDL_events.h>
+#include <atomic>
 
 namespace vx {
 namespace {
@@ -50,6 +51,23 @@ TEST(PngTest, KeepsEveryPixelAndRefusesTheOversizedAndTheDamaged) {
     EXPECT_FALSE(Png::Decode(bytes, 39));
     EXPECT_FALSE(Png::Decode(bytes.substr(0, bytes.size() / 2)));
     EXPECT_FALSE(Png::Decode(""));
+}
+
+TEST(ImageTest, GeneratingAsksOnceForEachPixelWhateverTheSize) {
+    for (const glm::ivec2& size : {glm::ivec2{0, 0}, glm::ivec2{3, 2}, glm::ivec2{301, 257}}) {
+        std::atomic<int> asked = 0;
+        const Image image = Image::Generate(size.x, size.y, [&asked](Vec2 uv) {
+            ++asked;
+            return Color{uv.x, uv.y, 0};
+        });
+        EXPECT_EQ(asked, size.x * size.y) << size.x;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 uv = (Vec2{x, y} + 0.5f) / Vec2{size};
+                ASSERT_EQ(image.Get(x, y), (Image(1, 1, Color{uv.x, uv.y, 0}).Get(0, 0))) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(RenderDataTest, AClonedRendererGetsAMaterialOfItsOwn) {

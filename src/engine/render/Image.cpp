@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace vx {
 namespace {
@@ -24,12 +25,25 @@ Image::Image(int width, int height, Color fill) : Width(std::max(width, 0)), Hei
 }
 
 Image Image::Generate(int width, int height, const std::function<Color(Vec2)>& colourAt) {
+    constexpr int PixelsAThread = 16384; // Fewer are not worth a thread.
     Image image(width, height);
     const Vec2 size{width, height};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.Set(x, y, colourAt((Vec2{x, y} + 0.5f) / size));
+    const auto fill = [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.Set(x, y, colourAt((Vec2{x, y} + 0.5f) / size));
+            }
         }
+    };
+    const int threads = std::clamp(image.Width * image.Height / PixelsAThread, 1,
+                                   std::max(int(std::thread::hardware_concurrency()), 1));
+    const int rows = (image.Height + threads - 1) / threads;
+    {
+        std::vector<std::jthread> helpers; // They are joined before the image leaves.
+        for (int first = rows; first < image.Height; first += rows) {
+            helpers.emplace_back(fill, first, std::min(first + rows, image.Height));
+        }
+        fill(0, std::min(rows, image.Height));
     }
     return image;
 }

@@ -14,7 +14,8 @@ struct Image {
 
     Image() = default;
     Image(int width, int height, Color fill = Colors::Clear);
-    /// Asks for the colour at each pixel's centre, from (0, 0) at the top left to (1, 1).
+    /// Asks for the colour at each pixel's centre, from (0, 0) at the top left to (1, 1). A large image is shared out
+    /// among threads by rows, so colourAt must be safe to call from several at once.
     static Image Generate(int width, int height, const std::function<Color(Vec2 uv)>& colourAt);
 
     Color Get(int x, int y) const;

@@ -85,6 +85,7 @@ void OverlayList::Clear() {
     }
     mUsed = 0;
     mClip.reset();
+    mHidesScene = false;
 }
 
 void Overlay::SetSource(Source source) { CurrentSource() = std::move(source); }

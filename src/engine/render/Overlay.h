@@ -33,6 +33,11 @@ public:
     /// Shows the part uv of the texture, upright.
     void AddRect(const TexturePtr& texture, Rect where, Color colour = {}, Rect uv = {0, 0, 1, 1});
 
+    /// Says that a shape added so far covers the whole screen, and lets nothing through.
+    void HideScene() { mHidesScene = true; }
+    /// Then the scene under the overlay need not be drawn.
+    bool HidesScene() const { return mHidesScene; }
+
     void Clear();
     std::span<const Batch> Batches() const { return {mBatches.data(), mUsed}; }
 
@@ -43,6 +48,7 @@ private:
     std::vector<Batch> mBatches; ///< Those past mUsed are kept for their memory.
     size_t mUsed = 0;
     std::optional<Rect> mClip;
+    bool mHidesScene = false;
 };
 
 namespace Overlay {

@@ -29,6 +29,7 @@ public:
     void SetFillAmount(float amount) { mFillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 
     void Paint(Painter& painter) const override;
+    bool IsOpaque() const override;
 
 private:
     std::string mSpriteName;

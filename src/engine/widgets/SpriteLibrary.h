@@ -25,6 +25,7 @@ struct SpriteDesc {
     /// The width of the left and right, and the height of the top and bottom, that do not stretch.
     Vec2 Border{0};
     bool Stretches = false; ///< Has no proportions to keep: a plain colour, a gradient.
+    bool IsOpaque = false;  ///< Fills the whole of its rectangle, with no pixel that lets anything through.
     std::function<void(Canvas&)> Draw{};
     /// In place of Draw: a ready texture, asked for whenever the sprite is drawn.
     std::function<std::shared_ptr<Texture>()> Source{};

@@ -88,6 +88,8 @@ public:
 
     /// Draws this widget alone, in its own space.
     virtual void Paint(Painter& /*painter*/) const {}
+    /// Whether it paints every pixel of its rectangle, with nothing showing through.
+    virtual bool IsOpaque() const { return false; }
     /// The part of its own space outside which the widgets under it are neither drawn nor hit.
     virtual std::optional<Rect> ClipRect() const { return std::nullopt; }
     /// Whether dragging works this widget, rather than scrolling the list that it lies in.

@@ -146,7 +146,7 @@ void AddSprites() {
         return;
     }
     const std::pair<const char*, SpriteDesc> sprites[] = {
-        {Sprites::Solid, {.Size = Vec2{4}, .Stretches = true, .Draw = PaintWhite}},
+        {Sprites::Solid, {.Size = Vec2{4}, .Stretches = true, .IsOpaque = true, .Draw = PaintWhite}},
         {Sprites::SolidSmooth, {.Size = Vec2{6}, .Border = Vec2{1}, .Draw = PaintWhite}},
         {Sprites::Rounded, RoundedBox(6)},
         {Sprites::RoundedLarge, RoundedBox(16)},

@@ -100,11 +100,18 @@ void GlRenderer::DrawCameras() {
         Painter::Clear(Colors::Black);
         return;
     }
+    // Under an overlay that hides it, as while a scene loads, the scene goes into a single pixel: all that it needs is
+    // made ready for when it shows, and almost nothing is shaded.
+    if (mOverlay.HidesScene()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+    }
     BeginScreen();
     for (const auto first = camera; camera != cameras.end(); ++camera) {
         DrawCamera(**camera, camera == first);
     }
     EndScreen();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, bool isFirst) {

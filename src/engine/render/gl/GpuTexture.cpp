@@ -33,8 +33,45 @@ void SetSampling(GLenum target, const TextureDesc& desc, bool isSoftware) {
     }
 }
 
-void UploadColours(GLenum target, glm::ivec2 size, const uint8_t* pixels) {
-    glTexImage2D(target, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void UploadColours(GLenum target, glm::ivec2 size, const uint8_t* pixels, GLint level = 0) {
+    glTexImage2D(target, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// The next smaller level of a mipmap: each pixel is the mean of the two by two that it covers.
+std::vector<uint8_t> Halved(const std::vector<uint8_t>& pixels, glm::ivec2 size) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    std::vector<uint8_t> result(size_t(half.x) * size_t(half.y) * Image::Channels);
+    const auto at = [&](int x, int y) {
+        return &pixels[(size_t(std::min(y, size.y - 1)) * size_t(size.x) + size_t(std::min(x, size.x - 1))) *
+                       Image::Channels];
+    };
+    uint8_t* out = result.data();
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const std::array corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            for (size_t channel = 0; channel < Image::Channels; ++channel) {
+                const unsigned sum =
+                    corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                *out++ = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return result;
+}
+
+/// Mipmaps are halved here rather than by the driver, which costs a software rasteriser a new shader for each
+/// kind of texture that it shrinks.
+void UploadImage(Texture& texture) {
+    std::vector<uint8_t> pixels = Premultiplied(texture.Pixels());
+    glm::ivec2 size = texture.Size();
+    UploadColours(GL_TEXTURE_2D, size, pixels.data());
+    const bool hasLevels = texture.Desc().Mipmaps && size.x > 0 && size.y > 0;
+    for (GLint level = 1; hasLevels && size != glm::ivec2{1}; ++level) {
+        pixels = Halved(pixels, size);
+        size = glm::max(size / 2, 1);
+        UploadColours(GL_TEXTURE_2D, size, pixels.data(), level);
+    }
 }
 
 void UploadCube(Texture& texture) {
@@ -71,7 +108,7 @@ GpuTexture& GpuTexture::Bind(Texture& texture, bool isSoftware) {
         return gpu;
     }
     switch (texture.GetKind()) {
-    case Kind::eImage: UploadColours(target, texture.Size(), Premultiplied(texture.Pixels()).data()); break;
+    case Kind::eImage: UploadImage(texture); break;
     case Kind::eCubemap: UploadCube(texture); break;
     case Kind::eAlpha: UploadAlpha(texture, gpu.Version < 0); break;
     case Kind::eTarget:
@@ -80,7 +117,7 @@ GpuTexture& GpuTexture::Bind(Texture& texture, bool isSoftware) {
         break;
     }
     SetSampling(target, texture.Desc(), isSoftware);
-    if (texture.Desc().Mipmaps) {
+    if (texture.Desc().Mipmaps && texture.GetKind() != Kind::eImage) {
         glGenerateMipmap(target);
     }
     gpu.Version = texture.Version();

@@ -11,6 +11,7 @@ public:
     /// Asks the overlay's source for this frame's triangles, and uploads their textures.
     void Prepare(Painter& painter);
     void Draw(Painter& painter);
+    bool HidesScene() const { return mList.HidesScene(); }
 
 private:
     OverlayList mList;

@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/Painter.h"
 
+#include "engine/input/Screen.h"
+
 namespace vx {
 namespace {
 
@@ -30,6 +32,11 @@ void Painter::Paint(const VisibleWidget& visible) {
     mIsOnGrid = frame.AxisX == Vec2(frame.PixelsPerUnit, 0) && frame.AxisY == Vec2(0, frame.PixelsPerUnit);
     visible.Shown->Paint(*this);
     Flush();
+    const bool isUpright = frame.AxisX.y == 0 && frame.AxisY.x == 0;
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    if (visible.Alpha >= 1 && isUpright && visible.InView() == screen && visible.Shown->IsOpaque()) {
+        mList.HideScene();
+    }
 }
 
 Vec2 Painter::Snap(Vec2 local) const {
