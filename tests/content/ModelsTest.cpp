@@ -2,6 +2,7 @@
 #include "content/models/Cockpit.h"
 #include "content/models/PaintSpectrum.h"
 #include "content/models/TrafficModel.h"
+#include "content/models/body/Bodywork.h"
 #include "content/models/kit/Cutting.h"
 #include "content/models/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
@@ -108,6 +109,47 @@ TEST_F(Models, EveryCarOfTheGarageBuildsWithinItsBudget) {
         const Cockpit cockpit = AddCockpit(Object::Create(key), car, {});
         EXPECT_LT(glm::distance(cockpit.RightArm.Hand->Position(), cockpit.RightArm.WheelGrip->Position()), 0.01f);
         EXPECT_LE(CountSoundTriangles(*cockpit.Root), 5000);
+    }
+}
+
+/// Whether any of the body lies in front of a plate's lettering, as seen straight on at its middle and corners.
+bool HidesLettering(Bodywork& body, Vec3 plate, Vec2 size) {
+    const Vec3 out = Axis::Forward * (plate.z > 0 ? 1.0f : -1.0f);
+    for (Vec2 corner : {Vec2{0}, Vec2{-0.4f, -0.4f}, Vec2{0.4f, -0.4f}, Vec2{-0.4f, 0.4f}, Vec2{0.4f, 0.4f}}) {
+        const Vec3 from = plate + Vec3{corner * size, 0};
+        for (size_t part = 0; part < size_t(CarPart::eShadow); ++part) {
+            const Shape& shape = body[CarPart(part)];
+            for (size_t i = 0; i < shape.Indices.size(); i += 3) {
+                const auto corner = [&](size_t k) { return shape.Vertices[shape.Indices[i + k]].Position; };
+                // Where the ray outwards meets the triangle, by its barycentric coordinates.
+                const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+                const Vec3 p = glm::cross(out, ac);
+                const float det = glm::dot(ab, p);
+                if (std::abs(det) < 1e-9f) {
+                    continue;
+                }
+                const Vec3 t = from - a, q = glm::cross(t, ab);
+                const float u = glm::dot(t, p) / det, v = glm::dot(out, q) / det;
+                if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, q) / det > 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A low-quality car once hid its lettering behind the blank plate.
+TEST_F(Models, PlatesShowTheirLetteringAtEveryQuality) {
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        const CarModel& car = CarModel::Get(key);
+        const VehicleLayout& layout = car.Layout();
+        for (Fineness fineness : {Fineness::eHero, Fineness::eLean}) {
+            SCOPED_TRACE(key + (fineness == Fineness::eHero ? " hero" : " lean"));
+            Bodywork body = Bodywork::Build(car.GetDesign(), fineness, &layout);
+            EXPECT_FALSE(HidesLettering(body, layout.FrontPlate, layout.PlateSize));
+            EXPECT_FALSE(HidesLettering(body, layout.RearPlate, layout.PlateSize));
+        }
     }
 }
 

@@ -45,7 +45,7 @@ MeshData PartMesh(const Design& design, const VehicleLayout& layout, Fineness fi
     static std::pair<const Design*, Fineness> latest;
     static Bodywork body;
     if (latest != std::pair{&design, fineness}) {
-        body = Bodywork::Build(design, fineness);
+        body = Bodywork::Build(design, fineness, &layout);
         for (WheelPlace place : {WheelPlace::eFrontRight, WheelPlace::eRearRight}) {
             body[CarPart::eTrim].Add(Wheels::Caliper(design.Wheel).Move(layout.Hub(place)).Mirror());
         }
@@ -95,7 +95,7 @@ const Stock& StockOf(const CarModel& car) {
 
 CarModel::CarModel(std::string key)
     : mKey(std::move(key)), mDesign(std::make_shared<Design>(Design::Load("cars/" + mKey))),
-      mLayout(MeasureVehicle(Hull(*mDesign, Fineness::eHero))) {}
+      mLayout(MeasurePlayersCar(*mDesign)) {}
 
 const CarModel& CarModel::Get(std::string_view key) {
     static std::map<std::string, CarModel, std::less<>> models;

@@ -168,9 +168,28 @@ VehicleLayout MeasureVehicle(const Hull& hull) {
     return layout;
 }
 
-Bodywork Bodywork::Build(const Design& design, Fineness fineness) {
+VehicleLayout MeasurePlayersCar(const Design& design) {
+    VehicleLayout layout = MeasureVehicle(Hull(design, Fineness::eHero));
+    if (design.Cargo) {
+        return layout;
+    }
+    // The lean wall is coarser and may stand out further, which would hide the lettering behind the blank plate.
+    const Hull lean(design, Fineness::eLean);
+    const auto clear = [](Vec3& plate, Vec3 other, float outwards) {
+        plate.z = outwards * std::max(outwards * plate.z, outwards * other.z);
+    };
+    clear(layout.FrontPlate, PlatePoint(lean, Face::eFront, design.Nose.Plate), 1);
+    clear(layout.RearPlate, PlatePoint(lean, Face::eRear, design.Tail.Plate), -1);
+    return layout;
+}
+
+Bodywork Bodywork::Build(const Design& design, Fineness fineness, const VehicleLayout* plates) {
     const Hull hull(design, fineness);
-    const VehicleLayout layout = MeasureVehicle(hull);
+    VehicleLayout layout = MeasureVehicle(hull);
+    if (plates) {
+        layout.FrontPlate = plates->FrontPlate;
+        layout.RearPlate = plates->RearPlate;
+    }
     const bool isPlayers = IsPlayersCar(fineness);
     Bodywork body;
     body.Wall = hull.Wall();

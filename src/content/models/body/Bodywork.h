@@ -6,7 +6,8 @@
 namespace vx {
 
 struct Bodywork {
-    static Bodywork Build(const Design& design, Fineness fineness);
+    /// The plates go where the layout has them, if one is given, so that lettering placed by it stays in front.
+    static Bodywork Build(const Design& design, Fineness fineness, const VehicleLayout* layout = nullptr);
 
     Shape& operator[](CarPart part) { return mParts[size_t(part)]; }
     /// Adds something of the right half to the part that its coat belongs to.
@@ -25,6 +26,8 @@ private:
 
 /// Where lamps, plates, pipes and the driver are.
 VehicleLayout MeasureVehicle(const Hull& hull);
+/// The same for a player's car, whose plates clear the wall of both of its finenesses.
+VehicleLayout MeasurePlayersCar(const Design& design);
 /// How far an inlay stands off its skin, which must grow with the distance that it is seen from.
 float InlayLift(Fineness fineness);
 /// The edges that a rounded corner of a window or an inlay gets.
