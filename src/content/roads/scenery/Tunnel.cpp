@@ -80,8 +80,9 @@ void AddFittings(MeshData& mesh, float z, int number, const TunnelStyle& style) 
     mesh.AddPanel({6.3f, 7.35f, z}, {0.46f, -0.46f, 0}, {0, 0, -2.9f}, Steel);
     mesh.AddPanel({6.26f, 7.31f, z}, {0.3f, -0.3f, 0}, {0, 0, -2.6f}, lamp);
     mesh.AddPanel({1.2f, 9.7f, z}, {0.22f, 0, 0}, {0, 0, -3.5f}, lamp);
-    // A strip of light above the band, and a cable tray below the vault.
-    mesh.AddPanel({7.87f, 2.42f, z}, Axis::Forward * -6.0f, Axis::Up * 0.06f,
+    // A strip of light above the band, and a cable tray below the vault. The strip keeps clear of the chase camera's
+    // eye, where it would lie flat along the horizon instead of running away down the tube.
+    mesh.AddPanel({7.87f, 3.6f, z}, Axis::Forward * -6.0f, Axis::Up * 0.08f,
                   Math::Lerp(style.Band, Colors::White, 0.6f));
     mesh.AddPanel({7.7f, 4.3f, z}, Axis::Forward * -RingLength, {-0.2f, 0.1f, 0}, Steel);
     // A rib between the lamps, and a reflector on the kerb.
