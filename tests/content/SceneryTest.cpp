@@ -2,6 +2,7 @@
 #include "world/road/RoadLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace vx::Scenery {
@@ -40,6 +41,30 @@ TEST(Scenery, EveryPropIsSoundAndKeepsOutOfTheTraffic) {
             }
         }
     }
+}
+
+// Shops and neon signs down a street, and across it: no two near ones share a title, and all eight turn up.
+TEST(Scenery, NearPrintsNeverShareADesign) {
+    constexpr float Lot = 9;
+    Placement right;
+    right.Position = {20, 0, 35};
+    Placement left = right;
+    left.Position.x = -20;
+    left.Side = -1;
+    std::array<int, 8> seen{};
+    for (int slot = -120; slot < 120; ++slot) {
+        const float z = (float(slot) + 0.5f) * Lot;
+        const int here = PrintAlong(right, z, Lot);
+        ASSERT_GE(here, 0);
+        ASSERT_LT(here, 8);
+        ++seen[size_t(here)];
+        for (int apart = 1; apart <= 4; ++apart) {
+            EXPECT_NE(here, PrintAlong(right, z + float(apart) * Lot, Lot))
+                << "at " << z << ", " << apart << " lots on";
+        }
+        EXPECT_NE(here, PrintAlong(left, z, Lot)) << "across the road at " << z;
+    }
+    EXPECT_TRUE(std::ranges::none_of(seen, [](int count) { return count == 0; }));
 }
 
 } // namespace

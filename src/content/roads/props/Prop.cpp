@@ -5,6 +5,7 @@
 #include "world/environment/LensFlareAdjustment.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx::Scenery {
 
@@ -16,6 +17,15 @@ const Prop* Prop::Named(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+int PrintAlong(const Placement& at, float z, float lot) {
+    constexpr int Designs = 8; // In every list of prints.toml.
+    constexpr int Stride = 3;  // Shares no factor with Designs, so that a round meets each design once.
+    const auto slot = int(std::floor((at.Position.z + z) / lot));
+    const auto round = int(std::floor(float(slot) / Designs));
+    const int design = Stride * slot + round + (at.Side < 0 ? Designs / 2 : 0);
+    return (design % Designs + Designs) % Designs;
 }
 
 void AddGlare(Object& look, const Placement& placement, const PieceSite& site, Vec3 point) {

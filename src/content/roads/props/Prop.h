@@ -33,6 +33,11 @@ std::span<const Prop> PlantProps();
 std::span<const Prop> RockProps();
 std::span<const Prop> MovingProps();
 
+/// Which design of a list of prints hangs at `z` metres along a prop, in a row of lots `lot` metres long. Neighbouring
+/// lots never share a design, nor do the two sides of the road at one place, and the order moves on by one each time
+/// round the list, so that the row does not show a cycle.
+int PrintAlong(const Placement& at, float z, float lot);
+
 /// A street lamp's glare at a point of a prop. It is left out by day.
 void AddGlare(Object& look, const Placement& placement, const PieceSite& site, Vec3 point);
 

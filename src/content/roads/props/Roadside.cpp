@@ -105,6 +105,7 @@ void Post(Sketch& s, const Placement&) {
 }
 
 constexpr Vec3 LampHead{-3, 9.3f, 0};
+constexpr float NeonLot = 10; // Less than the lamps' spacing in any street that hangs signs on them.
 
 void Lamp(Sketch& s, const Placement& at) {
     const Color steel = Zinc * at.Colour;
@@ -117,7 +118,7 @@ void Lamp(Sketch& s, const Placement& at) {
     }
     if (at.Variant == 1 && !s.IsDistant()) {
         s.Use(ePrint);
-        s.Picture({0.55f, 4.2f, 0}, {0.75f, 2.8f}, ToDriver, Prints::Neon(int(s.Dice(0, 0, 64))),
+        s.Picture({0.55f, 4.2f, 0}, {0.75f, 2.8f}, ToDriver, Prints::Neon(PrintAlong(at, 0, NeonLot)),
                   {Colors::White, 0.6f});
     }
     s.Light({LampHead.x - 0.5f, 0}, {10, 13}, 0.9f);

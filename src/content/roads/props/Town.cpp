@@ -13,6 +13,7 @@ using Facades::Style;
 constexpr float BayWidth = 3.1f;
 constexpr float FloorHeight = 3.3f;
 constexpr float ShopHeight = 4.4f;
+constexpr float ShopWidth = 9; // About; a front divides evenly into shops.
 constexpr float HouseDepth = 15;
 constexpr float PodiumReach = 45; // Metres from the centre line.
 constexpr Color Slate = Color::Hex(0x545a68);
@@ -65,15 +66,14 @@ void Awning(Sketch& s, float x, float z, float width, Color colour) {
 }
 
 void ShopFronts(Sketch& s, float front, float width) {
-    const int count = std::max(Math::RoundToInt(width / 9), 1);
+    const int count = std::max(Math::RoundToInt(width / ShopWidth), 1);
     const float step = width / float(count);
-    const auto first = int(s.Dice(19, 0, 8));
+    const auto titleAt = [&](float z) { return Prints::Shop(PrintAlong(s.At(), z, ShopWidth)); };
     const Coat lit{Colors::White, 0.85f};
     for (int i = 0; i < count; ++i) {
         const float z = step * (float(i) + 0.5f) - width / 2;
         s.Use(ePrint);
-        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad, Prints::Shop(first + 3 * i),
-                  lit);
+        s.Picture({front - 0.15f, 0.16f, z}, {step - 0.9f, ShopHeight - 0.3f}, ToRoad, titleAt(z), lit);
         s.Use(eSolid);
         if (!s.IsDistant() && s.Dice(30 + i) < 0.55f) {
             Awning(s, front - 0.15f, z, step - 1.4f, Color::Hex(Pick(s, 40 + i, Awnings)));
@@ -81,7 +81,9 @@ void ShopFronts(Sketch& s, float front, float width) {
         s.Light({front - 1, z}, {4.5f, step * 0.6f}, 0.5f);
     }
     s.Use(ePrint);
-    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver, Prints::Shop(first), lit);
+    // The corner shop: its side shows the title of its front.
+    s.Picture({front + 4.4f, 0.16f, -width / 2 - 0.15f}, {8, ShopHeight - 0.3f}, ToDriver,
+              titleAt(step / 2 - width / 2), lit);
     s.Use(eSolid);
 }
 
@@ -124,8 +126,8 @@ void House(Sketch& s, const Placement& at) {
     RoofTop(s, {front, top + 0.9f, -width / 2}, at.Colour);
     if (s.Dice(2) < 0.6f && upper > 2.5f * FloorHeight) {
         s.Use(ePrint);
-        s.Picture({front - 0.85f, 5.2f, 1.5f - width / 2}, {1.7f, 6.8f}, ToDriver, Prints::Neon(int(s.Dice(3, 0, 8))),
-                  {Colors::White, 1});
+        s.Picture({front - 0.85f, 5.2f, 1.5f - width / 2}, {1.7f, 6.8f}, ToDriver,
+                  Prints::Neon(PrintAlong(at, 1.5f - width / 2, ShopWidth)), {Colors::White, 1});
     }
     s.Shade({front, 0}, {3.5f, width * 0.7f}, 0.35f);
 }

@@ -71,6 +71,8 @@ public:
     }
     /// The prop's nth random number, which is the same in every mesh.
     float Dice(int n, float low = 0, float high = 1) const;
+    /// Where the prop stands, and on which side.
+    const Placement& At() const { return *mPlacement; }
     /// The point of the land above or below a point of the prop.
     Vec3 OnGround(float x, float z) const;
 
