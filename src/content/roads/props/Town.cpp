@@ -13,7 +13,9 @@ using Facades::Style;
 constexpr float BayWidth = 3.1f;
 constexpr float FloorHeight = 3.3f;
 constexpr float ShopHeight = 4.4f;
-constexpr float ShopWidth = 9; // About; a front divides evenly into shops.
+constexpr float ShopWidth = 9; // About; a front divides evenly into shops, none narrower than 6.75 m.
+/// The length of street that a title covers. It is shorter than any shop, so that each shop stands on a lot of its own.
+constexpr float TitleLot = 6;
 constexpr float HouseDepth = 15;
 constexpr float PodiumReach = 45; // Metres from the centre line.
 constexpr Color Slate = Color::Hex(0x545a68);
@@ -68,7 +70,7 @@ void Awning(Sketch& s, float x, float z, float width, Color colour) {
 void ShopFronts(Sketch& s, float front, float width) {
     const int count = std::max(Math::RoundToInt(width / ShopWidth), 1);
     const float step = width / float(count);
-    const auto titleAt = [&](float z) { return Prints::Shop(PrintAlong(s.At(), z, ShopWidth)); };
+    const auto titleAt = [&](float z) { return Prints::Shop(PrintAlong(s.At(), z, TitleLot)); };
     const Coat lit{Colors::White, 0.85f};
     for (int i = 0; i < count; ++i) {
         const float z = step * (float(i) + 0.5f) - width / 2;
@@ -127,7 +129,7 @@ void House(Sketch& s, const Placement& at) {
     if (s.Dice(2) < 0.6f && upper > 2.5f * FloorHeight) {
         s.Use(ePrint);
         s.Picture({front - 0.85f, 5.2f, 1.5f - width / 2}, {1.7f, 6.8f}, ToDriver,
-                  Prints::Neon(PrintAlong(at, 1.5f - width / 2, ShopWidth)), {Colors::White, 1});
+                  Prints::Neon(PrintAlong(at, 1.5f - width / 2, TitleLot)), {Colors::White, 1});
     }
     s.Shade({front, 0}, {3.5f, width * 0.7f}, 0.35f);
 }
