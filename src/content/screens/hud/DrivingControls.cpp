@@ -120,6 +120,7 @@ Node FloatingStick(UIControllerManager& controls) {
             positioner.ActivationSurface = positioner.Owner().Get<Widget>();
             positioner.JoystickRoot = stick.Get<Widget>();
             positioner.Joystick = stick.Get<UISteeringStickFourAxis>();
+            positioner.JoystickBackground = stick.Child("Track")->Get<Widget>();
         });
 }
 
