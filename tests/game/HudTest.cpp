@@ -2,6 +2,7 @@
 #include "foundation/config/Menu.h"
 #include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
+#include "game/hud/UIShiftUpDownPopUp.h"
 #include "game/hud/controls/SteeringSticks.h"
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
@@ -50,6 +51,22 @@ protected:
         }
         Build(Root, Repeat(4, [&gauge](int) { return Group().Size(8).Bind(gauge.MarkSprites); }));
         return gauge;
+    }
+
+    UIShiftUpDownPopUp& BuildShiftHints() {
+        const BuildScope whole;
+        auto& hints = Root.Add<UIShiftUpDownPopUp>();
+        Build(Root, Nodes{Group().Size(100).Bind(hints.ShiftUpPopUp), Group().Size(100).Bind(hints.ShiftDownPopUp)});
+        return hints;
+    }
+
+    /// Ticks the hints as the race does, and says whether the shift-up hint stands by the end.
+    bool DriveFor(UIShiftUpDownPopUp& hints, float seconds, bool needsShiftUp) {
+        for (int frame = 0; frame < int(std::round(seconds / FrameSeconds)); ++frame) {
+            hints.Tick(needsShiftUp, false, FrameSeconds);
+            Step();
+        }
+        return hints.ShiftUpPopUp->Owner().IsActive();
     }
 
     Object& Root = CreateRoot("Hud");
@@ -202,6 +219,24 @@ TEST_F(HudTest, TheRevCounterFollowsAtALimitedRateRoundItsBend) {
     EXPECT_FLOAT_EQ(meter.FilledSprites[0]->FillAmount(), 0.75f);
     rev(20000, 60);
     EXPECT_FLOAT_EQ(meter.ShownValue(), 10500);
+}
+
+TEST_F(HudTest, TheShiftUpHintComesOnlyForANeedThatLasts) {
+    UIShiftUpDownPopUp& hints = BuildShiftHints();
+    EXPECT_FALSE(DriveFor(hints, 1, false));
+    EXPECT_FALSE(DriveFor(hints, 0.9f, true));
+    EXPECT_FALSE(DriveFor(hints, 2, false));
+    // A gap shorter than the hint's patience does not break the need.
+    EXPECT_FALSE(DriveFor(hints, 0.6f, true));
+    EXPECT_FALSE(DriveFor(hints, 0.3f, false));
+    EXPECT_TRUE(DriveFor(hints, 0.2f, true));
+    EXPECT_TRUE(DriveFor(hints, 0.6f, false));
+    EXPECT_FALSE(DriveFor(hints, 0.3f, false));
+}
+
+TEST_F(HudTest, AShiftNeedAtTheFirstTickShowsItsHintAtOnce) {
+    UIShiftUpDownPopUp& hints = BuildShiftHints();
+    EXPECT_TRUE(DriveFor(hints, FrameSeconds, true));
 }
 
 TEST_F(HudTest, TheTopZoneOfAMeterBlinks) {
