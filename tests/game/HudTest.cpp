@@ -10,6 +10,7 @@
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
 #include "ui/screen/UIRootUtils.h"
+#include "vehicle/cockpit/AnalogGauge.h"
 
 namespace vx {
 namespace {
@@ -237,6 +238,37 @@ TEST_F(HudTest, TheShiftUpHintComesOnlyForANeedThatLasts) {
 TEST_F(HudTest, AShiftNeedAtTheFirstTickShowsItsHintAtOnce) {
     UIShiftUpDownPopUp& hints = BuildShiftHints();
     EXPECT_TRUE(DriveFor(hints, FrameSeconds, true));
+}
+
+// The shift lamps' scale begins well above 0, and they flash only past the red line.
+TEST_F(HudTest, TheShiftLampsFillFromTheirFirstLampAndFlashPastTheRedLine) {
+    AnalogGaugeLCD* lamps = nullptr;
+    {
+        const BuildScope whole;
+        lamps = &Root.Add<AnalogGaugeLCD>();
+        Build(Root, Nodes{RingMeter().Bind(lamps->FilledSprite), Block(Colors::Clear).Bind(lamps->EffectSprite1)});
+        lamps->EffectColor1 = Theme::Red;
+    }
+    lamps->minValue = 6000;
+    lamps->maxValue = 8000;
+    lamps->effectValue = 7840;
+    lamps->MaxSpeed = 100000;
+    const auto rev = [&](float rpm, int frames) {
+        int flashes = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            lamps->SetValue(rpm);
+            flashes += lamps->EffectSprite1->Tint() == Theme::Red ? 1 : 0;
+        }
+        return flashes;
+    };
+    EXPECT_EQ(rev(3000, 10), 0);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 0);
+    EXPECT_EQ(rev(7000, 10), 0);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 0.5f);
+    EXPECT_NEAR(rev(9000, 120), 60, 8);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 1);
+    EXPECT_EQ(rev(7000, 10), 0);
 }
 
 TEST_F(HudTest, TheTopZoneOfAMeterBlinks) {
