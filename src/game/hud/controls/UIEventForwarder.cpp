@@ -35,55 +35,20 @@ void UIEventForwarder::OnShiftUpButtonReleased() { IO::Instance().OnShiftUpButto
 void UIEventForwarder::OnShiftDownButtonPressed() { IO::Instance().OnShiftDownButtonPressed(); }
 void UIEventForwarder::OnShiftDownButtonReleased() { IO::Instance().OnShiftDownButtonReleased(); }
 
-bool UIEventForwarder::TakesNotice() const { return !mIsPolling && !Config::Game::ExternalPause; }
-
-void UIEventForwarder::OnTurnLeftPressed() {
-    if (TakesNotice()) {
-        IO::Instance().OnTurnLeftPressed();
+void UIEventForwarder::PassOn(void (IOManager::*notice)()) const {
+    if (!mIsPolling && !Config::Game::ExternalPause) {
+        std::invoke(notice, IO::Instance());
     }
 }
 
-void UIEventForwarder::OnTurnLeftReleased() {
-    if (TakesNotice()) {
-        IO::Instance().OnTurnLeftReleased();
-    }
-}
-
-void UIEventForwarder::OnTurnRightPressed() {
-    if (TakesNotice()) {
-        IO::Instance().OnTurnRightPressed();
-    }
-}
-
-void UIEventForwarder::OnTurnRightReleased() {
-    if (TakesNotice()) {
-        IO::Instance().OnTurnRightReleased();
-    }
-}
-
-void UIEventForwarder::OnSelectorButtonPressed() {
-    if (TakesNotice()) {
-        IO::Instance().OnSelectorButtonPressed();
-    }
-}
-
-void UIEventForwarder::OnSelectorButtonReleased() {
-    if (TakesNotice()) {
-        IO::Instance().OnSelectorButtonReleased();
-    }
-}
-
-void UIEventForwarder::OnNitroButtonPressed() {
-    if (TakesNotice()) {
-        IO::Instance().OnNitroButtonPressed();
-    }
-}
-
-void UIEventForwarder::OnNitroButtonReleased() {
-    if (TakesNotice()) {
-        IO::Instance().OnNitroButtonReleased();
-    }
-}
+void UIEventForwarder::OnTurnLeftPressed() { PassOn(&IO::OnTurnLeftPressed); }
+void UIEventForwarder::OnTurnLeftReleased() { PassOn(&IO::OnTurnLeftReleased); }
+void UIEventForwarder::OnTurnRightPressed() { PassOn(&IO::OnTurnRightPressed); }
+void UIEventForwarder::OnTurnRightReleased() { PassOn(&IO::OnTurnRightReleased); }
+void UIEventForwarder::OnSelectorButtonPressed() { PassOn(&IO::OnSelectorButtonPressed); }
+void UIEventForwarder::OnSelectorButtonReleased() { PassOn(&IO::OnSelectorButtonReleased); }
+void UIEventForwarder::OnNitroButtonPressed() { PassOn(&IO::OnNitroButtonPressed); }
+void UIEventForwarder::OnNitroButtonReleased() { PassOn(&IO::OnNitroButtonReleased); }
 
 void UIEventForwarder::OnUpdate() {
     if (!mIsPolling || Config::Game::ExternalPause) {

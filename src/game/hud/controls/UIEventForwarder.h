@@ -11,6 +11,7 @@
 namespace vx {
 
 class GameManager;
+class IOManager;
 class IMenuSoundInterface;
 class UIManager;
 class Widget;
@@ -71,7 +72,8 @@ public:
     void OnUpdate() override;
 
 private:
-    bool TakesNotice() const;
+    /// Unless the fingers are polled, or the game is paused from outside.
+    void PassOn(void (IOManager::*notice)()) const;
     void PollAt(Vec2 screenPoint) const;
     void PlayButtonSound() const;
     void ClickThen(std::function<void(GameManager&)> action);
