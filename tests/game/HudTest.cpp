@@ -222,6 +222,26 @@ TEST_F(HudTest, TheRevCounterFollowsAtALimitedRateRoundItsBend) {
     EXPECT_FLOAT_EQ(meter.ShownValue(), 10500);
 }
 
+TEST_F(HudTest, TheRevCounterNeedleBendsAtItsMiddleAndItsFiguresStopAtTheNearestThousand) {
+    auto& meter = Root.Add<RPMMeterCircular>();
+    meter.needle = Root.AddChild("Needle");
+    Build(Root, RingMeter().Bind(meter.NumberSprite));
+    meter.midAngle = 0;
+    meter.MaxSpeed = 1e6f;
+    Step();
+    for (const auto& [rpm, angle] : {std::pair{25.0f, 67.5f}, {50.0f, 0.0f}, {105.0f, -135.0f}}) {
+        Step();
+        meter.SetValue(rpm);
+        EXPECT_NEAR(Math::AngleBetween(0, meter.needle->LocalEuler().z), angle, 0.01f) << rpm;
+    }
+    meter.maxValue = 10000;
+    // The figures are uncovered up to half a thousand past the limit, rounded to the even thousand on a tie.
+    for (const auto& [limit, fill] : {std::pair{7500.0f, 0.7646f}, {6500.0f, 0.6134f}, {7400.0f, 0.6890f}}) {
+        meter.SetRMPLimitNumber(limit, 5000, 0.5f, 0.122f);
+        EXPECT_NEAR(meter.NumberSprite->FillAmount(), fill, 1e-4f) << limit;
+    }
+}
+
 TEST_F(HudTest, TheShiftUpHintComesOnlyForANeedThatLasts) {
     UIShiftUpDownPopUp& hints = BuildShiftHints();
     EXPECT_FALSE(DriveFor(hints, 1, false));
