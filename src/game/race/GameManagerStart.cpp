@@ -167,7 +167,8 @@ void GameManager::TutorialStart() {
 }
 
 // The first race asks once for the gearbox, when it has run for a while. A pause or a crash before that puts the
-// question off until the race runs again, and the wait starts over.
+// question off until the race runs again, and the wait starts over. One-handed play has no gear buttons, and keeps the
+// automatic gearbox whatever the answer, so it is not asked.
 void GameManager::OfferManualGearbox() {
     constexpr float Wait = 10;
     UIManuelGearPupUp& choice = *mUIManager->ManuelGearPupUp;
@@ -177,7 +178,8 @@ void GameManager::OfferManualGearbox() {
     choice.Init(*mUIManager, *mVehicleControlInterface);
     mGearboxOffer.Cancel();
     mGearboxOffer.InvokeLater(this, Wait, [this] {
-        if (mGameState != EGameState::eRacing || mRaceEnded || mIsLeaving) {
+        if (mGameState != EGameState::eRacing || mRaceEnded || mIsLeaving ||
+            PlayerData::PortraitOneHandControlsActive()) {
             return;
         }
         mUIManager->ManuelGearPupUp->Show(0.1f, 0, [this] {
