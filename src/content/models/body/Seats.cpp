@@ -15,7 +15,7 @@ void AddSeats(const Design& design, Vec3 eye, Bodywork& body) {
     const float front = design.ZAt(station) - 0.3f;
     const float rear = eye.z + 0.62f;
     const Vec3 size{design.Width * 0.36f, 0.2f, front - rear + 0.2f};
-    const Vec3 middle{size.x / 2, design.Belt(station + 0.05f) - 0.08f, rear + size.z / 2};
+    const Vec3 middle{size.x / 2, design.Belt.Evaluate(station + 0.05f) - 0.08f, rear + size.z / 2};
     body[CarPart::eCabin].Add(Coated("lining", Shapes::Box(size).Move(middle)));
 }
 
