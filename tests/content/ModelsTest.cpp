@@ -3,6 +3,7 @@
 #include "content/models/PaintSpectrum.h"
 #include "content/models/TrafficModel.h"
 #include "content/models/body/Bodywork.h"
+#include "content/models/body/Coat.h"
 #include "content/models/kit/Cutting.h"
 #include "content/models/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
@@ -150,6 +151,33 @@ TEST_F(Models, PlatesShowTheirLetteringAtEveryQuality) {
             EXPECT_FALSE(HidesLettering(body, layout.FrontPlate, layout.PlateSize));
             EXPECT_FALSE(HidesLettering(body, layout.RearPlate, layout.PlateSize));
         }
+    }
+}
+
+/// Whether a point of the cabin stands in the open: above the deck, and not under the glasshouse.
+bool StandsInTheOpen(const Bodywork& body, Vec3 point) {
+    const Vec2 plan{std::abs(point.x), point.z};
+    const std::optional<Vertex> deck = Cutting::Locate(body.Deck, Cutting::FromAbove, plan);
+    const std::optional<Vertex> canopy = Cutting::Locate(body.Canopy, Cutting::FromAbove, plan);
+    return (deck && point.y > deck->Position.y + 0.003f) && !(canopy && canopy->Position.y > point.y);
+}
+
+// A windscreen that swept back at its sides once left the dashboard's corners sticking up through the bonnet.
+TEST_F(Models, TheCabinsLiningStaysUnderTheGlasshouse) {
+    const Color lining = Coat::Named("lining").Colour;
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        SCOPED_TRACE(key);
+        const CarModel& car = CarModel::Get(key);
+        if (!car.GetDesign().Cabin || car.GetDesign().Cabin->IsOpen) {
+            continue;
+        }
+        Bodywork body = Bodywork::Build(car.GetDesign(), Fineness::eHero);
+        const std::vector<Vertex>& cabin = body[CarPart::eCabin].Vertices;
+        EXPECT_EQ(std::ranges::count_if(cabin,
+                                        [&](const Vertex& vertex) {
+                                            return vertex.Colour == lining && StandsInTheOpen(body, vertex.Position);
+                                        }),
+                  0);
     }
 }
 
