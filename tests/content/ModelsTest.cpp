@@ -113,27 +113,35 @@ TEST_F(Models, EveryCarOfTheGarageBuildsWithinItsBudget) {
     }
 }
 
+/// Whether a ray meets any of the triangles within its reach, by their barycentric coordinates.
+bool Meets(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, Vec3 from, Vec3 direction,
+           float reach = 1e6f) {
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return vertices[indices[i + k]].Position; };
+        const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+        const Vec3 p = glm::cross(direction, ac);
+        const float det = glm::dot(ab, p);
+        if (std::abs(det) < 1e-9f) {
+            continue;
+        }
+        const Vec3 t = from - a, q = glm::cross(t, ab);
+        const float u = glm::dot(t, p) / det, v = glm::dot(direction, q) / det;
+        const float distance = glm::dot(ac, q) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && distance <= reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether any of the body lies in front of a plate's lettering, as seen straight on at its middle and corners.
 bool HidesLettering(Bodywork& body, Vec3 plate, Vec2 size) {
     const Vec3 out = Axis::Forward * (plate.z > 0 ? 1.0f : -1.0f);
     for (Vec2 corner : {Vec2{0}, Vec2{-0.4f, -0.4f}, Vec2{0.4f, -0.4f}, Vec2{-0.4f, 0.4f}, Vec2{0.4f, 0.4f}}) {
         const Vec3 from = plate + Vec3{corner * size, 0};
         for (size_t part = 0; part < size_t(CarPart::eShadow); ++part) {
-            const Shape& shape = body[CarPart(part)];
-            for (size_t i = 0; i < shape.Indices.size(); i += 3) {
-                const auto corner = [&](size_t k) { return shape.Vertices[shape.Indices[i + k]].Position; };
-                // Where the ray outwards meets the triangle, by its barycentric coordinates.
-                const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
-                const Vec3 p = glm::cross(out, ac);
-                const float det = glm::dot(ab, p);
-                if (std::abs(det) < 1e-9f) {
-                    continue;
-                }
-                const Vec3 t = from - a, q = glm::cross(t, ab);
-                const float u = glm::dot(t, p) / det, v = glm::dot(out, q) / det;
-                if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, q) / det > 0) {
-                    return true;
-                }
+            if (Meets(body[CarPart(part)].Vertices, body[CarPart(part)].Indices, from, out)) {
+                return true;
             }
         }
     }
@@ -195,6 +203,14 @@ TEST_F(Models, TrafficFitsItsLaneAndShedsTrianglesWithDistance) {
             EXPECT_LE(mesh.TriangleCount(), budget);
             EXPECT_NEAR(mesh.ComputeBounds().Size().z, size.z, 0.3f);
             EXPECT_NEAR(mesh.ComputeBounds().Min.y, 0, 0.06f);
+            // Seen from the side, every wheel shows below the body, or the vehicle would stand on stilts.
+            for (Vec3 hub : model.Layout().Hubs) {
+                const float width = model.Layout().TyreWidth;
+                const Vec3 outwards = Axis::Right * Math::Sign(hub.x);
+                const Vec3 from = Vec3{hub.x, hub.y * 0.4f, hub.z} + outwards * (1 + width / 2);
+                EXPECT_TRUE(Meets(mesh.Vertices, mesh.Indices, from, -outwards, 1 + width))
+                    << distance << " m, at " << hub.z;
+            }
         }
     }
 }
