@@ -179,13 +179,17 @@ TEST_F(Models, TheCabinsLiningStaysUnderTheGlasshouse) {
         if (!car.GetDesign().Cabin || car.GetDesign().Cabin->IsOpen) {
             continue;
         }
-        Bodywork body = Bodywork::Build(car.GetDesign(), Fineness::eHero);
-        const std::vector<Vertex>& cabin = body[CarPart::eCabin].Vertices;
-        EXPECT_EQ(std::ranges::count_if(cabin,
-                                        [&](const Vertex& vertex) {
-                                            return vertex.Colour == lining && StandsInTheOpen(body, vertex.Position);
-                                        }),
-                  0);
+        for (Fineness fineness : {Fineness::eHero, Fineness::eLean}) {
+            Bodywork body = Bodywork::Build(car.GetDesign(), fineness);
+            const std::vector<Vertex>& cabin = body[CarPart::eCabin].Vertices;
+            EXPECT_EQ(std::ranges::count_if(cabin,
+                                            [&](const Vertex& vertex) {
+                                                return vertex.Colour == lining &&
+                                                       StandsInTheOpen(body, vertex.Position);
+                                            }),
+                      0)
+                << (fineness == Fineness::eHero ? "hero" : "lean");
+        }
     }
 }
 
