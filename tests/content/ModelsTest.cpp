@@ -176,7 +176,7 @@ TEST_F(Models, TheCabinsLiningStaysUnderTheGlasshouse) {
     for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
         SCOPED_TRACE(key);
         const CarModel& car = CarModel::Get(key);
-        if (!car.GetDesign().Cabin || car.GetDesign().Cabin->IsOpen) {
+        if (!car.GetDesign().Cabin) {
             continue;
         }
         for (Fineness fineness : {Fineness::eHero, Fineness::eLean}) {
