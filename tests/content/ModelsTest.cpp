@@ -67,6 +67,21 @@ TEST(ModellingKit, ACutLosesNothingAndItsWallsGoAllRound) {
     EXPECT_NEAR(Cutting::Locate(skin, Cutting::FromEnd, {1.5f, 0.2f})->Position.x, 1.5f, 1e-4f);
 }
 
+// An inlay lifted off a crease once opened a crack along it, through which the paint showed.
+TEST(ModellingKit, AnInflatedSkinStaysClosedAlongItsCreases) {
+    Shape box = Shapes::Box({1, 2, 3});
+    const Shape before = box;
+    box.Inflate(0.01f);
+    for (size_t i = 0; i < box.Vertices.size(); ++i) {
+        for (size_t k = i + 1; k < box.Vertices.size(); ++k) {
+            if (before.Vertices[i].Position == before.Vertices[k].Position) {
+                EXPECT_LT(glm::distance(box.Vertices[i].Position, box.Vertices[k].Position), 1e-6f);
+            }
+        }
+    }
+    EXPECT_NEAR(glm::distance(box.Extent().Max, Vec3{0.51f, 1.01f, 1.51f}), 0, 1e-4f);
+}
+
 TEST(PaintSpectrum, SavedPlacesKeepTheirColours) {
     const Color red = PaintSpectrum::At({-210, -20});
     const Color blue = PaintSpectrum::At({90, -20});
