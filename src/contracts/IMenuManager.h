@@ -96,6 +96,8 @@ public:
     virtual void SetTrackPrices(const PerRoadVariant<int>& prices) = 0;
     /// The garage is the current page, and no pop-up lies over it.
     virtual bool IsInGarageMenuState() const = 0;
+    /// The main page is the current page, and no pop-up lies over it.
+    virtual bool IsInMainMenuState() const = 0;
     /// The garage's panels are up, or moving.
     virtual bool IsGarageEnabled() const = 0;
     virtual void SetCash(int cash, bool withEffect, bool withSound, float animationTime = 1) = 0;

@@ -1,7 +1,10 @@
 // A car's figures, as measured by running its drive model off the road.
 #pragma once
 
+#include "foundation/PerRun.h"
+
 #include <array>
+#include <memory>
 #include <string>
 
 namespace vx {
@@ -27,5 +30,10 @@ struct VehiclePerformanceData {
     /// Writes the long run's times as text, one line a distance.
     void SerializeToFile(const std::string& fileName) const;
 };
+
+namespace Config::Game {
+/// Of the player's current car; null until the garage or a race has measured one.
+inline PerRun<std::shared_ptr<const VehiclePerformanceData>> PlayerVehiclePerformancedata;
+} // namespace Config::Game
 
 } // namespace vx

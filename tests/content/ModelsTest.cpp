@@ -3,6 +3,7 @@
 #include "content/models/PaintSpectrum.h"
 #include "content/models/TrafficModel.h"
 #include "content/models/body/Bodywork.h"
+#include "content/models/body/Coat.h"
 #include "content/models/kit/Cutting.h"
 #include "content/models/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,21 @@ TEST(ModellingKit, ACutLosesNothingAndItsWallsGoAllRound) {
     EXPECT_NEAR(Cutting::Locate(skin, Cutting::FromEnd, {1.5f, 0.2f})->Position.x, 1.5f, 1e-4f);
 }
 
+// An inlay lifted off a crease once opened a crack along it, through which the paint showed.
+TEST(ModellingKit, AnInflatedSkinStaysClosedAlongItsCreases) {
+    Shape box = Shapes::Box({1, 2, 3});
+    const Shape before = box;
+    box.Inflate(0.01f);
+    for (size_t i = 0; i < box.Vertices.size(); ++i) {
+        for (size_t k = i + 1; k < box.Vertices.size(); ++k) {
+            if (before.Vertices[i].Position == before.Vertices[k].Position) {
+                EXPECT_LT(glm::distance(box.Vertices[i].Position, box.Vertices[k].Position), 1e-6f);
+            }
+        }
+    }
+    EXPECT_NEAR(glm::distance(box.Extent().Max, Vec3{0.51f, 1.01f, 1.51f}), 0, 1e-4f);
+}
+
 TEST(PaintSpectrum, SavedPlacesKeepTheirColours) {
     const Color red = PaintSpectrum::At({-210, -20});
     const Color blue = PaintSpectrum::At({90, -20});
@@ -112,27 +128,35 @@ TEST_F(Models, EveryCarOfTheGarageBuildsWithinItsBudget) {
     }
 }
 
+/// Whether a ray meets any of the triangles within its reach, by their barycentric coordinates.
+bool Meets(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices, Vec3 from, Vec3 direction,
+           float reach = 1e6f) {
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return vertices[indices[i + k]].Position; };
+        const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+        const Vec3 p = glm::cross(direction, ac);
+        const float det = glm::dot(ab, p);
+        if (std::abs(det) < 1e-9f) {
+            continue;
+        }
+        const Vec3 t = from - a, q = glm::cross(t, ab);
+        const float u = glm::dot(t, p) / det, v = glm::dot(direction, q) / det;
+        const float distance = glm::dot(ac, q) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && distance > 0 && distance <= reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Whether any of the body lies in front of a plate's lettering, as seen straight on at its middle and corners.
 bool HidesLettering(Bodywork& body, Vec3 plate, Vec2 size) {
     const Vec3 out = Axis::Forward * (plate.z > 0 ? 1.0f : -1.0f);
     for (Vec2 corner : {Vec2{0}, Vec2{-0.4f, -0.4f}, Vec2{0.4f, -0.4f}, Vec2{-0.4f, 0.4f}, Vec2{0.4f, 0.4f}}) {
         const Vec3 from = plate + Vec3{corner * size, 0};
         for (size_t part = 0; part < size_t(CarPart::eShadow); ++part) {
-            const Shape& shape = body[CarPart(part)];
-            for (size_t i = 0; i < shape.Indices.size(); i += 3) {
-                const auto corner = [&](size_t k) { return shape.Vertices[shape.Indices[i + k]].Position; };
-                // Where the ray outwards meets the triangle, by its barycentric coordinates.
-                const Vec3 a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
-                const Vec3 p = glm::cross(out, ac);
-                const float det = glm::dot(ab, p);
-                if (std::abs(det) < 1e-9f) {
-                    continue;
-                }
-                const Vec3 t = from - a, q = glm::cross(t, ab);
-                const float u = glm::dot(t, p) / det, v = glm::dot(out, q) / det;
-                if (u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, q) / det > 0) {
-                    return true;
-                }
+            if (Meets(body[CarPart(part)].Vertices, body[CarPart(part)].Indices, from, out)) {
+                return true;
             }
         }
     }
@@ -153,6 +177,37 @@ TEST_F(Models, PlatesShowTheirLetteringAtEveryQuality) {
     }
 }
 
+/// Whether a point of the cabin stands in the open: above the deck, and not under the glasshouse.
+bool StandsInTheOpen(const Bodywork& body, Vec3 point) {
+    const Vec2 plan{std::abs(point.x), point.z};
+    const std::optional<Vertex> deck = Cutting::Locate(body.Deck, Cutting::FromAbove, plan);
+    const std::optional<Vertex> canopy = Cutting::Locate(body.Canopy, Cutting::FromAbove, plan);
+    return (deck && point.y > deck->Position.y + 0.003f) && !(canopy && canopy->Position.y > point.y);
+}
+
+// A windscreen that swept back at its sides once left the dashboard's corners sticking up through the bonnet.
+TEST_F(Models, TheCabinsLiningStaysUnderTheGlasshouse) {
+    const Color lining = Coat::Named("lining").Colour;
+    for (const std::string& key : GameScenario::Instance().GetVehicleList()) {
+        SCOPED_TRACE(key);
+        const CarModel& car = CarModel::Get(key);
+        if (!car.GetDesign().Cabin) {
+            continue;
+        }
+        for (Fineness fineness : {Fineness::eHero, Fineness::eLean}) {
+            Bodywork body = Bodywork::Build(car.GetDesign(), fineness);
+            const std::vector<Vertex>& cabin = body[CarPart::eCabin].Vertices;
+            EXPECT_EQ(std::ranges::count_if(cabin,
+                                            [&](const Vertex& vertex) {
+                                                return vertex.Colour == lining &&
+                                                       StandsInTheOpen(body, vertex.Position);
+                                            }),
+                      0)
+                << (fineness == Fineness::eHero ? "hero" : "lean");
+        }
+    }
+}
+
 TEST_F(Models, TrafficFitsItsLaneAndShedsTrianglesWithDistance) {
     ASSERT_EQ(TrafficModel::Addresses().size(), 23U);
     for (const std::string& address : TrafficModel::Addresses()) {
@@ -167,6 +222,14 @@ TEST_F(Models, TrafficFitsItsLaneAndShedsTrianglesWithDistance) {
             EXPECT_LE(mesh.TriangleCount(), budget);
             EXPECT_NEAR(mesh.ComputeBounds().Size().z, size.z, 0.3f);
             EXPECT_NEAR(mesh.ComputeBounds().Min.y, 0, 0.06f);
+            // Seen from the side, every wheel shows below the body, or the vehicle would stand on stilts.
+            for (Vec3 hub : model.Layout().Hubs) {
+                const float width = model.Layout().TyreWidth;
+                const Vec3 outwards = Axis::Right * Math::Sign(hub.x);
+                const Vec3 from = Vec3{hub.x, hub.y * 0.4f, hub.z} + outwards * (1 + width / 2);
+                EXPECT_TRUE(Meets(mesh.Vertices, mesh.Indices, from, -outwards, 1 + width))
+                    << distance << " m, at " << hub.z;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "foundation/config/Menu.h"
 #include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
+#include "game/hud/UIShiftUpDownPopUp.h"
 #include "game/hud/controls/SteeringSticks.h"
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
@@ -9,6 +10,7 @@
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
 #include "ui/screen/UIRootUtils.h"
+#include "vehicle/cockpit/AnalogGauge.h"
 
 namespace vx {
 namespace {
@@ -50,6 +52,22 @@ protected:
         }
         Build(Root, Repeat(4, [&gauge](int) { return Group().Size(8).Bind(gauge.MarkSprites); }));
         return gauge;
+    }
+
+    UIShiftUpDownPopUp& BuildShiftHints() {
+        const BuildScope whole;
+        auto& hints = Root.Add<UIShiftUpDownPopUp>();
+        Build(Root, Nodes{Group().Size(100).Bind(hints.ShiftUpPopUp), Group().Size(100).Bind(hints.ShiftDownPopUp)});
+        return hints;
+    }
+
+    /// Ticks the hints as the race does, and says whether the shift-up hint stands by the end.
+    bool DriveFor(UIShiftUpDownPopUp& hints, float seconds, bool needsShiftUp) {
+        for (int frame = 0; frame < int(std::round(seconds / FrameSeconds)); ++frame) {
+            hints.Tick(needsShiftUp, false, FrameSeconds);
+            Step();
+        }
+        return hints.ShiftUpPopUp->Owner().IsActive();
     }
 
     Object& Root = CreateRoot("Hud");
@@ -202,6 +220,75 @@ TEST_F(HudTest, TheRevCounterFollowsAtALimitedRateRoundItsBend) {
     EXPECT_FLOAT_EQ(meter.FilledSprites[0]->FillAmount(), 0.75f);
     rev(20000, 60);
     EXPECT_FLOAT_EQ(meter.ShownValue(), 10500);
+}
+
+TEST_F(HudTest, TheRevCounterNeedleBendsAtItsMiddleAndItsFiguresStopAtTheNearestThousand) {
+    auto& meter = Root.Add<RPMMeterCircular>();
+    meter.needle = Root.AddChild("Needle");
+    Build(Root, RingMeter().Bind(meter.NumberSprite));
+    meter.midAngle = 0;
+    meter.MaxSpeed = 1e6f;
+    Step();
+    for (const auto& [rpm, angle] : {std::pair{25.0f, 67.5f}, {50.0f, 0.0f}, {105.0f, -135.0f}}) {
+        Step();
+        meter.SetValue(rpm);
+        EXPECT_NEAR(Math::AngleBetween(0, meter.needle->LocalEuler().z), angle, 0.01f) << rpm;
+    }
+    meter.maxValue = 10000;
+    // The figures are uncovered up to half a thousand past the limit, rounded to the even thousand on a tie.
+    for (const auto& [limit, fill] : {std::pair{7500.0f, 0.7646f}, {6500.0f, 0.6134f}, {7400.0f, 0.6890f}}) {
+        meter.SetRMPLimitNumber(limit, 5000, 0.5f, 0.122f);
+        EXPECT_NEAR(meter.NumberSprite->FillAmount(), fill, 1e-4f) << limit;
+    }
+}
+
+TEST_F(HudTest, TheShiftUpHintComesOnlyForANeedThatLasts) {
+    UIShiftUpDownPopUp& hints = BuildShiftHints();
+    EXPECT_FALSE(DriveFor(hints, 1, false));
+    EXPECT_FALSE(DriveFor(hints, 0.9f, true));
+    EXPECT_FALSE(DriveFor(hints, 2, false));
+    // A gap shorter than the hint's patience does not break the need.
+    EXPECT_FALSE(DriveFor(hints, 0.6f, true));
+    EXPECT_FALSE(DriveFor(hints, 0.3f, false));
+    EXPECT_TRUE(DriveFor(hints, 0.2f, true));
+    EXPECT_TRUE(DriveFor(hints, 0.6f, false));
+    EXPECT_FALSE(DriveFor(hints, 0.3f, false));
+}
+
+TEST_F(HudTest, AShiftNeedAtTheFirstTickShowsItsHintAtOnce) {
+    UIShiftUpDownPopUp& hints = BuildShiftHints();
+    EXPECT_TRUE(DriveFor(hints, FrameSeconds, true));
+}
+
+// The shift lamps' scale begins well above 0, and they flash only past the red line.
+TEST_F(HudTest, TheShiftLampsFillFromTheirFirstLampAndFlashPastTheRedLine) {
+    AnalogGaugeLCD* lamps = nullptr;
+    {
+        const BuildScope whole;
+        lamps = &Root.Add<AnalogGaugeLCD>();
+        Build(Root, Nodes{RingMeter().Bind(lamps->FilledSprite), Block(Colors::Clear).Bind(lamps->EffectSprite1)});
+        lamps->EffectColor1 = Theme::Red;
+    }
+    lamps->minValue = 6000;
+    lamps->maxValue = 8000;
+    lamps->effectValue = 7840;
+    lamps->MaxSpeed = 100000;
+    const auto rev = [&](float rpm, int frames) {
+        int flashes = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            lamps->SetValue(rpm);
+            flashes += lamps->EffectSprite1->Tint() == Theme::Red ? 1 : 0;
+        }
+        return flashes;
+    };
+    EXPECT_EQ(rev(3000, 10), 0);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 0);
+    EXPECT_EQ(rev(7000, 10), 0);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 0.5f);
+    EXPECT_NEAR(rev(9000, 120), 60, 8);
+    EXPECT_FLOAT_EQ(lamps->FilledSprite->FillAmount(), 1);
+    EXPECT_EQ(rev(7000, 10), 0);
 }
 
 TEST_F(HudTest, TheTopZoneOfAMeterBlinks) {

@@ -62,6 +62,16 @@ TEST_F(MessageBoxTest, ABoxMayStayOpenForItsAnswers) {
     EXPECT_FALSE(Box.IsOpen());
 }
 
+TEST_F(MessageBoxTest, ABoxWithoutAHeadingLeavesOutTheHeadingsMark) {
+    for (const std::string heading : {"", "HEADING", ""}) {
+        Box.ShowWithOneButton(heading, "TEXT", "OK");
+        Settle();
+        EXPECT_EQ(IsShown(*Box.HeadingMark), !heading.empty()) << heading;
+        Box.OnDoneButtonClicked();
+        Settle();
+    }
+}
+
 TEST_F(MessageBoxTest, TheLongestMessageFitsAndStaysReadable) {
     const Label& label = *Box.MessageLabel;
     for (int language = 0; language < LanguageCount; ++language) {

@@ -1,4 +1,5 @@
 #include "CarRig.h"
+#include "contracts/VehiclePerformanceData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"

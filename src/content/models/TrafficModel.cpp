@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vx {
@@ -27,7 +28,8 @@ MeshData WholeVehicle(const Design& design, Fineness fineness) {
     const float standOut = fineness == Fineness::eNear ? -0.01f : 0.02f;
     for (float axle : design.Axles) {
         const Vec3 hub{hull.TrackAt(axle) - design.Wheel.Width / 2 + standOut, design.Wheel.Radius, axle};
-        whole.Add(Wheels::Simple(design.Wheel, fineness).Move(hub).Mirror());
+        const Vec2 ends{axle == std::ranges::min(design.Axles), axle == std::ranges::max(design.Axles)};
+        whole.Add(Wheels::Simple(design.Wheel, fineness, ends).Move(hub).Mirror());
     }
     return whole.ToMesh();
 }

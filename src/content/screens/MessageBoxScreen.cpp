@@ -28,7 +28,7 @@ UIMessageBox& BuildMessageBox(Object& root, Object* sounds) {
     // clang-format off
     Build(layer, {
         Dimmer().Bind(box.FilterSprite),
-        Dialog({.Heading = &box.HeadingLabel, .OnClose = close}, {
+        Dialog({.Heading = &box.HeadingLabel, .HeadingMark = &box.HeadingMark, .OnClose = close}, {
             Text("", Styles::Body.Sized(27)).Left(16).Right(16).Top().Bottom(88).Bind(box.MessageLabel),
             Group({
                 SecondaryButton({.Caption = &box.CancelButtonLabel}).Named("MessageCancel").Left(16).Width(ButtonWidth)

@@ -6,12 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
-
-namespace vx {
-struct VehiclePerformanceData;
-}
 
 namespace vx::Config::Game {
 
@@ -31,8 +26,6 @@ inline constexpr float MaxTrafficDensity = 30;
 inline PerRun<bool> UIAnimationsPaused;
 /// Raised by a host that pauses the game from outside; per-frame work returns at once while it is.
 inline PerRun<bool> ExternalPause;
-/// Of the player's current car; null until the garage or a race has measured one.
-inline PerRun<std::shared_ptr<const VehiclePerformanceData>> PlayerVehiclePerformancedata;
 
 /// True for portrait. Without one, the player's saved choice holds.
 inline PerRun<std::optional<bool>> RuntimeOrientationOverride;

@@ -19,6 +19,7 @@
 #include "services/ads/QIVAdManager.h"
 #include "ui/animation/Slides.h"
 #include "ui/sound/IMenuSoundInterface.h"
+#include "vehicle/cockpit/AnalogGauge.h"
 #include "world/environment/EnvManager.h"
 
 namespace vx {
@@ -108,6 +109,13 @@ void UIManager::SetGaugeMaxRPM(float maxRpm, float redLine, float gaugeMax) {
         ShiftLight->maxValue = std::max(maxRpm, gaugeMax);
         ShiftLight->color1Threshold = LitFrom * redLine;
         ShiftLight->color2Threshold = redLine;
+    }
+    if (ShiftLamps) {
+        constexpr float FirstLamp = 0.72f; // Of the red line.
+        constexpr float Flashing = 0.98f;
+        ShiftLamps->minValue = FirstLamp * redLine;
+        ShiftLamps->maxValue = redLine;
+        ShiftLamps->effectValue = Flashing * redLine;
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace vx {
 
+class AnalogGaugeLCD;
 class IMenuSoundInterface;
 class Label;
 class PortraitBannerAnchor;
@@ -43,6 +44,8 @@ public:
     Ref<RPMMeterCircular> ExterriorRPMMeter, InterriorRPMMeter;
     /// Optional: a lamp that lights as the red line nears, and blinks past it.
     Ref<RPMMeter> ShiftLight;
+    /// Optional: shift lights that fill towards the red line, and flash past it.
+    Ref<AnalogGaugeLCD> ShiftLamps;
     Ref<UIControllerManager> ControllerManager;
     Ref<Widget> LeftGauges, RightGauges, DownButtonsWidget;
     Ref<Widget> SelectorButtonWidget, N2OButtonWidget, N2OWatchAdWidget, FPSMeterWidget;

@@ -11,8 +11,8 @@ void UIShiftUpDownPopUp::OnCreate() {
 }
 
 void UIShiftUpDownPopUp::Tick(bool shiftUp, bool shiftDown, float deltaTime) {
-    mUp.Tick(shiftUp, deltaTime);
-    mDown.Tick(shiftDown, deltaTime);
+    UpdateShiftUpWidget(mUp.IsDue(shiftUp, deltaTime));
+    UpdateShiftDownWidget(mDown.IsDue(shiftDown, deltaTime));
 }
 
 void UIShiftUpDownPopUp::HideAll(float duration, float delay) {
@@ -20,11 +20,11 @@ void UIShiftUpDownPopUp::HideAll(float duration, float delay) {
     mDown.Slide.Hide(duration, delay);
 }
 
-void UIShiftUpDownPopUp::Hint::Tick(bool isNeeded, float deltaTime) {
+// Only a change of state moves the hint.
+void UIShiftUpDownPopUp::Hint::Update(bool status) {
     constexpr float Seconds = 0.1f;
-    const bool isOn = OnDelay.Run(OffDelay.Run(isNeeded, deltaTime), deltaTime);
-    if (std::exchange(IsOn, isOn) != isOn) {
-        isOn ? Slides::In(Slide, Seconds, 0, {}, EaseType::InOut) : Slide.Hide(Seconds, 0);
+    if (std::exchange(IsOn, status) != status) {
+        status ? Slides::In(Slide, Seconds, 0, {}, EaseType::InOut) : Slide.Hide(Seconds, 0);
     }
 }
 

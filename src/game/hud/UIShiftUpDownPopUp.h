@@ -24,8 +24,13 @@ private:
         PositionAnimatedEnable Slide{};
         bool IsOn = false;
 
-        void Tick(bool isNeeded, float deltaTime);
+        /// Whether the hint is due, after the delays have steadied the need.
+        bool IsDue(bool isNeeded, float deltaTime) { return OnDelay.Run(OffDelay.Run(isNeeded, deltaTime), deltaTime); }
+        void Update(bool status);
     };
+
+    void UpdateShiftUpWidget(bool status) { mUp.Update(status); }
+    void UpdateShiftDownWidget(bool status) { mDown.Update(status); }
 
     Hint mUp{QIVOnDelayTimer(1), QIVOffDelayTimer(0.7f)};
     Hint mDown{QIVOnDelayTimer(0.2f), QIVOffDelayTimer(0.2f)};

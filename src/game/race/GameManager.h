@@ -4,6 +4,7 @@
 
 #include "contracts/IGameManagerInterface.h"
 #include "foundation/Singletons.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/timers/QIVTimer.h"
 #include "game/race/RaceAnalytics.h"
 #include "game/race/RaceScore.h"
@@ -228,6 +229,7 @@ private:
     EGameState mGameState = EGameState::eNothing;
     QIVTimer mRemainingRaceTimer{100, "RemainingRaceTimer", false};
     QIVTimer mRaceTimer{43200, "RaceTimer", false};
+    DelayedInvoke mGearboxOffer; ///< Counts from the latest start of the initial race.
     RaceScore mScore;
     RaceAnalytics mAnalytics;
     double mSceneLoadTime = 0;

@@ -125,6 +125,9 @@ void GameManager::OnRaceStarted() {
     mMultiplayerModeManager->Resume();
     mUIManager->Reset();
     PlaceGates();
+    if (mIsInitialRace) {
+        OfferManualGearbox();
+    }
 }
 
 // The road keeps only the first placing, so a restart after a pause or a crash moves nothing.
@@ -160,15 +163,25 @@ void GameManager::TutorialStart() {
                 OnRaceStarted();
             }
         });
-        if (mIsInitialRace && !mUIManager->ManuelGearPupUp->Shown()) {
-            OfferManualGearbox();
-        }
     });
 }
 
+// The first race asks once for the gearbox, when it has run for a while. A pause or a crash before that puts the
+// question off until the race runs again, and the wait starts over. One-handed play has no gear buttons, and keeps the
+// automatic gearbox whatever the answer, so it is not asked.
 void GameManager::OfferManualGearbox() {
-    mUIManager->ManuelGearPupUp->Init(*mUIManager, *mVehicleControlInterface);
-    DelayedInvoke(this, 10, [this] {
+    constexpr float Wait = 10;
+    UIManuelGearPupUp& choice = *mUIManager->ManuelGearPupUp;
+    if (choice.Shown()) {
+        return;
+    }
+    choice.Init(*mUIManager, *mVehicleControlInterface);
+    mGearboxOffer.Cancel();
+    mGearboxOffer.InvokeLater(this, Wait, [this] {
+        if (mGameState != EGameState::eRacing || mRaceEnded || mIsLeaving ||
+            PlayerData::PortraitOneHandControlsActive()) {
+            return;
+        }
         mUIManager->ManuelGearPupUp->Show(0.1f, 0, [this] {
             if (!PlayerData::Instance().AutomaticTransmission.Get()) {
                 DimThen([this] { ContinueGame(true); });

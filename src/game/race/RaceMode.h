@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/GameScenario.h"
+#include "world/RaceRules.h"
 
 namespace vx {
 
@@ -9,9 +10,10 @@ using Mode = GameScenario::EModeType;
 
 inline Mode CurrentMode() { return GameScenario::Instance().ModeType(); }
 inline bool IsCareer() { return CurrentMode() == Mode::eCARRIER; }
-inline bool IsOnline() { return CurrentMode() == Mode::eMULTIPLAYER; }
 /// Whether the race is run against the remaining time.
 inline bool IsAgainstTheClock() { return IsCareer() || CurrentMode() == Mode::eTIME; }
-inline bool IsTwoWay() { return GameScenario::Instance().WayType() == GameScenario::EWayType::eTWO_WAY; }
+// The road and the traffic ask these too.
+using RaceRules::IsOnline;
+using RaceRules::IsTwoWay;
 
 } // namespace vx

@@ -116,6 +116,7 @@ private:
     void OnRemoteConfigRetreived(bool);
     void OnDailyBonusReady(bool ready);
     void OpenDailyGifts();
+    Routine OpenDailyGiftsOnMainPage();
     void OnDailyGift(int money, int gold, const std::string& vehicleName);
     void AddCash(int money, const Action& onShown = {});
     void AddGold(int gold, const Action& onShown = {});

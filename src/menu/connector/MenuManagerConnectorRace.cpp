@@ -14,6 +14,7 @@
 #include "services/ads/QIVAdManager.h"
 #include "ui/dialogs/UIMessageBox.h"
 #include "ui/sound/SoundController.h"
+#include "world/RaceRules.h"
 
 namespace vx {
 
@@ -31,7 +32,6 @@ constexpr int NoScore = -1;
 
 GameScenario& Race() { return GameScenario::Instance(); }
 PlayerData& Player() { return PlayerData::Instance(); }
-bool IsOnline() { return Race().ModeType() == Mode::eMULTIPLAYER; }
 
 IMenuManager::Scenario ChosenScenario() {
     return {.TimeOfDay = int(Race().TimeOfDayType()) - 1,
@@ -143,13 +143,13 @@ void MenuManagerConnector::WireRaceChoices() {
          Change::eMultiplayerType);
 
     view.OnModeSelected.Subscribe(this, [this] {
-        if (IsOnline()) {
+        if (RaceRules::IsOnline()) {
             MultiplayerManager::Instance().Connect();
         }
         PushScenario(Change::eModeSelection, true);
     });
     view.OnTrackSelectionBackToModeSelection.Subscribe(this, [] {
-        if (IsOnline()) {
+        if (RaceRules::IsOnline()) {
             MultiplayerManager::Instance().Disconnect();
         }
     });
@@ -215,7 +215,7 @@ void MenuManagerConnector::OnLoadGame(const std::function<void(float)>& onProgre
         return View().OnLoadGameRefused();
     }
     QIVAdManager& ads = QIVAdManager::Instance();
-    if (!ads.CanShowInterstital() || !Player().AdsEnabled.Get() || IsOnline()) {
+    if (!ads.CanShowInterstital() || !Player().AdsEnabled.Get() || RaceRules::IsOnline()) {
         return LoadRace(onProgress);
     }
     ads.ShowInterstitial("MenuToGameInterstitial", {}, [self = Ref(this), onProgress] {

@@ -1,6 +1,7 @@
 // Pays out the daily gifts, the free rewards and the wheel's prizes, and fills the small pages.
 #include "engine/core/CallIfSet.h"
 #include "foundation/PerRun.h"
+#include "foundation/config/Game.h"
 #include "foundation/config/Switches.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "menu/connector/MenuManagerConnector.h"
@@ -129,9 +130,21 @@ void MenuManagerConnector::OnDailyBonusReady(bool ready) {
 
 void MenuManagerConnector::OpenDailyGifts() {
     QIVAdManager::Instance().OnVideoReadyEvent.Unsubscribe(this);
-    DailyGiftsControllerNoAds& gifts = *Find<DailyGiftsControllerNoAds>();
-    ScheduleReminders(gifts);
+    ScheduleReminders(*Find<DailyGiftsControllerNoAds>());
     if (!DailyBonusShowed) {
+        StartRoutine(OpenDailyGiftsOnMainPage());
+    }
+}
+
+Routine MenuManagerConnector::OpenDailyGiftsOnMainPage() {
+    // Over another page or a pop-up it would hide what the player is doing, so the gift waits on the main page.
+    DailyGiftsControllerNoAds& gifts = *Find<DailyGiftsControllerNoAds>();
+    while (!mStartCompleted || Config::Game::ExternalPause || !View().IsInMainMenuState()) {
+        // The player found it by its button meanwhile.
+        DailyBonusShowed = DailyBonusShowed || gifts.IsOpen();
+        co_await NextFrame{};
+    }
+    if (!DailyBonusShowed && gifts.HasBonus()) {
         DailyBonusShowed = true;
         gifts.FadeInUI(IMenuManager::MenuConfig::MenuTranstitionTime, 0);
     }

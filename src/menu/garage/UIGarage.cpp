@@ -5,7 +5,6 @@
 #include "contracts/IVehicleSetupInterface.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "foundation/NumberText.h"
-#include "foundation/config/Game.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "menu/garage/GarageManager.h"

@@ -39,6 +39,7 @@ public:
     void OnMoreGamesButtonClicked();
     void OnShareButtonClicked();
     bool IsInGarageMenuState() const override;
+    bool IsInMainMenuState() const override;
 
     // Pop-ups (MenuManagerPopUps.cpp).
     void EditNickNameButtonClicked();

@@ -102,6 +102,8 @@ void MenuManager::OnShareButtonClicked() {
 
 bool MenuManager::IsInGarageMenuState() const { return mMenuState == eGarage && mGarageEnabled && !PopUpCloser(); }
 
+bool MenuManager::IsInMainMenuState() const { return mMenuState == eMainMenu && !PopUpCloser(); }
+
 void MenuManager::OnBackKey() {
     if (const Action close = PopUpCloser()) {
         return close();

@@ -5,7 +5,11 @@
 namespace vx::games {
 
 void SignInDialog::Accept(std::string_view name) {
-    const size_t first = name.find_first_not_of(' ');
+    size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        name = SuggestedName;
+        first = name.find_first_not_of(' ');
+    }
     if (first != std::string_view::npos && Dismiss()) {
         mOnAnswer(std::string(name.substr(first, name.find_last_not_of(' ') + 1 - first)));
     }

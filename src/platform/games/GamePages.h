@@ -16,7 +16,7 @@ public:
     SignInDialog(std::string suggestedName, std::function<void(const std::string&)> onAnswer)
         : SuggestedName(std::move(suggestedName)), mOnAnswer(std::move(onAnswer)) {}
 
-    /// Does nothing for a blank name.
+    /// A blank name takes the suggested one; with none, it does nothing.
     void Accept(std::string_view name);
     void Back() override;
 

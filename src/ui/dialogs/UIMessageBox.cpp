@@ -80,7 +80,12 @@ void UIMessageBox::ShowNext() {
 
 void UIMessageBox::SetText(std::string_view text) { MessageLabel->SetText(text); }
 
-void UIMessageBox::SetHeading(std::string_view text) { HeadingLabel->SetText(text); }
+void UIMessageBox::SetHeading(std::string_view text) {
+    HeadingLabel->SetText(text);
+    if (HeadingMark) {
+        HeadingMark->Owner().SetActive(!text.empty());
+    }
+}
 
 void UIMessageBox::Answer(Action action) {
     PlayButtonSound();

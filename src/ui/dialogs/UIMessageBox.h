@@ -28,6 +28,7 @@ public:
     Ref<Widget> FilterSprite; ///< The backdrop that fades.
     Ref<Widget> DoneButton, OkButton, CancelButton;
     Ref<Label> HeadingLabel, MessageLabel;
+    Ref<Widget> HeadingMark; ///< Optional: the heading with its mark, which a box without a heading leaves out.
     Ref<Label> DoneButtonLabel, OkButtonLabel, CancelButtonLabel;
 
     /// With closeOnlyCloseButton, an answer button runs its action and leaves the box open.

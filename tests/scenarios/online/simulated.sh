@@ -60,3 +60,14 @@ expect result.mission == -500
 key press Escape
 until scene == Menu within 3
 END
+
+# The start line speaks the player's language, and every label fits.
+"$DRIVE" --switch SimulationEnabled=true - <<END
+set player.FirstPlayedVersion 283
+set player.Language 2
+$(to_search FordFiesta Random)
+$(at_start_line)
+expect text "NITRO KAUFEN"
+expect no text "NOS"
+cramped
+END

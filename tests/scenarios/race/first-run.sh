@@ -10,6 +10,9 @@ until text "01" within 2
 until text "GO" within 2
 until text "REACH CHECKPOINTS IN TIME" within 3
 autopilot on
+until text "CHOOSE YOUR GEAR" within 15
+until time.scale < 0.01 within 1
+click @Automatic
 until text "LEVEL COMPLETED !" within 120
 expect car.distance > 2000
 expect car.distance < 2010

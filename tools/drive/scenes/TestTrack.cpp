@@ -2,6 +2,7 @@
 
 #include "contracts/IVehicleSetupInterface.h"
 #include "contracts/RaceClock.h"
+#include "contracts/VehiclePerformanceData.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Game.h"
 #include "player/GameScenario.h"

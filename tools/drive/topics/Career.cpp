@@ -101,6 +101,11 @@ void PlayStage(Session& session, const Words& words) {
     const GameManager& race = GameManager::Instance();
     const CarrierModeManager& goal = *Scenes::FindComponent<CarrierModeManager>();
     session.Execute({"until", "race.state", "==", "eRacing"});
+    if (stage->Index == CarrierInfo::InitialIndex) { // The first race asks for the gearbox on the way.
+        session.Execute({"until", "text", "CHOOSE YOUR GEAR", "within", "15"});
+        session.Wait(0.3);
+        session.Execute({"click", "@Automatic"});
+    }
     if (!session.RunUntil([&] { return goal.Completed() || race.RemainingRaceTime() <= 0; }, LongestRaceSeconds)) {
         throw Failure("the stage did not end");
     }

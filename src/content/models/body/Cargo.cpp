@@ -11,6 +11,8 @@ constexpr float CabGap = 0.2f;
 constexpr Surface Enamel{.Gloss = 0.55f, .Tint = 0};
 
 /// The right half of a box that spans the middle, without its hidden faces.
+const Color Gravel = Color::Hex(0x9a8a72);
+
 Shape HalfBox(float half, Vec2 heights, Vec2 ends) {
     const auto at = [&](float x, int y, int z) { return Vec3{x, heights[y], ends[z]}; };
     Shape box;
@@ -109,10 +111,19 @@ private:
     void AddTipper() {
         const float side = mHalf - 0.05f;
         Add(HalfBox(side, {mCargo.Floor, mCargo.Top}, {mRear, mFront}), mCargo.Colour);
+        // The rim's colour and the load show from afar, so that they do not pop in.
+        Add(HalfBox(mHalf, {mCargo.Top - 0.1f, mCargo.Top + 0.02f}, {mRear - 0.04f, mFront + 0.03f}), mCargo.Band);
         if (mFineness == Fineness::eFar) {
+            const float top = mCargo.Top + 0.03f;
+            const Vec2 ends{mRear + 0.3f, mFront - 0.3f};
+            mBody[CarPart::eTrim].Add(
+                Shape()
+                    .AddFace(
+                        {{0, top, ends.x}, {side - 0.2f, top, ends.x}, {side - 0.2f, top, ends.y}, {0, top, ends.y}},
+                        Axis::Up)
+                    .Paint(Gravel, Surfaces::Rubber));
             return;
         }
-        Add(HalfBox(mHalf, {mCargo.Top - 0.1f, mCargo.Top + 0.02f}, {mRear - 0.04f, mFront + 0.03f}), mCargo.Band);
         for (float along : {0.02f, 0.34f, 0.66f, 0.96f}) {
             const float z = glm::mix(mRear, mFront, along);
             Add(HalfBox(mHalf - 0.01f, {mCargo.Floor, mCargo.Top}, {z - 0.09f, z + 0.03f}).Move({0, 0, 0.03f}),
@@ -121,7 +132,7 @@ private:
         Shape gravel = Shapes::Lathe({{1, 0}, {0.55f, 0.7f}, {0, 1}}, 8).Facet();
         Cutting::Remove(gravel, Cutting::FromAbove, Outlines::Rectangle({-9, -9}, {0, 9}));
         gravel.Scale({side, 0.45f, (mFront - mRear) / 2}).Move({0, mCargo.Top, (mFront + mRear) / 2});
-        mBody[CarPart::eTrim].Add(gravel.Paint(Color::Hex(0x9a8a72), Surfaces::Rubber));
+        mBody[CarPart::eTrim].Add(gravel.Paint(Gravel, Surfaces::Rubber));
     }
 
     void AddChassis() {

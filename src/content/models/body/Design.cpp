@@ -71,11 +71,11 @@ std::vector<Vec2> Pairs(const DataNode& node, size_t least) {
 }
 
 Curve ReadCurve(const DataNode& node) {
-    std::vector<Vec2> points = Pairs(node, 1);
+    const std::vector<Vec2> points = Pairs(node, 1);
     if (std::ranges::adjacent_find(points, [](Vec2 a, Vec2 b) { return a.x >= b.x; }) != points.end()) {
         node.Fail("needs rising stations");
     }
-    return Curve(std::move(points));
+    return Curve::Smooth(points);
 }
 
 Inlay ReadInlay(const DataNode& node) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/models/body/Coat.h"
-#include "content/models/kit/Curve.h"
+#include "engine/animation/Curve.h"
 
 #include <optional>
 #include <string>

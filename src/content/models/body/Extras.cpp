@@ -220,7 +220,8 @@ void AddMudFlaps(const Hull& hull, Bodywork& body) {
 
 void AddRoofPod(const Hull& hull, Bodywork& body) {
     const Design& design = hull.GetDesign();
-    body.Add("white", Shapes::Box({0.8f, 0.2f, 2.2f}, 0.07f).Move({0.33f, design.Height + 0.04f, design.ZAt(0.4f)}));
+    const float bevel = hull.GetFineness() <= Fineness::eNear ? 0.07f : 0;
+    body.Add("white", Shapes::Box({0.8f, 0.2f, 2.2f}, bevel).Move({0.33f, design.Height + 0.04f, design.ZAt(0.4f)}));
 }
 
 struct Extra {
@@ -240,7 +241,7 @@ constexpr Extra Extras[] = {{"splitter", Fineness::eLean, AddSplitter},
                             {"bed", Fineness::eMiddle, AddBed},
                             {"sports_bar", Fineness::eLean, AddSportsBar},
                             {"mud_flaps", Fineness::eLean, AddMudFlaps},
-                            {"roof_pod", Fineness::eNear, AddRoofPod}};
+                            {"roof_pod", Fineness::eMiddle, AddRoofPod}};
 
 } // namespace
 

@@ -202,7 +202,7 @@ private:
         constexpr float HalfWidth = 0.04f;
         constexpr float Rake = 0.12f;
         for (float station : mCabin.Pillars) {
-            const Vec2 foot{mDesign.ZAt(station), mDesign.Belt(station)};
+            const Vec2 foot{mDesign.ZAt(station), mDesign.Belt.Evaluate(station)};
             const Vec2 top = foot + Vec2{-Rake, 1};
             const Vec2 half{HalfWidth, 0};
             const Outline strip =

@@ -133,9 +133,9 @@ Vec3 Hull::Place(const Column& column, int row) const {
         column.Z - pull(mDesign.Nose, station * mDesign.Length) + pull(mDesign.Tail, (1 - station) * mDesign.Length);
 
     // A hollow deck leaves the wings level; a crowned one falls away to them.
-    const float crown = mDesign.Crown(station);
+    const float crown = mDesign.Crown.Evaluate(station);
     const float middle = 1 - across * across;
-    const float top = mDesign.Belt(station) + crown * (crown < 0 ? middle * middle : middle);
+    const float top = mDesign.Belt.Evaluate(station) + crown * (crown < 0 ? middle * middle : middle);
     const float overhang =
         std::max(Math::InverseLerp(mDesign.Axles.front(), mDesign.ZAt(0), column.Z),
                  mDesign.Cargo ? 0 : Math::InverseLerp(mDesign.Axles.back(), mDesign.ZAt(1), column.Z));

@@ -1,9 +1,46 @@
 // What shows through a car's windows from outside: seats, a dashboard and the driver.
 #include "content/models/body/Bodywork.h"
 
+#include "content/models/kit/Cutting.h"
 #include "content/models/kit/Shapes.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vx {
+
+namespace {
+
+/// How far forward the glasshouse reaches at a place across the car and a height: the windscreen there, or where
+/// the windscreen stands lower than that, its foot.
+float ScreenFront(const Shape& canopy, float x, float y) {
+    float front = std::numeric_limits<float>::lowest();
+    float foot = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < canopy.Indices.size(); i += 3) {
+        const Vec3 a = canopy.Vertices[canopy.Indices[i]].Position;
+        const Vec3 b = canopy.Vertices[canopy.Indices[i + 1]].Position;
+        const Vec3 c = canopy.Vertices[canopy.Indices[i + 2]].Position;
+        const Vec2 ab = Vec2{b} - Vec2{a};
+        const Vec2 ac = Vec2{c} - Vec2{a};
+        const Vec2 ap = Vec2{x, y} - Vec2{a};
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (std::abs(area) > 1e-9f) {
+            const float u = (ap.x * ac.y - ap.y * ac.x) / area;
+            const float v = (ab.x * ap.y - ab.y * ap.x) / area;
+            if (u >= 0 && v >= 0 && u + v <= 1) {
+                front = std::max(front, a.z + u * (b.z - a.z) + v * (c.z - a.z));
+            }
+        }
+        for (const Vec3& corner : {a, b, c}) {
+            if (std::abs(corner.x - x) < 0.05f) {
+                foot = std::max(foot, corner.z);
+            }
+        }
+    }
+    return front > std::numeric_limits<float>::lowest() ? front : foot;
+}
+
+} // namespace
 
 void AddSeats(const Design& design, Vec3 eye, Bodywork& body) {
     const Vec3 head{-eye.x, eye.y, eye.z};
@@ -15,8 +52,25 @@ void AddSeats(const Design& design, Vec3 eye, Bodywork& body) {
     const float front = design.ZAt(station) - 0.3f;
     const float rear = eye.z + 0.62f;
     const Vec3 size{design.Width * 0.36f, 0.2f, front - rear + 0.2f};
-    const Vec3 middle{size.x / 2, design.Belt(station + 0.05f) - 0.08f, rear + size.z / 2};
-    body[CarPart::eCabin].Add(Coated("lining", Shapes::Box(size).Move(middle)));
+    const Vec3 middle{size.x / 2, design.Belt.Evaluate(station + 0.05f) - 0.08f, rear + size.z / 2};
+    Shape dashboard = Shapes::Box(size).Move(middle);
+    // A windscreen that sweeps back at its sides would leave the dashboard's corners poking out through the bonnet.
+    constexpr float Clearance = 0.05f;
+    const float top = middle.y + size.y / 2;
+    const float inner = std::min(front + 0.2f, ScreenFront(body.Canopy, 0.02f, top) - Clearance);
+    const float outer = std::min(front + 0.2f, ScreenFront(body.Canopy, size.x, top) - Clearance);
+    for (Vertex& corner : dashboard.Vertices) {
+        Vec3& place = corner.Position;
+        if (place.z > middle.z) {
+            place.z = std::max(glm::mix(inner, outer, place.x / size.x), middle.z);
+        }
+        // Nor may its top break through the deck beside a narrow cabin.
+        if (const std::optional<Vertex> deck = Cutting::Locate(body.Deck, Cutting::FromAbove, {place.x, place.z});
+            deck && place.y > middle.y) {
+            place.y = std::min(place.y, deck->Position.y - 0.01f);
+        }
+    }
+    body[CarPart::eCabin].Add(Coated("lining", dashboard.Facet()));
 }
 
 void AddOccupant(Vec3 eye, Bodywork& body) {

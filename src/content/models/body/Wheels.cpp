@@ -86,16 +86,23 @@ Shape Caliper(const WheelDesign& wheel) {
     return Upright(wheel.Caliper.On(Shapes::Tube(arc, 0.04f, 4)), wheel);
 }
 
-Shape Simple(const WheelDesign& wheel, Fineness fineness) {
+Shape Simple(const WheelDesign& wheel, Fineness fineness, Vec2 ends) {
     const float r = wheel.Radius;
     const float rim = wheel.RimRadius;
     if (fineness == Fineness::eFar) {
+        // The lower half of a tyre: seen from the side, a wheel without its outer face would leave the body
+        // standing on stilts.
         Shape block;
-        for (float z : {-r * 0.8f, r * 0.8f}) {
-            const float half = wheel.Width / 2;
-            block.AddFace({Vec3{-half, -r, z}, Vec3{half, -r, z}, Vec3{half, 0, z}, Vec3{-half, 0, z}}, {0, 0, z});
+        const float half = wheel.Width / 2;
+        const float reach = r * 0.8f;
+        for (float z : {-reach, reach}) {
+            if (ends[z > 0] != 0) {
+                block.AddFace({Vec3{-half, -r, z}, Vec3{half, -r, z}, Vec3{half, 0, z}, Vec3{-half, 0, z}}, {0, 0, z});
+            }
         }
-        return Coated("void", block);
+        block.AddFace({Vec3{half, -r, -reach}, Vec3{half, -r, reach}, Vec3{half, 0, reach}, Vec3{half, 0, -reach}},
+                      Axis::Right);
+        return Coated("rubber", block);
     }
     const bool isNear = fineness == Fineness::eNear;
     const int segments = isNear ? 14 : 7;

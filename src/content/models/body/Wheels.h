@@ -11,7 +11,8 @@ Shape Tyre(const WheelDesign& wheel, Fineness fineness);
 Shape Rim(const WheelDesign& wheel, Fineness fineness);
 /// The brake's caliper, which does not turn.
 Shape Caliper(const WheelDesign& wheel);
-/// Tyre and rim in few triangles, for traffic.
-Shape Simple(const WheelDesign& wheel, Fineness fineness);
+/// Tyre and rim in few triangles, for traffic. A far wheel has a rear face where `ends.x` is not 0 and a front face
+/// where `ends.y` is not 0; none is needed between the axles of a lorry.
+Shape Simple(const WheelDesign& wheel, Fineness fineness, Vec2 ends = Vec2{1});
 
 } // namespace vx::Wheels

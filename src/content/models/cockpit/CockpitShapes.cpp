@@ -106,8 +106,8 @@ Shape Flank(const Design& design) {
     const Vec3 sill{reach, CowlFromEye.y - 0.04f, -0.4f};
     // The door's top lies over the edge of the deck, and hides the painted shoulder.
     const float deckEdge = design.Width / 2 - design.Tail.Flare - design.Waist - design.Flank.back().y;
-    const float belt = design.Belt(design.Cabin->Stations[0] + 0.1f);
-    const float rise = std::max(belt - design.Belt(design.Cabin->Stations[0]), 0.0f);
+    const float belt = design.Belt.Evaluate(design.Cabin->Stations[0] + 0.1f);
+    const float rise = std::max(belt - design.Belt.Evaluate(design.Cabin->Stations[0]), 0.0f);
     Shape capping =
         Shapes::Tube({{0, 0, foot.z + 0.06f}, {0, 0.02f + rise, 0.45f}, {0, 0.06f + rise, sill.z}}, 0.05f, 8);
     flank.Add(capping.Scale({2, 1, 1}).Paint(Leather, Soft).Move({deckEdge + 0.02f, sill.y + 0.01f, 0}));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -120,8 +121,29 @@ Shape& Shape::Flip() {
 }
 
 Shape& Shape::Inflate(float distance) {
+    // The corners that share a place along a crease move together, or the skin would open a crack there. They move
+    // far enough that each face still stands off by the whole distance, within reason at the sharpest creases.
+    constexpr float LeastShare = 0.5f;
+    struct Place {
+        Vec3 Normals{0};
+        float Share = 1;
+    };
+    const auto keyOf = [](Vec3 position) {
+        const auto fine = [](float value) { return int32_t(value * 8192); };
+        return std::array{fine(position.x), fine(position.y), fine(position.z)};
+    };
+    std::map<std::array<int32_t, 3>, Place> places;
+    for (const Vertex& vertex : Vertices) {
+        places[keyOf(vertex.Position)].Normals += Math::Normalized(vertex.Normal);
+    }
+    for (const Vertex& vertex : Vertices) {
+        Place& place = places[keyOf(vertex.Position)];
+        const float share = glm::dot(Math::Normalized(place.Normals), Math::Normalized(vertex.Normal));
+        place.Share = std::min(place.Share, std::max(share, LeastShare));
+    }
     for (Vertex& vertex : Vertices) {
-        vertex.Position += vertex.Normal * distance;
+        const Place& place = places[keyOf(vertex.Position)];
+        vertex.Position += Math::Normalized(place.Normals) * (distance / place.Share);
     }
     return *this;
 }

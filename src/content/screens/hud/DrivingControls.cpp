@@ -11,7 +11,23 @@ namespace vx::screens::hud {
 
 namespace {
 
-using Control = UIEventForwarder::Control;
+using Events = UIEventForwarder;
+using Notice = void (Events::*)();
+
+/// The handlers of a button that is held down.
+struct Control {
+    Notice Pressed, Released;
+};
+
+constexpr Control Throttle{&Events::OnThrottlePressed, &Events::OnThrottleReleased};
+constexpr Control Brake{&Events::OnBrakePressed, &Events::OnBrakeReleased};
+constexpr Control HandBrake{&Events::OnHandBrakePressed, &Events::OnHandBrakeReleased};
+constexpr Control Left{&Events::OnTurnLeftPressed, &Events::OnTurnLeftReleased};
+constexpr Control Right{&Events::OnTurnRightPressed, &Events::OnTurnRightReleased};
+constexpr Control ShiftUp{&Events::OnShiftUpButtonPressed, &Events::OnShiftUpButtonReleased};
+constexpr Control ShiftDown{&Events::OnShiftDownButtonPressed, &Events::OnShiftDownButtonReleased};
+constexpr Control Selector{&Events::OnSelectorButtonPressed, &Events::OnSelectorButtonReleased};
+constexpr Control Nitro{&Events::OnNitroButtonPressed, &Events::OnNitroButtonReleased};
 using Kind = Config::Game::Controllers::EControllerType;
 
 constexpr int ModeCount = 6;
@@ -26,24 +42,26 @@ float Sized(const Host& host, float forThumbs) {
 // clang-format off
 Node Holding(const Host& host, Node button, Control control, const char* name, const char* key) {
     button.Named(name).Then([&events = host.Events, control](Object& object) {
-        events.AddDrivingButton(*object.Get<Widget>(), control);
+        object.Get<Widget>()->OnPressEvent.Subscribe(&events, [&events, control](bool pressed) {
+            std::invoke(pressed ? control.Pressed : control.Released, events);
+        });
     });
     return host.HasKeys ? button.Add({KeyCap(key).Bottom(-12)}) : button;
 }
 
-Node Throttle(const Host& host) {
-    return Holding(host, BareButton({Art(ControlArt::Throttle)}), Control::eThrottle, "Throttle", "W")
+Node ThrottleButton(const Host& host) {
+    return Holding(host, BareButton({Art(ControlArt::Throttle)}), Throttle, "Throttle", "W").Bind(host.Events.ThrottleButtons)
         .Size(Sized(host, 104), Sized(host, 156)).Bottom().Then(TaughtAt(host, Lesson::eThrottle));
 }
 
-Node Brake(const Host& host) {
-    return Holding(host, BareButton({Art(ControlArt::Brake)}), Control::eBrake, "Brake", "S")
+Node BrakeButton(const Host& host) {
+    return Holding(host, BareButton({Art(ControlArt::Brake)}), Brake, "Brake", "S").Bind(host.Events.BrakeButtons)
         .Size(Sized(host, 112)).Bottom().Then(TaughtAt(host, Lesson::eBrake));
 }
 
 /// The hand brake pulls the cockpit's lever; the car itself takes no notice of it.
-Node HandBrake(const Host& host) {
-    return Holding(host, RoundButton(ControlArt::HandBrake, Theme::Red), Control::eHandBrake, "HandBrake", "Q")
+Node HandBrakeButton(const Host& host) {
+    return Holding(host, RoundButton(ControlArt::HandBrake, Theme::Red), HandBrake, "HandBrake", "Q")
         .Size(Sized(host, 80)).Then(TaughtAt(host, Lesson::eEnd));
 }
 
@@ -55,8 +73,8 @@ Node WithSteeringKeys(const Host& host, Node steering) {
 Node Arrows(const Host& host) {
     const float side = Sized(host, 120);
     return Group({
-        Holding(host, RoundButton("chevron-left"), Control::eLeft, "Left", "A").Left().Size(side),
-        Holding(host, RoundButton("chevron-right"), Control::eRight, "Right", "D").Right().Size(side),
+        Holding(host, RoundButton("chevron-left"), Left, "Left", "A").Left().Size(side).Bind(host.Events.LeftButtons),
+        Holding(host, RoundButton("chevron-right"), Right, "Right", "D").Right().Size(side).Bind(host.Events.RightButtons),
     }).Size(Sized(host, 256), side);
 }
 
@@ -102,6 +120,7 @@ Node FloatingStick(UIControllerManager& controls) {
             positioner.ActivationSurface = positioner.Owner().Get<Widget>();
             positioner.JoystickRoot = stick.Get<Widget>();
             positioner.Joystick = stick.Get<UISteeringStickFourAxis>();
+            positioner.JoystickBackground = stick.Child("Track")->Get<Widget>();
         });
 }
 
@@ -119,9 +138,9 @@ Node Layout(const Host& host, UIControllerManager& controls, int mode) {
     if (host.IsPortrait && Config::Game::PortraitOneHandControlsEnabled() && mode == OneHandMode) {
         return Group({FloatingStick(controls)});
     }
-    Node brake = Brake(host);
-    Node throttle = Throttle(host);
-    Node handBrake = HandBrake(host);
+    Node brake = BrakeButton(host);
+    Node throttle = ThrottleButton(host);
+    Node handBrake = HandBrakeButton(host);
     if (host.HasKeys) {
         brake.Left(168);
         throttle.Left(244);
@@ -144,20 +163,20 @@ Node Layout(const Host& host, UIControllerManager& controls, int mode) {
 Node GearButtons(const Host& host) {
     const float side = Sized(host, 88);
     Node pair = Group({
-        Holding(host, RoundButton("minus"), Control::eShiftDown, "ShiftDown", "G").Left().Size(side),
-        Holding(host, RoundButton("plus"), Control::eShiftUp, "ShiftUp", "T").Right().Size(side),
+        Holding(host, RoundButton("minus"), ShiftDown, "ShiftDown", "G").Left().Size(side),
+        Holding(host, RoundButton("plus"), ShiftUp, "ShiftUp", "T").Right().Size(side),
     }).Size(2 * side + 12, side);
     return host.HasKeys ? pair.Left(92).Bottom(140) : pair.Right(host.IsPortrait ? 132 : 264).Bottom(host.IsPortrait ? 176 : 0);
 }
 
-Node Horn(const Host& host) {
+Node Horn(const Host& host, Ref<Widget>& button) {
     return Group({
-        Holding(host, RoundButton("bullhorn"), Control::eSelector, "Horn", "E").Fill().Then(TaughtAt(host, Lesson::eHorn)),
+        Holding(host, RoundButton("bullhorn"), Selector, "Horn", "E").Fill().Then(TaughtAt(host, Lesson::eHorn)).Bind(button),
     }).Size(Sized(host, 88));
 }
 
 /// The button is its own gauge: the ring shows what is left in the bottle.
-Node Nitro(const Host& host) {
+Node NitroButton(const Host& host, Ref<Widget>& button) {
     const Node face = Art(Sprites::Disc, {.Tint = Smoke}, {
         RingMeter({.Tint = Theme::Blue}).Fill().With<RPMMeterLinear>([](RPMMeterLinear& gauge) {
             gauge.needle = gauge.Owner().Get<Sprite>();
@@ -167,7 +186,7 @@ Node Nitro(const Host& host) {
         Art(ControlArt::Nitro, {.FootTint = Theme::Blue}).Fill(20).Alpha(0).Then(Feeds(Channel::EIGHT, "Widget", "Presence")),
     });
     return Group({
-        Holding(host, BareButton({face}), Control::eNitro, "Nitro", "F").Fill().Then(TaughtAt(host, Lesson::eNitro)),
+        Holding(host, BareButton({face}), Nitro, "Nitro", "F").Fill().Then(TaughtAt(host, Lesson::eNitro)).Bind(button),
     }).Size(host.HasKeys ? 88 : 108);
 }
 
@@ -180,8 +199,9 @@ Node NitroVideo(const Host& host) {
 
 Nodes SideButtons(const Host& host) {
     UIManager& hud = host.Hud;
-    Node horn = Horn(host).Bind(hud.SelectorButtonWidget);
-    Node nitro = Nitro(host).Bind(hud.N2OButtonWidget);
+    Events& events = host.Events;
+    Node horn = Horn(host, events.SelectorButton).Bind(hud.SelectorButtonWidget);
+    Node nitro = NitroButton(host, events.NitroButton).Bind(hud.N2OButtonWidget);
     Node video = NitroVideo(host).Bind(hud.N2OWatchAdWidget);
     if (host.HasKeys) {
         return {horn.Left(Edge + 8).Bottom(168), nitro.Right(248).Bottom(28), video.Right(52).Bottom(252)};
@@ -195,8 +215,8 @@ Nodes SideButtons(const Host& host) {
     // One thumb reaches higher up the sides than into the corners.
     return {
         Group({horn, nitro, video}).Alpha(Config::Game::PortraitOneHandControlsEnabled() ? 0 : 1),
-        Horn(host).Left(Edge + 8).Bottom(290).Bind(hud.PortraitOneHandSelectorButtonWidget),
-        Nitro(host).Right(Edge + 6).Bottom(280).Bind(hud.PortraitOneHandN2OButtonWidget),
+        Horn(host, events.PortraitOneHandSelectorButton).Left(Edge + 8).Bottom(290).Bind(hud.PortraitOneHandSelectorButtonWidget),
+        NitroButton(host, events.PortraitOneHandNitroButton).Right(Edge + 6).Bottom(280).Bind(hud.PortraitOneHandN2OButtonWidget),
         NitroVideo(host).Right(Edge + 6).Bottom(404).Bind(hud.PortraitOneHandN2OWatchAdWidget),
     };
 }

@@ -64,14 +64,14 @@ Nodes ProgressPanel(const Host& host) {
     const float announcements = host.IsPortrait ? 460 : 112;
     return {
         Group({host.IsPortrait ? panel.Right(Edge + 8) : panel}).Bind(gauge.RightGaugesParent),
-        Card({.Tint = Theme::Glass, .Slant = Theme::Slant, .Accent = Theme::Yellow}, {
+        Group({Card({.Tint = Theme::Glass, .Slant = Theme::Slant, .Accent = Theme::Yellow}, {
             Text("", Styles::Title.Sized(34)).Fill(28, 8).Bind(gauge.RaceInfoLabel),
         }).Size(host.IsPortrait ? 600 : 416, 88).Top(host.IsPortrait ? announcements : Edge)
             .Bind(gauge.RaceInfoWidget),
         Art(Sprites::Rounded, {.Tint = Theme::Green, .FootTint = Color::Hex(0xA8C8B0), .Slant = Theme::Slant}, {
             Text("", Figures.Sized(44).Tinted(Theme::Ink)).Left(12).Width(92).Top().Bottom().Bind(gauge.TimeAddedLabel),
             Text(Loc(GameText::eTimeAdded), Styles::Heading.Sized(24).Tinted(Theme::Ink), Align::Left).Fill(14, 4).Left(108),
-        }).Size(256, 54).Top(announcements).Bind(gauge.TimeAdded),
+        }).Size(256, 54).Top(announcements).Bind(gauge.TimeAdded)}).Bind(gauge.CenterGaugesParent),
     };
 }
 // clang-format on

@@ -70,7 +70,7 @@ Object& BuildRoot(bool portrait, Object& sounds) {
     const bool hasKeys =
         !Device::IsPhone() && !portrait && !Config::Game::IsRunningOnMobileWebGL() && !Config::Game::IsYoutube();
     const Host host{root, root.Add<UIManager>(), root.Add<UIEventForwarder>(), portrait, hasKeys};
-    host.Hud.SoundControllerObject = sounds;
+    host.Hud.SoundControllerObject = host.Events.SoundControllerObject = sounds;
     host.Events.UIManager = host.Hud;
     AddTutorial(host);
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/SpriteLibrary.h"
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
+#include "vehicle/cockpit/AnalogGauge.h"
 
 namespace vx::screens::hud {
 
@@ -127,8 +128,32 @@ void AddSprites() {
 
 } // namespace cockpit
 
+// The shift lights above the speed: lamps that light from the left as the revs near the red line.
+namespace shift {
+
+constexpr Vec2 Size{66, 9};
+constexpr int Lamps = 5;
+constexpr float Gap = 3;
+
+void DrawLamps(Canvas& canvas, bool inColour) {
+    const Color colours[Lamps] = {Theme::Green, Theme::Green, Theme::Yellow, Theme::Yellow, Theme::Red};
+    const float width = (Size.x - Gap * (Lamps - 1)) / Lamps;
+    for (int lamp = 0; lamp < Lamps; ++lamp) {
+        canvas.RoundedRect({float(lamp) * (width + Gap), 0, width, Size.y}, 2.5f)
+            .Fill(inColour ? colours[lamp] : Colors::White);
+    }
+}
+
+void AddSprites() {
+    SpriteLibrary::Add("shift-lamps", {.Size = Size, .Draw = [](Canvas& canvas) { DrawLamps(canvas, true); }});
+    SpriteLibrary::Add("shift-lamps-plain", {.Size = Size, .Draw = [](Canvas& canvas) { DrawLamps(canvas, false); }});
+}
+
+} // namespace shift
+
 void AddSprites() {
     cockpit::AddSprites();
+    shift::AddSprites();
     const auto add = [](const char* name, std::function<void(Canvas&)> draw) {
         SpriteLibrary::Add(name, {.Size = Vec2{Side}, .Draw = std::move(draw)});
     };
@@ -164,7 +189,24 @@ Node Gear() {
     }).Size(54, 30);
 }
 
-Node Dial(RPMMeterCircular& meter) {
+/// Lit from the left as the revs climb towards the red line; past it they all flash red. UIManager::SetGaugeMaxRPM
+/// fits the scale to the car.
+Node ShiftLamps(UIManager& hud) {
+    return Group({
+        Art("shift-lamps-plain", {.Tint = Theme::White.WithAlpha(0.12f)}),
+        Art("shift-lamps", {.Fill = FillMode::eRightwards, .Amount = 0}),
+        Art("shift-lamps-plain", {.Tint = Colors::Clear}),
+    }).Size(shift::Size.x, shift::Size.y).With<AnalogGaugeLCD>([&hud](AnalogGaugeLCD& lamps) {
+        const auto& parts = lamps.Owner().Children();
+        lamps.FilledSprite = parts[1]->Get<Sprite>();
+        lamps.EffectSprite1 = parts[2]->Get<Sprite>();
+        lamps.EffectColor1 = Theme::Red;
+        lamps.EffectTime1 = 0.08f;
+        hud.ShiftLamps = lamps;
+    }).Then(Feeds(Channel::ZERO, "AnalogGaugeLCD", "Value"));
+}
+
+Node Dial(RPMMeterCircular& meter, UIManager& hud) {
     constexpr FillMode Backwards = FillMode::eAnticlockwise;
     return Art("dial-face", {}, {
         Art("dial-band", {.Tint = Color::Hex(0xFF2A20, 0.9f), .Fill = Backwards, .Amount = 0})
@@ -174,6 +216,7 @@ Node Dial(RPMMeterCircular& meter) {
         Art("dial-sweep", {.Tint = Theme::Yellow, .Fill = FillMode::eClockwise, .Amount = 0})
             .Then(Arc(360 - HalfSweep, 2 * HalfSweep)).Bind(meter.FilledSprites),
         Art("dial-scale", {.Fill = FillMode::eClockwise}).Then(Arc(180, 360)).Bind(meter.NumberSprite),
+        ShiftLamps(hud).Y(50),
         Group({Art("dial-needle", {.Tint = Color::Hex(0xFF4A30)}).Size(12, 48).Y(85)}).Size(12).Rotated(HalfSweep).Bind(meter.needle),
         Text("0", Figures.Sized(62)).Size(112, 68).At(-2, 8).Then(Shows(Channel::ONE)),
         Unit(true, Styles::Small.Sized(16), Align::Centre).Size(64, 20).Y(-32),
@@ -231,7 +274,7 @@ Node RightGauges(const Host& host) {
     Node cockpit = CockpitDial(metered(hud.InterriorRPMMeter), hud).Right().Hidden().Bind(hud.InterriorGauges);
     Node gauges = Group({
         Group({
-            Dial(metered(hud.ExterriorRPMMeter)).Bind(hud.ExterriorGauges),
+            Dial(metered(hud.ExterriorRPMMeter), hud).Bind(hud.ExterriorGauges),
             host.HasKeys ? cockpit.Bottom() : cockpit.Top(),
         }).Bind(hud.AcceleratedUIs1).Then(TaughtAt(host, Lesson::eEnd)),
     }).Named("RightGauges").Size(Side).Right(Edge).Bind(hud.RightGauges);

@@ -51,10 +51,10 @@ Node Dialog(const DialogDesc& desc, Nodes children) {
         Art(Sprites::Chequers, {.Tint = Theme::White.WithAlpha(0.06f)}).Right(titleEnd).Top(12).Size(192, 48),
         Art(Sprites::FadeRight, {.Tint = Theme::Yellow}).Left().Right().Top(StripHeight - 2).Height(2),
         Art(Sprites::FrameLarge, {.Tint = Theme::Hairline}),
-        Group({
+        BoundTo(desc.HeadingMark, Group({
             Slashes().Left(),
             BoundTo(desc.Heading, Text(desc.Title, Styles::Title.Sized(34), Align::Left).Named("Title").Fill(0, 8).Left(34)),
-        }).Left(Theme::Margin + 4).Right(titleEnd).Top().Height(StripHeight),
+        }).Left(Theme::Margin + 4).Right(titleEnd).Top().Height(StripHeight)),
         Group(std::move(children)).Named("Body").Fill(Theme::Margin).Top(StripHeight + Theme::Margin),
     }).Named("Dialog").Natural(640, 400).Blocking();
     // clang-format on

@@ -19,8 +19,9 @@ Node Dimmer();
 
 struct DialogDesc {
     Words Title{};
-    Ref<Label>* Heading = nullptr; ///< Where to bind the title.
-    Action OnClose{};              ///< With one, there is a button named "Close".
+    Ref<Label>* Heading = nullptr;      ///< Where to bind the title.
+    Ref<Widget>* HeadingMark = nullptr; ///< Where to bind the title with its slashes.
+    Action OnClose{};                   ///< With one, there is a button named "Close".
 };
 /// Widget, 640 by 400: a sheet with a title strip. Its children lie under the strip, 24 in from the edges.
 /// Put a Dimmer before it.

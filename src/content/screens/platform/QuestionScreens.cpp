@@ -36,7 +36,9 @@ void LayOutSignIn(games::SignInDialog& dialog) {
     ShowDialog(dialog, Say("GameServices"), {720, 384}, {
         Emblem("account-circle").Top(24),
         Text(Say("SignInText"), Styles::Body, Align::Left).Left(152).Right(8).Top().Height(80),
-        InputField({.Placeholder = Say("YourName"), .MaxLength = SignInDialog::MaxNameCharacters})
+        // The suggestion is a hint, so that what the player types does not run on from the guest's name.
+        InputField({.Placeholder = dialog.SuggestedName.empty() ? Say("YourName") : dialog.SuggestedName,
+                    .MaxLength = SignInDialog::MaxNameCharacters})
             .Named("SignInName").Left(152).Right(8).Top(96).Bind(*name).On(&TextInput::OnSubmitEvent, dialog, &SignInDialog::Accept),
         Row({}, {
             SecondaryButton({.Text = Say("NotNow")}).Named("SignInDecline").Width(304).OnClick(dialog, &SignInDialog::Back),
@@ -44,7 +46,6 @@ void LayOutSignIn(games::SignInDialog& dialog) {
         }).Bottom().Height(64),
     });
     // clang-format on
-    (*name)->SetText(dialog.SuggestedName);
 }
 
 } // namespace

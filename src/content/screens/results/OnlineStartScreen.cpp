@@ -46,7 +46,7 @@ Node Actions(Page& page) {
             Text(Loc(GameText::eFree), note.Tinted(Theme::Green)).Bottom().Bind(page.FreeToQuitWidget),
         }),
         Group({
-            SecondaryButton({.Text = "NOS", .Icon = "icon:fire"}).Left().Right().Top().Named("BuyNitro")
+            SecondaryButton({.Text = Loc(GameText::eBuyNitro), .Icon = "icon:fire"}).Left().Right().Top().Named("BuyNitro")
                 .OnClick(page, &Page::OnBuyNitroButtonClicked),
             IconText(Sprites::Coin, "1", note).Bottom().Bind(page.NitroPriceWidget),
             Text(Loc(GameText::eFree), note).Bottom().Bind(page.FreeNitroWidget),

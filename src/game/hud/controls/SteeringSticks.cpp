@@ -109,9 +109,25 @@ void UISteeringStickFourAxis::OnUpdate() {
     }
 }
 
-void UIFloatingJoystickPositioner::OnFirstFrame() { SetEnabled(PlayerData::PortraitOneHandControlsActive()); }
+void UIFloatingJoystickPositioner::OnFirstFrame() {
+    mHalfStick = Vec2{FallbackClampPaddingPixels};
+    SetEnabled(PlayerData::PortraitOneHandControlsActive());
+}
+
+void UIFloatingJoystickPositioner::ReleaseAnchors() {
+    if (std::exchange(mAnchorsReleased, true)) {
+        return;
+    }
+    if (AnchoredRoots.empty()) {
+        JoystickRoot->ClearAnchors();
+    }
+    for (const Ref<Widget>& root : AnchoredRoots) {
+        root->ClearAnchors();
+    }
+}
 
 void UIFloatingJoystickPositioner::OnUpdate() {
+    ReleaseAnchors();
     if (Config::Game::ExternalPause || Joystick->HasActiveTouch()) {
         return;
     }
@@ -125,14 +141,13 @@ void UIFloatingJoystickPositioner::OnUpdate() {
 }
 
 // The whole stick stays inside the safe area.
-void UIFloatingJoystickPositioner::PlaceAt(Vec2 screenPoint) const {
+void UIFloatingJoystickPositioner::PlaceAt(Vec2 screenPoint) {
+    if (JoystickBackground && !std::exchange(mIsMeasured, true)) {
+        mHalfStick = Vec2{JoystickBackground->ScreenRect().Width, JoystickBackground->ScreenRect().Height} / 2.0f;
+    }
     const Rect safe = Screen::SafeArea();
-    const Ref<Widget>& background = Joystick->BackGroundWidget;
-    const Vec2 halfStick = background ? Vec2{background->ScreenRect().Width, background->ScreenRect().Height} / 2.0f
-                                      : Vec2{FallbackClampPaddingPixels};
-    const Vec2 room = glm::max(Vec2{safe.Width, safe.Height} / 2.0f - halfStick, Vec2{0});
+    const Vec2 room = glm::max(Vec2{safe.Width, safe.Height} / 2.0f - mHalfStick, Vec2{0});
     const Vec2 place = glm::clamp(screenPoint, safe.Centre() - room, safe.Centre() + room);
-    JoystickRoot->ClearAnchors();
     JoystickRoot->Owner().SetPosition({JoystickRoot->Root()->ScreenToWorld(place), 0});
 }
 

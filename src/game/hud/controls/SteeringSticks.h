@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <vector>
 
 namespace vx {
 
@@ -78,13 +79,22 @@ public:
     Ref<Widget> JoystickRoot;
     Ref<UISteeringStickFourAxis> Joystick;
     Ref<Widget> ActivationSurface;
-    float FallbackClampPaddingPixels = 150; ///< Half the stick's size, when it has no background to measure.
+    float FallbackClampPaddingPixels = 150; ///< Half the stick's size, until its background has been measured.
+    Ref<Widget> JoystickBackground;         ///< Measured once, on the first placing.
+    /// They let go of their anchors at the first frame, so that the layout does not pull the stick back. Without any,
+    /// JoystickRoot does.
+    std::vector<Ref<Widget>> AnchoredRoots;
 
     void OnFirstFrame() override;
     void OnUpdate() override;
 
 private:
-    void PlaceAt(Vec2 screenPoint) const;
+    void ReleaseAnchors();
+    void PlaceAt(Vec2 screenPoint);
+
+    Vec2 mHalfStick{0}; ///< Pixels.
+    bool mIsMeasured = false;
+    bool mAnchorsReleased = false;
 };
 
 } // namespace vx

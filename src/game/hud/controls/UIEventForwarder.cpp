@@ -10,52 +10,45 @@
 #include "game/race/GameManager.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "player/PlayerData.h"
+#include "ui/sound/IMenuSoundInterface.h"
 #include "vehicle/input/IOManager.h"
 
 namespace vx {
 
 namespace {
-
 using IO = IOManager;
-
-struct Wiring {
-    void (IO::*Press)();
-    void (IO::*Release)();
-    void (IO::*Poll)(bool) = nullptr;
-    /// Such a control ignores its button's notices while polling, and in an external pause.
-    bool IsGuarded = false;
-};
-
-/// By UIEventForwarder::Control.
-constexpr std::array<Wiring, 9> Wirings{{
-    {&IO::OnThrottlePressed, &IO::OnThrottleReleased, &IO::SetThrottleButtonPressed},
-    {&IO::OnBrakePressed, &IO::OnBrakeReleased, &IO::SetBrakeButtonPressed},
-    {&IO::OnTurnLeftPressed, &IO::OnTurnLeftReleased, &IO::SetTurnLeftButtonPressed, true},
-    {&IO::OnTurnRightPressed, &IO::OnTurnRightReleased, &IO::SetTurnRightButtonPressed, true},
-    {&IO::OnNitroButtonPressed, &IO::OnNitroButtonReleased, &IO::SetNitroButtonPressed, true},
-    {&IO::OnSelectorButtonPressed, &IO::OnSelectorButtonReleased, &IO::SetSelectorButtonPressed, true},
-    {&IO::OnHandBrakePressed, &IO::OnHandBrakeReleased},
-    {&IO::OnShiftUpButtonPressed, &IO::OnShiftUpButtonReleased},
-    {&IO::OnShiftDownButtonPressed, &IO::OnShiftDownButtonReleased},
-}};
-
 } // namespace
 
 void UIEventForwarder::OnFirstFrame() {
+    mSound = SoundControllerObject ? SoundControllerObject->Get<IMenuSoundInterface>() : nullptr;
     mIsPolling = Config::Game::IsRunningOnMobileWebGL() || Config::Game::IsYoutube();
 }
 
-void UIEventForwarder::AddDrivingButton(Widget& button, Control control) {
-    mDrivingButtons.push_back({button, control});
-    button.OnPressEvent.Subscribe(this, [this, control](bool pressed) { OnDrivingButton(control, pressed); });
-}
+void UIEventForwarder::OnThrottlePressed() { IO::Instance().OnThrottlePressed(); }
+void UIEventForwarder::OnThrottleReleased() { IO::Instance().OnThrottleReleased(); }
+void UIEventForwarder::OnBrakePressed() { IO::Instance().OnBrakePressed(); }
+void UIEventForwarder::OnBrakeReleased() { IO::Instance().OnBrakeReleased(); }
+void UIEventForwarder::OnHandBrakePressed() { IO::Instance().OnHandBrakePressed(); }
+void UIEventForwarder::OnHandBrakeReleased() { IO::Instance().OnHandBrakeReleased(); }
+void UIEventForwarder::OnShiftUpButtonPressed() { IO::Instance().OnShiftUpButtonPressed(); }
+void UIEventForwarder::OnShiftUpButtonReleased() { IO::Instance().OnShiftUpButtonReleased(); }
+void UIEventForwarder::OnShiftDownButtonPressed() { IO::Instance().OnShiftDownButtonPressed(); }
+void UIEventForwarder::OnShiftDownButtonReleased() { IO::Instance().OnShiftDownButtonReleased(); }
 
-void UIEventForwarder::OnDrivingButton(Control control, bool pressed) const {
-    const Wiring& wiring = Wirings[size_t(control)];
-    if (!wiring.IsGuarded || (!mIsPolling && !Config::Game::ExternalPause)) {
-        std::invoke(pressed ? wiring.Press : wiring.Release, IO::Instance());
+void UIEventForwarder::PassOn(void (IOManager::*notice)()) const {
+    if (!mIsPolling && !Config::Game::ExternalPause) {
+        std::invoke(notice, IO::Instance());
     }
 }
+
+void UIEventForwarder::OnTurnLeftPressed() { PassOn(&IO::OnTurnLeftPressed); }
+void UIEventForwarder::OnTurnLeftReleased() { PassOn(&IO::OnTurnLeftReleased); }
+void UIEventForwarder::OnTurnRightPressed() { PassOn(&IO::OnTurnRightPressed); }
+void UIEventForwarder::OnTurnRightReleased() { PassOn(&IO::OnTurnRightReleased); }
+void UIEventForwarder::OnSelectorButtonPressed() { PassOn(&IO::OnSelectorButtonPressed); }
+void UIEventForwarder::OnSelectorButtonReleased() { PassOn(&IO::OnSelectorButtonReleased); }
+void UIEventForwarder::OnNitroButtonPressed() { PassOn(&IO::OnNitroButtonPressed); }
+void UIEventForwarder::OnNitroButtonReleased() { PassOn(&IO::OnNitroButtonReleased); }
 
 void UIEventForwarder::OnUpdate() {
     if (!mIsPolling || Config::Game::ExternalPause) {
@@ -73,22 +66,45 @@ void UIEventForwarder::OnUpdate() {
     }
 }
 
+// The first button under the finger holds its control down.
 void UIEventForwarder::PollAt(Vec2 screenPoint) const {
     const Widget* hit = Pointing::WidgetAt(screenPoint);
-    for (const auto& [button, control] : mDrivingButtons) {
-        if (const auto poll = Wirings[size_t(control)].Poll; poll && button == hit) {
-            std::invoke(poll, IO::Instance(), true);
-        }
+    if (!hit) {
+        return;
+    }
+    const auto isIn = [hit](const std::vector<Ref<Widget>>& buttons) {
+        return std::ranges::any_of(buttons, [hit](const Ref<Widget>& button) { return button == hit; });
+    };
+
+    IO& input = IO::Instance();
+    if (isIn(LeftButtons)) {
+        input.SetTurnLeftButtonPressed(true);
+    } else if (isIn(RightButtons)) {
+        input.SetTurnRightButtonPressed(true);
+    } else if (isIn(ThrottleButtons)) {
+        input.SetThrottleButtonPressed(true);
+    } else if (isIn(BrakeButtons)) {
+        input.SetBrakeButtonPressed(true);
+    } else if (hit == NitroButton || hit == PortraitOneHandNitroButton) {
+        input.SetNitroButtonPressed(true);
+    } else if (hit == SelectorButton || hit == PortraitOneHandSelectorButton) {
+        input.SetSelectorButtonPressed(true);
+    }
+}
+
+void UIEventForwarder::PlayButtonSound() const {
+    if (mSound) {
+        mSound->PlayButtonSound();
     }
 }
 
 void UIEventForwarder::OnChangeCameraClicked() {
     IO::Instance().ChangeNextCamera();
-    UIManager->PlayButtonSound();
+    PlayButtonSound();
 }
 
 void UIEventForwarder::ClickThen(std::function<void(GameManager&)> action) {
-    UIManager->PlayButtonSound();
+    PlayButtonSound();
     DelayedInvoke(this, HudTiming::ButtonDelay, [action = std::move(action)] { action(GameManager::Instance()); });
 }
 
@@ -124,7 +140,7 @@ void UIEventForwarder::OnPauseMenuButtonClicked() {
 void UIEventForwarder::OnPauseRestartButtonClicked() { ClickThen(&GameManager::ReloadGameFromPause); }
 
 void UIEventForwarder::OnPauseAbandonMultiplayerButtonClicked() {
-    UIManager->PlayButtonSound();
+    PlayButtonSound();
     UIManager->OnPauseResumeButtonCliced();
     GameManager::Instance().EndMultiplayerGame(true, true, false);
 }
@@ -144,7 +160,7 @@ void UIEventForwarder::OnGameOverWatchVideoButtonClicked() {
 void UIEventForwarder::OnWathcAdNitroButtonClicked() { GameManager::Instance().OnWathcAdNitroButtonClicked(); }
 
 void UIEventForwarder::OnShareButtonClicked() {
-    UIManager->PlayButtonSound();
+    PlayButtonSound();
     QIVSharing::Share(LocalizedStringBuilder::Share(), LocalizedStringBuilder::TakeLookAtThis(),
                       QIVStringKeys::Instance().VortaxaAndroidLink);
 }

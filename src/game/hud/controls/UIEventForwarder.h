@@ -6,9 +6,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace vx {
 
 class GameManager;
+class IOManager;
+class IMenuSoundInterface;
 class UIManager;
 class Widget;
 
@@ -17,12 +21,34 @@ public:
     /// Before the input manager reads the buttons.
     static constexpr int Order = -20;
 
-    enum class Control { eThrottle, eBrake, eLeft, eRight, eNitro, eSelector, eHandBrake, eShiftUp, eShiftDown };
-
     Ref<vx::UIManager> UIManager;
+    Ref<Object> SoundControllerObject; ///< Carries the interface sounds; without it the buttons are silent.
+    // The buttons that a finger holds down. In a phone's browser they are found under the fingers every frame.
+    std::vector<Ref<Widget>> LeftButtons, RightButtons, ThrottleButtons, BrakeButtons;
+    Ref<Widget> NitroButton, SelectorButton;
+    Ref<Widget> PortraitOneHandNitroButton, PortraitOneHandSelectorButton; ///< Only beside the one-hand stick.
 
-    /// Makes a widget hold a driving control down for as long as it is pressed.
-    void AddDrivingButton(Widget& button, Control control);
+    // The driving buttons' press and release notices.
+    void OnThrottlePressed();
+    void OnThrottleReleased();
+    void OnBrakePressed();
+    void OnBrakeReleased();
+    void OnHandBrakePressed();
+    void OnHandBrakeReleased();
+    void OnShiftUpButtonPressed();
+    void OnShiftUpButtonReleased();
+    void OnShiftDownButtonPressed();
+    void OnShiftDownButtonReleased();
+    // These four ignore the notices while the fingers are polled, and in an external pause.
+    void OnTurnLeftPressed();
+    void OnTurnLeftReleased();
+    void OnTurnRightPressed();
+    void OnTurnRightReleased();
+    void OnSelectorButtonPressed();
+    void OnSelectorButtonReleased();
+    void OnNitroButtonPressed();
+    void OnNitroButtonReleased();
+
     void OnChangeCameraClicked();
 
     // The pause menu.
@@ -46,16 +72,13 @@ public:
     void OnUpdate() override;
 
 private:
-    struct DrivingButton {
-        Ref<Widget> Button;
-        Control Holds;
-    };
-
-    void OnDrivingButton(Control control, bool pressed) const;
+    /// Unless the fingers are polled, or the game is paused from outside.
+    void PassOn(void (IOManager::*notice)()) const;
     void PollAt(Vec2 screenPoint) const;
+    void PlayButtonSound() const;
     void ClickThen(std::function<void(GameManager&)> action);
 
-    std::vector<DrivingButton> mDrivingButtons;
+    Ref<IMenuSoundInterface> mSound;
     bool mIsPolling = false;
 };
 

@@ -14,9 +14,13 @@ constexpr float FastestTurn = 300; ///< Degrees a second.
 constexpr float TurnPerPixel = 50;
 } // namespace
 
-void UISteeringWheel::OnCreate() { ColliderWidget->OnDragEvent.Subscribe(this, &UISteeringWheel::OnDrag); }
+void UISteeringWheel::OnCreate() {
+    ColliderWidget->OnPressEvent.Subscribe(this, &UISteeringWheel::OnPress);
+    ColliderWidget->OnDragEvent.Subscribe(this, &UISteeringWheel::OnDrag);
+}
 
 void UISteeringWheel::OnDrag(Vec2 pixels) {
+    mIsReleased = false;
     const float sensitivity =
         Math::Clamp(PlayerData::Instance().ControllerSensitivity.Get() * 0.7f + 0.07f, 0.1f, 0.9f);
     const Vec2 finger = ColliderWidget->ScreenToLocal(Pointing::LastPosition());
@@ -27,11 +31,12 @@ void UISteeringWheel::OnDrag(Vec2 pixels) {
 
 void UISteeringWheel::OnUpdate() {
     if (!Config::Game::ExternalPause) {
-        Turn(ColliderWidget->IsPressed() ? mAngle : Math::MoveTowards(mAngle, 0, FastestTurn * Time::Delta()));
+        Turn(!mIsReleased ? mAngle : Math::MoveTowards(mAngle, 0, FastestTurn * Time::Delta()));
     }
 }
 
 void UISteeringWheel::Reset() {
+    mIsReleased = true;
     if (SteeeringWheel && !IOManager::IsDestroyed()) {
         Turn(0);
     }

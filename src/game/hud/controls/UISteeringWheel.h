@@ -18,16 +18,19 @@ public:
     Ref<Widget> ColliderWidget; ///< What is dragged.
 
     void Reset();
+    /// The collider's notices.
+    void OnPress(bool pressed) { mIsReleased = !pressed; }
+    void OnDrag(Vec2 pixels);
 
     void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override { Reset(); }
 
 private:
-    void OnDrag(Vec2 pixels);
     void Turn(float angle);
 
     float mAngle = 0; ///< Degrees, anticlockwise.
+    bool mIsReleased = true;
 };
 
 } // namespace vx

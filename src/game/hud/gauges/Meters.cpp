@@ -40,13 +40,18 @@ Color RPMMeter::ZoneColor(float value) {
 }
 
 void RPMMeterLinear::SetValue(float value) const {
-    needle->SetFillAmount(
-        ScaleReading(Math::Clamp(value, minValue, 2 * maxValue), maxValue - minValue, minAngle, maxAngle));
+    if (needle) {
+        needle->SetFillAmount(
+            ScaleReading(Math::Clamp(value, minValue, 2 * maxValue), maxValue - minValue, minAngle, maxAngle));
+    }
 }
 
 void Speedometer::SetSpeed(float speed) const {
-    const float angle = ScaleReading(Math::Clamp(speed, minSpeed, maxSpeed), maxSpeed - minSpeed, minAngle, maxAngle);
-    gross->Owner().SetLocalEuler({0, 0, angle});
+    if (gross) {
+        const float angle =
+            ScaleReading(Math::Clamp(speed, minSpeed, maxSpeed), maxSpeed - minSpeed, minAngle, maxAngle);
+        gross->Owner().SetLocalEuler({0, 0, angle});
+    }
 }
 
 } // namespace vx

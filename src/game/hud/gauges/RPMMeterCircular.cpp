@@ -7,24 +7,37 @@
 
 namespace vx {
 
+RPMMeterCircular::Slopes::Slopes(float low, float middle, float high, const RPMMeterCircular& meter)
+    : Low(low), Middle(middle) {
+    const auto slope = [](float span, float range) { return span == 0 || range == 0 ? 1 : span / range; };
+    if (middle == NoBend) {
+        Below = slope(high - low, meter.maxValue - meter.minValue);
+    } else if (middle != low && high != middle && meter.midValue != meter.minValue &&
+               meter.maxValue != meter.midValue) {
+        Below = (middle - low) / (meter.midValue - meter.minValue);
+        Above = (high - middle) / (meter.maxValue - meter.midValue);
+    }
+}
+
+float RPMMeterCircular::Slopes::At(float value, float midValue) const {
+    return Middle != NoBend && value >= midValue ? Middle + (value - midValue) * Above : Low + value * Below;
+}
+
+void RPMMeterCircular::Init() {
+    mAngles = Slopes(minAngle, midAngle, maxAngle, *this);
+    mFills = Slopes(minFill, midFill, maxFill, *this);
+}
+
 void RPMMeterCircular::SetValue(float value) {
     constexpr float Overshoot = 1.05f;
     const float step = MaxSpeed * Time::RealDelta() * Config::Game::TimeScale;
     mValue = Math::Clamp(Math::MoveTowards(mValue, value, step), minValue, Overshoot * maxValue);
     if (needle) {
-        needle->SetLocalEuler({0, 0, OnScale(minAngle, midAngle, maxAngle)});
+        needle->SetLocalEuler({0, 0, mAngles.At(mValue, midValue)});
     }
     for (const Ref<Sprite>& sprite : FilledSprites) {
-        sprite->SetFillAmount(OnScale(minFill, midFill, maxFill));
+        sprite->SetFillAmount(mFills.At(mValue, midValue));
     }
-}
-
-float RPMMeterCircular::OnScale(float low, float middle, float high) const {
-    if (middle == NoBend) {
-        return ScaleReading(mValue, maxValue - minValue, low, high);
-    }
-    return mValue < midValue ? ScaleReading(mValue, midValue - minValue, low, middle)
-                             : ScaleReading(mValue - midValue, maxValue - midValue, middle, high);
 }
 
 float RPMMeterCircular::MarkFill(float rpm, float lowestRpm, float lowestFill, float topFill) const {
@@ -34,6 +47,7 @@ float RPMMeterCircular::MarkFill(float rpm, float lowestRpm, float lowestFill, f
 void RPMMeterCircular::SetRMPLimit(float rpm, float lowestRpm, float lowestFill, float topFill) {
     if (!needle && !FilledSprites.empty()) {
         maxValue = rpm;
+        Init();
     } else if (needle && rpm > lowestRpm) {
         for (const Ref<Sprite>& mark : MaxRPMSprites) {
             mark->SetFillAmount(MarkFill(rpm, lowestRpm, lowestFill, topFill));

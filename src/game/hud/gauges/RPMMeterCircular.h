@@ -24,6 +24,9 @@ public:
     float minFill = 0, maxFill = 1, midFill = NoBend;
     float MaxSpeed = 8000; ///< Of the shown value, in a second at the normal game speed.
 
+    /// Works out the scales' slopes, from the fields as they stand. It runs at the first frame, and again when the
+    /// car's limit becomes the top of a bar.
+    void Init();
     void SetValue(float value);
     float ShownValue() const { return mValue; }
 
@@ -32,10 +35,21 @@ public:
     void SetRMPLimitNumber(float rpm, float lowestRpm, float lowestFill, float topFill) const;
     void SetRedline(float rpm, float lowestRpm, float lowestFill, float topFill) const;
 
+    void OnFirstFrame() override { Init(); }
+
 private:
-    float OnScale(float low, float middle, float high) const;
+    /// A scale from low to high, bent at the middle value unless middle is NoBend.
+    struct Slopes {
+        float Low = 0, Middle = NoBend, Below = 1, Above = 1;
+
+        Slopes(float low, float middle, float high, const RPMMeterCircular& meter);
+        Slopes() = default;
+        float At(float value, float midValue) const;
+    };
+
     float MarkFill(float rpm, float lowestRpm, float lowestFill, float topFill) const;
 
+    Slopes mAngles, mFills;
     float mValue = 0;
 };
 
