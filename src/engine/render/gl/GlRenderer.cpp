@@ -10,8 +10,20 @@
 #include "engine/render/gl/ParticlePass.h"
 #include "engine/render/gl/Rehearsal.h"
 
+#include <malloc.h>
+
 namespace vx::Gl {
 namespace {
+
+/// A software rasteriser keeps every texture, buffer and framebuffer in our own heap. Each time a large block is
+/// freed, the allocator raises the size from which blocks get pages of their own, until a scene's textures and meshes
+/// sit in the heap among small blocks that outlive them, and leave holes that keep their pages. Held at its starting
+/// value, large blocks give their pages back when they go; the rasteriser's 64 KiB bins, which come and go all through
+/// a frame, stay below it.
+void KeepLargeBlocksApart() {
+    constexpr int LargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 /// Every OpenGL ES 3 driver has at least this many.
 constexpr int Samples = 4;
@@ -25,7 +37,11 @@ struct EraScope {
 
 class GlRenderer final : public Renderer {
 public:
-    explicit GlRenderer(std::unique_ptr<OffScreenContext> context) : mContext(std::move(context)) {}
+    explicit GlRenderer(std::unique_ptr<OffScreenContext> context) : mContext(std::move(context)) {
+        if (IsSoftware()) {
+            KeepLargeBlocksApart();
+        }
+    }
 
     DrawStats Draw() override;
     void Finish() override { glFinish(); }
