@@ -18,6 +18,8 @@ VARYING vec4 vFog;
 VARYING float vHeight; // Metres above the ground.
 
 #ifdef VERTEX
+uniform float _WallLight;
+
 void main() {
     vWorld = Place();
     vNormal = WorldNormal();
@@ -37,9 +39,14 @@ void main() {
     vec3 colour = TintedColour().rgb;
     vColour = colour * (1.0 - glow);
     vSunlit = vColour * uSunLight.rgb * SunShare(vNormal);
-    vLit = vColour * (AmbientLight(vNormal) + PointLight(vWorld, vNormal)) + colour * (glow * GlowLevel);
+    float skyShare = 1.0;
+#ifdef HAS_Illum
+    // Once its windows are lit, a wall sees little of the sky that lights the open road.
+    skyShare = _WallLight;
+#endif
+    vLit = vColour * (AmbientLight(vNormal) * skyShare + PointLight(vWorld, vNormal)) + colour * (glow * GlowLevel);
 #ifndef BAKED
-    vLit += vSunlit;
+    vLit += vSunlit * skyShare;
 #endif
 #ifdef HAS_Illum
     vLit += vColour * uLampLight.rgb * (0.3 * Saturate(1.0 - vHeight / 16.0));

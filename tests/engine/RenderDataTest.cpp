@@ -96,6 +96,26 @@ TEST_F(RenderDataTest, LowQualityChangesToSimplerMeshesSooner) {
     EXPECT_EQ(renderer.MeshAt(90), coarse.get());
 }
 
+TEST_F(RenderDataTest, LowQualityHasItsOwnNearestMeshAndDissolvesWhereItCutsShort) {
+    const MeshPtr mesh = Mesh::From();
+    MeshRenderer renderer(mesh, nullptr);
+    renderer.DrawDistance = 600;
+    renderer.LowQualityDistance = 400;
+    const auto keptTo = [&](float distance) { return renderer.ShowingAt(distance)[0].Keep.y; };
+    Quality::Force(Quality::Full);
+    EXPECT_FLOAT_EQ(keptTo(390), 1);
+    EXPECT_EQ(renderer.ShowingAt(450)[0].Shape, mesh.get());
+    Quality::Force(Quality::Low);
+    EXPECT_FLOAT_EQ(keptTo(300), 1);
+    EXPECT_NEAR(keptTo(360), 0.5f, 1e-4f);
+    EXPECT_EQ(renderer.ShowingAt(400)[0].Shape, nullptr);
+    renderer.LowQualityMesh = Mesh::From();
+    EXPECT_EQ(renderer.ShowingAt(300)[0].Shape, renderer.LowQualityMesh.get());
+    EXPECT_EQ(renderer.MeshAt(300), renderer.LowQualityMesh.get());
+    Quality::Force(std::nullopt);
+    EXPECT_EQ(renderer.MeshAt(300), mesh.get());
+}
+
 TEST_F(RenderDataTest, VisibilityIsNoticedWithoutDrawing) {
     Camera& camera = Object::Create("Camera").Add<Camera>();
     auto& watcher = Object::Create("Scenery").AddChild("Turbine", {3, 1, 20}).Add<VisibilityWatcher>();

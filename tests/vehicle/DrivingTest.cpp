@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 #include "foundation/config/Layers.h"
 #include "player/PlayerData.h"
 #include "vehicle/cockpit/CarInteriorController.h"
@@ -54,6 +55,24 @@ TEST_F(DrivingTest, BrakingLightsTheLampsMarksTheRoadAndEndsAtTheFloor) {
     EXPECT_FALSE(Car->GetBrakeLights());
     EXPECT_NEAR(SkidmarkManager::Instance().BuildMesh().ComputeBounds().Max.z, lastZ - 400, 0.01);
     EXPECT_NEAR(Car->GetDistanceMeters(), distance, 1);
+}
+
+TEST_F(DrivingTest, LowQualityDrawsTheNewerHalfOfTheMarks) {
+    StartRace();
+    SkidmarkManager& marks = SkidmarkManager::Instance();
+    marks.SetMaxMarks(100);
+    int last = SkidmarkManager::NoMark;
+    for (int i = 0; i < 250; ++i) {
+        last = marks.AddSkidMark({0, 0, float(i)}, Axis::Up, 1, last);
+    }
+    Quality::Force(Quality::Full);
+    const Bounds full = marks.BuildMesh().ComputeBounds();
+    Quality::Force(Quality::Low);
+    const MeshData low = marks.BuildMesh();
+    Quality::Force(std::nullopt);
+    EXPECT_NEAR(full.Min.z, 151, 0.01);
+    EXPECT_NEAR(low.ComputeBounds().Min.z, 201, 0.01);
+    EXPECT_NEAR(low.ComputeBounds().Max.z, 249, 0.01);
 }
 
 TEST_F(DrivingTest, ScrapesTheBarrierUntilSteeredAwayAndCountsTheOncomingSide) {

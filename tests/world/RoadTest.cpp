@@ -239,6 +239,19 @@ TEST_F(RoadTest, LeavingATunnelDuringTheEntryBlendBringsTheDaylightBack) {
     EXPECT_EQ(Lighting::Current().Ambient, daylight);
 }
 
+TEST_F(RoadTest, TheCitysLitWallsTakeLessOfTheSkyAtMidnightThanInTheEvening) {
+    const auto wallLight = [this](std::string scene, Hour hour) {
+        Start({.Scene = std::move(scene), .TimeOfDay = hour});
+        Step();
+        const auto& walls = TimeOfDayManager::Instance().DayNightChangeShaders;
+        return walls.empty() ? -1 : walls.front().Target->GetFloat("_WallLight");
+    };
+    EXPECT_EQ(wallLight("City", Hour::eEVENING), 1);
+    const float midnight = wallLight("CityNight", Hour::eMIDNIGHT);
+    EXPECT_GT(midnight, 0);
+    EXPECT_LT(midnight, 0.5f);
+}
+
 TEST_F(RoadTest, AFlareDimsWithDistanceAndUnregistersWhenDestroyed) {
     Load({});
     const int before = EnvManager::Instance().AdjusterCount();

@@ -41,7 +41,8 @@ LightingSet ReadSet(const Layered& table) {
     for (const DataNode& layer : {table.Base, table.Changes}) {
         if (layer) {
             layer.AllowOnly({"ambient", "ground_bounce", "fog", "fog_range", "sun", "sun_intensity", "sun_angles",
-                             "disc_angles", "glow", "lamp_light", "lamp_strength", "flare", "sky", "variant"});
+                             "disc_angles", "glow", "lamp_light", "lamp_strength", "wall_light", "flare", "sky",
+                             "variant"});
         }
     }
     const Vec2 sunAngles = table["sun_angles"].Vector2();
@@ -57,6 +58,7 @@ LightingSet ReadSet(const Layered& table) {
     set.Air.Sky = ReadSky(table, towardsDisc);
     set.Air.Glow = table["glow"].Or(0.0f);
     set.Air.LampLight = table["lamp_light"].Or(Colors::Black).Shaded(table["lamp_strength"].Or(1.0f));
+    set.WallLight = table["wall_light"].Or(set.WallLight);
     set.DirectionalLightColor = table["sun"].Colour();
     set.DirectionalLightIntensity = table["sun_intensity"].Float(0, 4);
     set.TowardsSun = Towards(sunAngles);

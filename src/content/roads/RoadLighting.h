@@ -11,6 +11,8 @@
 //   sun_angles               Where it shines from: degrees to the right of straight ahead, and above the horizon.
 //   disc_angles              Where the disc and its flare are seen, if elsewhere.
 //   glow, lamp_light         How much the scenery's lamps glow, and the light of their pools; lamp_strength scales it.
+//   wall_light               Once the windows are lit, the share of the sky's and the moon's light that walls take:
+//                            a street's walls see little of the night sky. 1 by default.
 //   flare                    { style = "sun" or "moon", colour, brightness }
 //   sky                      Properties of the shader "Sky": colours and numbers.
 #pragma once

@@ -24,6 +24,11 @@ constexpr float DistantDetailFrom = 330;
 constexpr float SceneryReach = 660; // Where the fog has closed, and the shader has laid all flat.
 constexpr float PrintReach = 450;
 constexpr float LowPrintReach = 300;
+// At low quality. Beyond the reach the fog has taken most of what stands there, and a stretch's props simplify at
+// that share of the usual distances: a stretch is long, and the one ahead stays whole until it is near.
+constexpr float LowPropReach = 420;
+constexpr float LowPropDetailReach = 0.27f;
+constexpr float LowCloseReach = 16; // Metres to the side: the nearest stretch is close detail only by the road.
 
 /// The props of one mesh.
 struct Selection {
@@ -37,9 +42,9 @@ struct Selection {
     }
 };
 
-MeshPtr PropMesh(const PlanPtr& plan, Selection selection, Detail detail) {
+MeshPtr PropMesh(const PlanPtr& plan, Selection selection, Detail detail, float closeReach = Sketch::CloseReach) {
     return Mesh::Lazy([=] {
-        Sketch sketch(*plan, selection.Wanted, detail);
+        Sketch sketch(*plan, selection.Wanted, detail, closeReach);
         for (const Placement& placement : plan->Placements) {
             if (selection.Holds(placement)) {
                 sketch.Draw(placement);
@@ -124,6 +129,7 @@ private:
         }
         MeshRenderer& renderer = AddLit(name, PropMesh(mPlan, selection, Detail::eClose), material);
         if (selection.Wanted == eSolid) {
+            renderer.LowQualityMesh = PropMesh(mPlan, selection, Detail::eClose, LowCloseReach);
             renderer.Details = {{MiddleDetailFrom, PropMesh(mPlan, selection, Detail::eMiddle)},
                                 {DistantDetailFrom, PropMesh(mPlan, selection, Detail::eDistant)}};
         }
@@ -133,7 +139,10 @@ private:
     void AddStretch(Stretch stretch) {
         AddLit("Ground", Mesh::Lazy([plan = mPlan, stretch] { return plan->Ground.BuildGround(stretch); }),
                mMaterials.Ground);
-        AddProps("Props", {stretch, eSolid}, mMaterials.Solid);
+        if (MeshRenderer* props = AddProps("Props", {stretch, eSolid}, mMaterials.Solid)) {
+            props->LowQualityDistance = LowPropReach;
+            props->LowDetailReach = LowPropDetailReach;
+        }
         AddProps("Facades", {stretch, eFacade}, mMaterials.Facade);
         if (MeshRenderer* extras = AddProps("Extras", {stretch, eSolid, true}, mMaterials.Solid)) {
             extras->LowQualityDistance = 0;

@@ -29,8 +29,8 @@ Mesh* MeshRenderer::MeshAt(float distance) const {
     if (distance >= DrawDistance || (isLow && distance >= LowQualityDistance)) {
         return nullptr;
     }
-    const float reach = isLow ? Quality::LowDetailReach : 1;
-    Mesh* mesh = mMesh.get();
+    const float reach = isLow ? LowDetailReach : 1;
+    Mesh* mesh = GetMesh().get();
     for (const Detail& detail : Details) {
         if (distance >= detail.From * reach) {
             mesh = detail.Simpler.get();
@@ -45,8 +45,8 @@ std::array<MeshRenderer::Showing, 2> MeshRenderer::ShowingAt(float distance) con
     if (distance >= end) {
         return {};
     }
-    const float reach = isLow ? Quality::LowDetailReach : 1;
-    Mesh* mesh = mMesh.get();
+    const float reach = isLow ? LowDetailReach : 1;
+    Mesh* mesh = GetMesh().get();
     for (const Detail& detail : Details) {
         const float change = detail.From * reach;
         const float half = change * HandOver / 2;
@@ -60,7 +60,8 @@ std::array<MeshRenderer::Showing, 2> MeshRenderer::ShowingAt(float distance) con
         mesh = detail.Simpler.get();
     }
     const float fadeFrom = end * (1 - HandOver);
-    if (Dissolves && end < NoLimit && distance > fadeFrom) {
+    // Where low quality cuts a mesh short, it dissolves rather than pops.
+    if ((Dissolves || end < DrawDistance) && end < NoLimit && distance > fadeFrom) {
         return {Showing{mesh, {0, (end - distance) / (end - fadeFrom)}}};
     }
     return {Showing{mesh}};

@@ -4,6 +4,7 @@
 #include "engine/render/Listed.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
 
 #include <array>
 #include <limits>
@@ -23,7 +24,8 @@ public:
     MeshRenderer() = default;
     MeshRenderer(MeshPtr mesh, MaterialPtr material) : mMesh(std::move(mesh)), mMaterial(std::move(material)) {}
 
-    const MeshPtr& GetMesh() const { return mMesh; }
+    /// The nearest mesh: at low quality LowQualityMesh, if there is one.
+    const MeshPtr& GetMesh() const { return Quality::IsLow() && LowQualityMesh ? LowQualityMesh : mMesh; }
     void SetMesh(MeshPtr mesh) { mMesh = std::move(mesh); }
     /// The material in use. A change to it shows on everything that shares it.
     const MaterialPtr& SharedMaterial() const { return mMaterial; }
@@ -46,10 +48,13 @@ public:
 
     /// Multiplies the material's "_Color" without costing a draw call.
     Color Tint;
-    /// Nearest first. Low quality changes to each at Quality::LowDetailReach of its distance.
+    /// Nearest first. Low quality changes to each at LowDetailReach of its distance.
     std::vector<Detail> Details;
+    float LowDetailReach = Quality::LowDetailReach;
+    /// Stands in for the nearest mesh at low quality, if there is one.
+    MeshPtr LowQualityMesh;
     float DrawDistance = NoLimit;
-    /// Replaces DrawDistance at low quality, if it is nearer; 0 leaves this out altogether.
+    /// Replaces DrawDistance at low quality, if it is nearer, and the mesh dissolves there; 0 leaves it out altogether.
     float LowQualityDistance = NoLimit;
     /// Dissolves over the last part of its reach, for what the fog leaves in sight there. Its shader must fade.
     bool Dissolves = false;

@@ -1,6 +1,7 @@
 #include "vehicle/parts/SkidmarkManager.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
 
 namespace vx {
 
@@ -65,8 +66,10 @@ MeshData SkidmarkManager::BuildMesh() const {
         mesh.AddVertex({section.Right, section.Normal, {1, v}, shade, {}});
         return left;
     };
+    // Low quality draws the newer half, the marks nearest the car; the older ones lie far behind it.
+    const int drawn = int(mSections.size()) / (Quality::IsLow() ? 2 : 1);
     for (const Section& section : mSections) {
-        if (section.LastIndex != NoMark && section.LastIndex > mNumMarks - int(mSections.size())) {
+        if (section.LastIndex != NoMark && section.LastIndex > mNumMarks - drawn) {
             const uint32_t back = addEdge(mSections[Slot(section.LastIndex)], 0);
             const uint32_t front = addEdge(section, 1);
             mesh.AddQuad(back, front, front + 1, back + 1);

@@ -30,6 +30,7 @@ public:
     void SetMaxMarks(int count);
     /// The sections ever added.
     int MarkCount() const { return mNumMarks; }
+    /// The marks in the ring; at low quality only the newer half of it.
     MeshData BuildMesh() const;
 
     void OnCreate() override;

@@ -68,6 +68,7 @@ void TimeOfDayManager::SetMaterials() const {
         if (isLit && glowMap) {
             material->Set("_Illum", glowMap);
             material->Set("_Emission", 1.0f);
+            material->Set("_WallLight", Sets[size_t(mCurrentIndex)].WallLight);
         }
     }
     for (const auto& [material, colours] : Materials) {

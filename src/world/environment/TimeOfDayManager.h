@@ -21,6 +21,7 @@ struct LightingSet {
     Color LensFlareColor;
     float LensFlareBrightness = 0;
     Vec3 LensFlarePosition{0}; ///< From the camera.
+    float WallLight = 1;       ///< The share of the sky's light on walls whose windows are lit.
 };
 
 class TimeOfDayManager final : public QIVSingleManager<TimeOfDayManager> {

@@ -9,9 +9,7 @@
 namespace vx::Scenery {
 namespace {
 
-// Metres to the side beyond which a prop is never seen in that much detail.
-constexpr float CloseReach = 32;
-constexpr float MiddleReach = 75;
+constexpr float MiddleReach = 75;  // Metres to the side beyond which a prop is seen only in distant detail.
 constexpr float FootShade = 0.74f; // Where a wall meets the ground.
 constexpr float HeadRoom = 2;
 
@@ -21,7 +19,7 @@ Vec2 Round(float turns) { return {std::cos(turns * 2 * Pi), std::sin(turns * 2 *
 
 void Sketch::Draw(const Placement& placement) {
     const float out = std::abs(placement.Position.x);
-    mDetail = std::max(mBestDetail, out < CloseReach    ? Detail::eClose
+    mDetail = std::max(mBestDetail, out < mCloseReach   ? Detail::eClose
                                     : out < MiddleReach ? Detail::eMiddle
                                                         : Detail::eDistant);
     mPlacement = &placement;

@@ -57,7 +57,11 @@ public:
     /// A vertex's alpha falls from 1 on the ground to 0 at this height; the shader fades the lightmap by it.
     static constexpr float AlphaHeight = 100;
 
-    Sketch(const Plan& plan, unsigned layers, Detail detail) : mPlan(plan), mLayers(layers), mBestDetail(detail) {}
+    /// Metres to the side beyond which a prop is never seen in close detail.
+    static constexpr float CloseReach = 32;
+
+    Sketch(const Plan& plan, unsigned layers, Detail detail, float closeReach = CloseReach)
+        : mPlan(plan), mLayers(layers), mBestDetail(detail), mCloseReach(closeReach) {}
 
     void Draw(const Placement& placement);
     MeshData TakeMesh() { return std::move(mMesh); }
@@ -119,6 +123,7 @@ private:
     const Plan& mPlan;
     unsigned mLayers;
     Detail mBestDetail;
+    float mCloseReach;
     Detail mDetail = Detail::eClose;
     Layer mLayer = eSolid;
     const Placement* mPlacement = nullptr;
