@@ -20,6 +20,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/web/Web.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vx {
 
 namespace {
@@ -58,6 +62,11 @@ Device& Device::Current() { return gState.CurrentDevice ? *gState.CurrentDevice 
 bool Device::IsPhone() { return Settings::Text("device") == "phone"; }
 
 Engine::Engine(const EngineDesc& desc) {
+#ifdef __GLIBC__
+    // Threads that make pictures and meshes hand them to the main thread, which frees them. In an arena of their own
+    // that memory could serve only them again, and the peak would grow by what each had made.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Settings::Load(desc.ProfileFolder / "settings.toml");
     for (const std::string& assignment : desc.Settings) {
         Settings::Override(assignment);

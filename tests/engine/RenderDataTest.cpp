@@ -4,6 +4,7 @@
 #include "engine/animation/TwoBoneIk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Making.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Png.h"
@@ -14,11 +15,54 @@
 
 #include <SDL_events.h>
 #include <atomic>
+#include <stdexcept>
+#include <thread>
 
 namespace vx {
 namespace {
 
 using RenderDataTest = EngineTest;
+
+TEST(MeshTest, MakingTogetherBuildsEachThatMayOnceAndHandsItOverHere) {
+    std::atomic<int> builds = 0;
+    const auto panel = [&builds] {
+        ++builds;
+        MeshData data;
+        data.AddPanel({0, 0, 0}, Axis::Right, Axis::Up);
+        return data;
+    };
+    const MeshPtr anywhere = Mesh::Lazy(panel, Making::eOnAnyThread);
+    const MeshPtr mainOnly = Mesh::Lazy(panel);
+    const MeshPtr failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
+    const TexturePtr picture = Texture::Lazy(
+        [&builds] {
+            ++builds;
+            return Image(4, 2, Colors::White);
+        },
+        {}, Making::eOnAnyThread);
+    std::vector<std::pair<MeshPtr, TexturePtr>> handed;
+    const std::thread::id here = std::this_thread::get_id();
+    bool allHere = true;
+    MakeTogether(std::vector{anywhere, mainOnly, failing, anywhere}, std::vector{picture, picture},
+                 [&](const MeshPtr& mesh, const TexturePtr& texture) {
+                     allHere = allHere && std::this_thread::get_id() == here;
+                     handed.emplace_back(mesh, texture);
+                 });
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(allHere);
+    ASSERT_EQ(handed.size(), 2U);
+    EXPECT_TRUE(std::ranges::count(handed, std::pair{anywhere, TexturePtr{}}) == 1);
+    EXPECT_TRUE(std::ranges::count(handed, std::pair{MeshPtr{}, picture}) == 1);
+    EXPECT_FALSE(anywhere->IsMissing(Making::eOnMainThread));
+    EXPECT_EQ(picture->Size(), glm::ivec2(4, 2));
+    // The rest are left to be made where they are needed, and a failure shows there.
+    EXPECT_TRUE(mainOnly->IsMissing(Making::eOnMainThread));
+    EXPECT_TRUE(failing->IsMissing(Making::eOnAnyThread));
+    EXPECT_THROW(failing->Data(), std::runtime_error);
+    // What has been made is not made again.
+    MakeTogether(std::vector{anywhere}, std::vector{picture});
+    EXPECT_EQ(builds, 2);
+}
 
 TEST(MeshTest, MergingIsLazyAndKeepsMirroredPartsFacingOutwards) {
     int builds = 0;

@@ -40,7 +40,8 @@ TrafficModel::TrafficModel(std::string_view address)
     : mDesign(std::make_shared<Design>(Design::Load("traffic/" + std::string(address)))),
       mLayout(MeasureVehicle(Hull(*mDesign, Fineness::eNear))) {
     for (Fineness fineness : {Fineness::eNear, Fineness::eMiddle, Fineness::eFar}) {
-        mMeshes.push_back(Mesh::Lazy([design = mDesign, fineness] { return WholeVehicle(*design, fineness); }));
+        mMeshes.push_back(
+            Mesh::Lazy([design = mDesign, fineness] { return WholeVehicle(*design, fineness); }, Making::eOnAnyThread));
     }
 }
 

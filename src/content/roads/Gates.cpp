@@ -189,7 +189,9 @@ Object& BuildFrame(Object& root, const char* name, const Frame& frame, const Gat
                    const MaterialPtr& line, const MaterialPtr& banner) {
     Object& built = root.AddChild(name);
     const auto add = [&built](const char* part, Mesh::Generator mesh, const MaterialPtr& material) -> Object& {
-        return built.AddChild(part).Add<MeshRenderer>(Mesh::Lazy(std::move(mesh)), material).Owner();
+        return built.AddChild(part)
+            .Add<MeshRenderer>(Mesh::Lazy(std::move(mesh), Making::eOnAnyThread), material)
+            .Owner();
     };
     AddTowers(built, style, frame, plain);
     add(
@@ -218,8 +220,8 @@ Object& BuildFrame(Object& root, const char* name, const Frame& frame, const Gat
 
 void BuildGate(Object& root, const GateStyle& style) {
     const auto printed = [&style](const char* shader, Image (*draw)(const GateStyle&)) {
-        return Material::Make(shader,
-                              {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); }, {.Mipmaps = true})}});
+        return Material::Make(shader, {{"_MainTex", Texture::Lazy([style, draw] { return draw(style); },
+                                                                  {.Mipmaps = true}, Making::eOnAnyThread)}});
     };
     const MaterialPtr plain = Material::Make("Diffuse");
     const MaterialPtr line = printed("Decal", DrawLine);

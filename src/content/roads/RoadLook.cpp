@@ -43,15 +43,17 @@ struct Selection {
 };
 
 MeshPtr PropMesh(const PlanPtr& plan, Selection selection, Detail detail, float closeReach = Sketch::CloseReach) {
-    return Mesh::Lazy([=] {
-        Sketch sketch(*plan, selection.Wanted, detail, closeReach);
-        for (const Placement& placement : plan->Placements) {
-            if (selection.Holds(placement)) {
-                sketch.Draw(placement);
+    return Mesh::Lazy(
+        [=] {
+            Sketch sketch(*plan, selection.Wanted, detail, closeReach);
+            for (const Placement& placement : plan->Placements) {
+                if (selection.Holds(placement)) {
+                    sketch.Draw(placement);
+                }
             }
-        }
-        return sketch.TakeMesh();
-    });
+            return sketch.TakeMesh();
+        },
+        Making::eOnAnyThread);
 }
 
 class Dresser {
@@ -62,10 +64,12 @@ public:
 
     void AddRoad(Stretch stretch, bool inTunnel) {
         if (stretch.Length() > 0) {
-            const MeshPtr mesh = Mesh::Lazy([stretch, isTwoWay = mSite.IsTwoWay, asphalt = mFile["asphalt"].Colour(),
-                                             shoulder = mPlan->Ground.VergeColour()] {
-                return BuildCarriageway(stretch, isTwoWay, asphalt, shoulder);
-            });
+            const MeshPtr mesh = Mesh::Lazy(
+                [stretch, isTwoWay = mSite.IsTwoWay, asphalt = mFile["asphalt"].Colour(),
+                 shoulder = mPlan->Ground.VergeColour()] {
+                    return BuildCarriageway(stretch, isTwoWay, asphalt, shoulder);
+                },
+                Making::eOnAnyThread);
             inTunnel ? Add("Road", mesh, mMaterials.TunnelAsphalt) : AddLit("Road", mesh, mMaterials.Asphalt);
         }
     }
@@ -73,7 +77,11 @@ public:
     void AddTunnel(Stretch stretch) {
         const TunnelStyle style(mFile["tunnel"]);
         // Every stretch of a tunnel is the same, so they are drawn as one.
-        const MeshPtr lining = Mesh::Lazy([style] { return BuildTunnel({0, StretchLength}, style); });
+        const MeshPtr lining = Mesh::Lazy(
+            [style] {
+                return BuildTunnel({0, StretchLength}, style);
+            },
+            Making::eOnAnyThread);
         const int count = std::max(Math::RoundToInt(stretch.Length() / StretchLength), 1);
         const float step = stretch.Length() / float(count);
         for (int i = 0; i < count; ++i) {
@@ -82,10 +90,12 @@ public:
             part.SetLocalScale({1, 1, step / StretchLength});
         }
         if (mSite.HasTunnelEntrance()) {
-            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.From, -1, style); }), mMaterials.Solid);
+            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.From, -1, style); }, Making::eOnAnyThread),
+                mMaterials.Solid);
         }
         if (mSite.HasTunnelExit()) {
-            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.To, 1, style); }), mMaterials.Solid);
+            Add("Portal", Mesh::Lazy([=] { return BuildPortal(stretch.To, 1, style); }, Making::eOnAnyThread),
+                mMaterials.Solid);
         }
     }
 
@@ -95,17 +105,20 @@ public:
             AddStretch({from, from + StretchLength});
         }
         if (mPlan->Ground.WaterLevel()) {
-            Add("Water", Mesh::Lazy([plan = mPlan] { return plan->Ground.BuildWater(); }), mMaterials.Water);
+            Add("Water", Mesh::Lazy([plan = mPlan] { return plan->Ground.BuildWater(); }, Making::eOnAnyThread),
+                mMaterials.Water);
         }
         for (const Placement& placement : mPlan->Placements) {
             if (placement.What->Attach) {
                 placement.What->Attach(mLook, placement, mSite);
             }
         }
-        // The hour is chosen at the scene's first frame, before anything is drawn.
-        mBaked.Lightmaps = {Texture::Lazy([plan = mPlan, hours = Ref<TimeOfDayManager>(lighting)] {
-            return BakeLightmap(*plan, hours ? hours->Sets[size_t(hours->GetIndex())].TowardsSun : Axis::Up);
-        })};
+        // The hour is chosen at the scene's first frame, before anything is drawn, and only read here.
+        mBaked.Lightmaps = {Texture::Lazy(
+            [plan = mPlan, hours = Ref<TimeOfDayManager>(lighting)] {
+                return BakeLightmap(*plan, hours ? hours->Sets[size_t(hours->GetIndex())].TowardsSun : Axis::Up);
+            },
+            {}, Making::eOnAnyThread)};
         mLook.Add<PrefabLightmapData>(mBaked);
     }
 
@@ -137,7 +150,8 @@ private:
     }
 
     void AddStretch(Stretch stretch) {
-        AddLit("Ground", Mesh::Lazy([plan = mPlan, stretch] { return plan->Ground.BuildGround(stretch); }),
+        AddLit("Ground",
+               Mesh::Lazy([plan = mPlan, stretch] { return plan->Ground.BuildGround(stretch); }, Making::eOnAnyThread),
                mMaterials.Ground);
         if (MeshRenderer* props = AddProps("Props", {stretch, eSolid}, mMaterials.Solid)) {
             props->LowQualityDistance = LowPropReach;

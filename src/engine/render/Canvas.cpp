@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <cairo-ft.h>
+#include <mutex>
 #include <stdexcept>
 
 namespace vx {
@@ -15,6 +16,9 @@ cairo_font_face_t* FontFace(Canvas::Face face) {
     // Cairo caches glyphs until the process ends, so the faces stay as long.
     static std::array<cairo_font_face_t*, Files.size()> faces{};
     static FT_Library library = nullptr;
+    // A picture may be drawn on a helper thread; Cairo locks each face as it uses it.
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
     const auto index = size_t(face);
     if (!faces[index]) {
         FT_Face opened = nullptr;

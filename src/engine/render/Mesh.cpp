@@ -2,9 +2,9 @@
 
 namespace vx {
 
-MeshPtr Mesh::Lazy(Generator generator) {
+MeshPtr Mesh::Lazy(Generator generator, Making making) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->SetLazily(std::move(generator));
+    mesh->SetLazily(std::move(generator), making);
     return mesh;
 }
 
@@ -47,11 +47,16 @@ void Mesh::Set(MeshData data) {
     mData = std::move(data);
 }
 
-void Mesh::SetLazily(Generator generator) {
+void Mesh::SetLazily(Generator generator, Making making) {
     mGenerator = std::move(generator);
+    mMaking = making;
     mData.reset();
     mBounds.reset();
     ++mVersion;
+}
+
+bool Mesh::IsMissing(Making where) const {
+    return !mData && mGenerator && (where == Making::eOnMainThread || mMaking == Making::eOnAnyThread);
 }
 
 void Mesh::Trim() {

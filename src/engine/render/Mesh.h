@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/GpuCopy.h"
+#include "engine/render/Making.h"
 #include "engine/render/MeshData.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ public:
         Mat4 Matrix{1};
     };
 
-    static MeshPtr Lazy(Generator generator);
+    static MeshPtr Lazy(Generator generator, Making making = Making::eOnMainThread);
     static MeshPtr From(MeshData data = {});
     /// The parts as one mesh, joined when it is first needed.
     static MeshPtr Merged(std::vector<Part> parts);
@@ -33,7 +34,9 @@ public:
     /// Replaces the triangles.
     void Set(MeshData data);
     /// Replaces the triangles with those that the generator makes when they are next needed.
-    void SetLazily(Generator generator);
+    void SetLazily(Generator generator, Making making = Making::eOnMainThread);
+    /// Whether the triangles are still to be made by a generator that may run where asked.
+    bool IsMissing(Making where) const;
 
     // For the renderer.
     /// Grows with every change.
@@ -44,6 +47,7 @@ public:
 
 private:
     Generator mGenerator;
+    Making mMaking = Making::eOnMainThread;
     std::optional<MeshData> mData;
     std::optional<Bounds> mBounds;
     int mVersion = 0;

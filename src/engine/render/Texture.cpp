@@ -27,9 +27,10 @@ TexturePtr Texture::Make(Kind kind, glm::ivec2 size, TextureDesc desc) {
     return texture;
 }
 
-TexturePtr Texture::Lazy(Generator generator, TextureDesc desc) {
+TexturePtr Texture::Lazy(Generator generator, TextureDesc desc, Making making) {
     TexturePtr texture = Make(Kind::eImage, {}, desc);
     texture->mGenerator = std::move(generator);
+    texture->mMaking = making;
     return texture;
 }
 
@@ -39,8 +40,9 @@ TexturePtr Texture::From(Image image, TextureDesc desc) {
     return texture;
 }
 
-TexturePtr Texture::Cubemap(int side, std::function<Color(Vec3)> colourTowards) {
+TexturePtr Texture::Cubemap(int side, std::function<Color(Vec3)> colourTowards, Making making) {
     TexturePtr texture = Make(Kind::eCubemap, {side, side});
+    texture->mMaking = making;
     texture->mGenerator = [side, colourTowards = std::move(colourTowards)] {
         return Image::Generate(side, side * CubeFaces, [&](Vec2 uv) {
             const float down = uv.y * CubeFaces;
@@ -79,6 +81,10 @@ const Image& Texture::Pixels() {
         }
     }
     return *mImage;
+}
+
+bool Texture::IsMissing(Making where) const {
+    return !mImage && mGenerator && (where == Making::eOnMainThread || mMaking == Making::eOnAnyThread);
 }
 
 void Texture::SetImage(Image image) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Image.h"
+#include "engine/render/Making.h"
 
 #include <optional>
 #include <span>
@@ -28,10 +29,11 @@ public:
     /// Captures by value, and gives the same image every time: it is dropped once the GPU has it.
     using Generator = std::function<Image()>;
 
-    static TexturePtr Lazy(Generator generator, TextureDesc desc = {});
+    static TexturePtr Lazy(Generator generator, TextureDesc desc = {}, Making making = Making::eOnMainThread);
     static TexturePtr From(Image image, TextureDesc desc = {});
     /// What a glossy surface mirrors in each direction. Where it is see-through, the sky and the ground show.
-    static TexturePtr Cubemap(int side, std::function<Color(Vec3 direction)> colourTowards);
+    static TexturePtr Cubemap(int side, std::function<Color(Vec3 direction)> colourTowards,
+                              Making making = Making::eOnMainThread);
     /// White, with one byte of alpha a pixel that starts at 0 and is filled with WriteAlpha: a glyph atlas.
     static TexturePtr Alpha(int width, int height);
     /// For a camera to draw into.
@@ -45,6 +47,8 @@ public:
     glm::ivec2 Size();
     /// The pixels of an image, or a cubemap's six faces (+x, -x, +y, -y, +z, -z) one below the other.
     const Image& Pixels();
+    /// Whether the pixels are still to be made by a generator that may run where asked.
+    bool IsMissing(Making where) const;
     void SetImage(Image image);
     /// Replaces a rectangle of an alpha texture with tightly packed rows. Throws if it does not fit.
     void WriteAlpha(int x, int y, int width, int height, std::span<const uint8_t> alpha);
@@ -67,6 +71,7 @@ private:
     TextureDesc mDesc;
     glm::ivec2 mSize{0};
     Generator mGenerator;
+    Making mMaking = Making::eOnMainThread;
     std::function<Still()> mArrange;
     std::optional<Image> mImage;
     std::vector<uint8_t> mAlpha;

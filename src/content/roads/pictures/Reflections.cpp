@@ -20,23 +20,29 @@ float Lamps(Vec3 towards, float aside, int count, float share) {
 }
 
 TexturePtr TunnelCube(const Scenery::TunnelStyle& style) {
-    return Texture::Cubemap(CubeSide, [style](Vec3 towards) {
-        const Color lining = Math::Lerp(style.Vault.Shaded(0.3f), style.Wall.Shaded(0.6f), towards.x * towards.x);
-        return Math::Lerp(lining * style.Lamp, Math::Lerp(style.Lamp, Colors::White, 0.5f),
-                          Lamps(towards, 0.35f, 7, 0.45f));
-    });
+    return Texture::Cubemap(
+        CubeSide,
+        [style](Vec3 towards) {
+            const Color lining = Math::Lerp(style.Vault.Shaded(0.3f), style.Wall.Shaded(0.6f), towards.x * towards.x);
+            return Math::Lerp(lining * style.Lamp, Math::Lerp(style.Lamp, Colors::White, 0.5f),
+                              Lamps(towards, 0.35f, 7, 0.45f));
+        },
+        Making::eOnAnyThread);
 }
 
 /// The skyline of what lines the road, which reaches that share of the way to the zenith.
 TexturePtr OpenCube(Color colour, float reach, bool hasLamps, bool isNight) {
-    return Texture::Cubemap(CubeSide, [=](Vec3 towards) {
-        constexpr float Blocks = 18;
-        const float block = Scenery::Hash(int(TurnsAboutX(towards) * Blocks), towards.x > 0 ? 1 : 0, 1);
-        const float cover = Math::Clamp01((std::abs(towards.x) - 1 + reach * (0.3f + 0.7f * block)) * 25);
-        const Color wall = colour.Shaded((isNight ? 0.25f : 1) * (0.6f + 0.5f * block)).WithAlpha(0.8f * cover);
-        const float lamp = isNight && hasLamps ? Lamps(towards, 0.45f, 5, 0.16f) : 0;
-        return lamp > 0 ? Color::Hex(0xffe0b0, std::max(lamp, wall.A)) : wall;
-    });
+    return Texture::Cubemap(
+        CubeSide,
+        [=](Vec3 towards) {
+            constexpr float Blocks = 18;
+            const float block = Scenery::Hash(int(TurnsAboutX(towards) * Blocks), towards.x > 0 ? 1 : 0, 1);
+            const float cover = Math::Clamp01((std::abs(towards.x) - 1 + reach * (0.3f + 0.7f * block)) * 25);
+            const Color wall = colour.Shaded((isNight ? 0.25f : 1) * (0.6f + 0.5f * block)).WithAlpha(0.8f * cover);
+            const float lamp = isNight && hasLamps ? Lamps(towards, 0.45f, 5, 0.16f) : 0;
+            return lamp > 0 ? Color::Hex(0xffe0b0, std::max(lamp, wall.A)) : wall;
+        },
+        Making::eOnAnyThread);
 }
 
 } // namespace

@@ -131,7 +131,9 @@ void AddBackdrop(std::string_view sceneName, Object& camera) {
             .Cap = node["cap"].Colour(),
             .Seed = ++seed};
         root.AddChild("Range").Add<MeshRenderer>(
-            Mesh::Lazy([range] { return range.What == eTowers ? BuildSkyline(range) : BuildRidge(range); }), material);
+            Mesh::Lazy([range] { return range.What == eTowers ? BuildSkyline(range) : BuildRidge(range); },
+                       Making::eOnAnyThread),
+            material);
     }
     MeshCombiner combiner;
     combiner.MergedObjects = {root.AddChild("Ranges")};

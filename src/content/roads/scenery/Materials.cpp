@@ -22,11 +22,11 @@ const Materials& Materials::Of(TimeOfDayManager& lighting, const PieceSite& site
     if (const Materials* made = lighting.Owner().Get<Materials>()) {
         return *made;
     }
-    static const TexturePtr walls = Texture::Lazy(Facades::Walls, TiledTexture);
-    static const TexturePtr lights = Texture::Lazy(Facades::Lights, TiledTexture);
-    static const TexturePtr prints = Texture::Lazy(Prints::Draw, {.Mipmaps = true});
-    static const TexturePtr ground = Texture::Lazy(Grain::Ground, TiledTexture);
-    static const TexturePtr asphalt = Texture::Lazy(Grain::Asphalt, TiledTexture);
+    static const TexturePtr walls = Texture::Lazy(Facades::Walls, TiledTexture, Making::eOnAnyThread);
+    static const TexturePtr lights = Texture::Lazy(Facades::Lights, TiledTexture, Making::eOnAnyThread);
+    static const TexturePtr prints = Texture::Lazy(Prints::Draw, {.Mipmaps = true}, Making::eOnAnyThread);
+    static const TexturePtr ground = Texture::Lazy(Grain::Ground, TiledTexture, Making::eOnAnyThread);
+    static const TexturePtr asphalt = Texture::Lazy(Grain::Asphalt, TiledTexture, Making::eOnAnyThread);
     const DataNode file = Plan::FileOf(site.Road);
     const TunnelStyle tunnel(file["tunnel"]);
 

@@ -42,6 +42,12 @@ struct Copy : GpuCopy {
     int Version = -1; ///< The owner's, when this was last brought up to date.
 };
 
+/// Whether the slot holds this renderer's copy of that version of its owner.
+inline bool IsCurrent(const GpuSlot& slot, int version) {
+    const auto* copy = static_cast<const Copy*>(slot.Copy.get());
+    return copy && copy->MadeIn == Era && copy->Version == version;
+}
+
 /// The slot's copy, made anew if it has none from this renderer.
 template <class T> T& CopyIn(GpuSlot& slot) {
     if (!slot.Copy || static_cast<Copy&>(*slot.Copy).MadeIn != Era) {

@@ -1,6 +1,7 @@
 // The order of a frame: stills, cameras with a target, the screen's cameras, anti-aliasing, the overlay.
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Still.h"
 #include "engine/render/gl/FlarePass.h"
@@ -77,6 +78,7 @@ private:
 DrawStats GlRenderer::Draw() {
     Resize({Screen::Width(), Screen::Height()});
     mOverlay.Prepare(mPainter);
+    mRehearsal.Make(mPainter, Lighting::Current());
     DrawMissingStills();
     do {
         mPainter.TakeStats();

@@ -104,7 +104,8 @@ std::vector<Run> Arrange(std::vector<DrawItem>& items, const ShaderLibrary& shad
 
 } // namespace
 
-Painter::Painter() : mIsSoftware(IsSoftwareDriver()), mNoise(Texture::Lazy(MakeNoise, {.Repeats = true})) {
+Painter::Painter()
+    : mIsSoftware(IsSoftwareDriver()), mNoise(Texture::Lazy(MakeNoise, {.Repeats = true}, Making::eOnAnyThread)) {
     MeshData quad;
     quad.AddPanel({0, 0, 0}, Axis::Right, Axis::Up);
     mScreenful = Mesh::From(std::move(quad));
@@ -161,6 +162,17 @@ GpuTexture& Painter::Use(const TexturePtr& texture, int unit) {
         mMissingStills.push_back(texture);
     }
     return gpu;
+}
+
+std::vector<TexturePtr> Painter::TexturesRead(Material& material) const {
+    std::vector<TexturePtr> textures;
+    for (const std::string& name : mShaders.ShaderOf(material).Textures) {
+        const Material::Value* value = material.Find(name);
+        if (const TexturePtr* texture = value ? std::get_if<TexturePtr>(value) : nullptr; texture && *texture) {
+            textures.push_back(*texture);
+        }
+    }
+    return textures;
 }
 
 void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instance> instances) {

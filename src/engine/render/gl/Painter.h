@@ -35,6 +35,8 @@ public:
     void Upload(Mesh& mesh) { GpuMesh::Bind(mesh, mInstances); }
     /// Binds the texture to a unit, uploading it if need be.
     GpuTexture& Use(const TexturePtr& texture, int unit = eFirstMaterialUnit);
+    /// The textures of the material that its shader reads.
+    std::vector<TexturePtr> TexturesRead(Material& material) const;
     /// The stills that were drawn blank since the last call, as they have not been rendered yet.
     std::vector<TexturePtr> TakeMissingStills() { return std::exchange(mMissingStills, {}); }
     DrawStats TakeStats() { return std::exchange(mStats, {}); }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Rehearsal.h"
 
+#include "engine/render/Lighting.h"
+#include "engine/render/Making.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +9,45 @@
 #include <set>
 
 namespace vx::Gl {
+
+void Rehearsal::Make(Painter& painter, const Lighting& air) {
+    const int known = mNewestMade;
+    if (std::ranges::none_of(MeshRenderer::Running(),
+                             [known](const MeshRenderer* each) { return each->Id() > known; })) {
+        return;
+    }
+    std::vector<MeshPtr> meshes;
+    std::vector<TexturePtr> textures;
+    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
+        mNewestMade = std::max(mNewestMade, renderer->Id());
+        if (renderer->Id() <= known || !renderer->SharedMaterial()) {
+            continue;
+        }
+        // What the GPU has already may have been dropped here, and need not be made again.
+        const auto addMesh = [&meshes](const MeshPtr& mesh) {
+            if (mesh && !IsCurrent(mesh->Gpu, mesh->Version())) {
+                meshes.push_back(mesh);
+            }
+        };
+        const auto addTexture = [&textures](const TexturePtr& texture) {
+            if (texture && !IsCurrent(texture->Gpu, texture->Version())) {
+                textures.push_back(texture);
+            }
+        };
+        addMesh(renderer->GetMesh());
+        for (const MeshRenderer::Detail& detail : renderer->Details) {
+            addMesh(detail.Simpler);
+        }
+        std::ranges::for_each(painter.TexturesRead(*renderer->SharedMaterial()), addTexture);
+        if (size_t(renderer->LightmapIndex) < air.Lightmaps.size()) {
+            addTexture(air.Lightmaps[size_t(renderer->LightmapIndex)]);
+        }
+    }
+    // Each goes to the GPU as soon as it is made, and its copy here is dropped.
+    MakeTogether(meshes, textures, [&painter](const MeshPtr& mesh, const TexturePtr& texture) {
+        mesh ? painter.Upload(*mesh) : void(painter.Use(texture));
+    });
+}
 
 void Rehearsal::Run(Painter& painter, const View& view) {
     const int known = mNewestId;
