@@ -95,7 +95,7 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
         LoadCar(GameScenario::Instance().Vehicle(), SafeLane, [this](Object& car) {
             PlayerVehicle = car;
             SeedPicks(Random::Range(0, PickSeedCount));
-            LoadTraffic(0);
+            LoadTraffic(0.2f);
         });
     }
     UILocalizationManager::Instance().ApplyGUILocalization();
