@@ -5,6 +5,7 @@
 #include "engine/render/Making.h"
 #include "engine/render/MeshData.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     static MeshPtr From(MeshData data = {});
     /// The parts as one mesh, joined when it is first needed.
     static MeshPtr Merged(std::vector<Part> parts);
+    /// How many meshes there are, so that a check can see that a scene let go of all of its own.
+    static int Alive() { return gAlive; }
 
     /// Builds the triangles if they are not there.
     const MeshData& Data();
@@ -46,6 +49,15 @@ public:
     GpuSlot Gpu;
 
 private:
+    inline static std::atomic<int> gAlive = 0; // Helper threads make meshes too.
+    struct Counted {
+        Counted() { ++gAlive; }
+        Counted(const Counted& /*original*/) : Counted() {}
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { --gAlive; }
+    };
+
+    Counted mCounted;
     Generator mGenerator;
     Making mMaking = Making::eOnMainThread;
     std::optional<MeshData> mData;

@@ -1,5 +1,6 @@
 // The picture: `shot`, --draw and --quality. The renderer is made only when a frame has to be drawn.
 #include "drive/Session.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Png.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,7 @@ void Shoot(Session& session, const Words& words) {
 
 const Topic Drawing([](Vocabulary& words) {
     words.Commands["shot"] = {1, 1, "shot FILE.png", Shoot};
+    words.Keys["meshes"] = [](Session&) { return std::to_string(Mesh::Alive()); };
     words.Keys["quality"] = [](Session&) { return Quality::IsLow() ? "low" : "full"; };
     words.SetUps.emplace_back([](Session& session) {
         // As on a graphics card, so that a script runs alike on every machine.
