@@ -24,8 +24,21 @@ Vec2 OnDial(float degrees, float radius, Vec2 centre = Centre) {
     return centre + radius * Vec2{std::sin(degrees * DegreesToRadians), -std::cos(degrees * DegreesToRadians)};
 }
 
-void DrawBand(Canvas& canvas, float radius, float width, const Brush& brush) {
-    canvas.Arc(Centre, radius, -90 - HalfSweep, -90 + HalfSweep).Stroke(brush, width, Canvas::Cap::eButt);
+void DrawBand(Canvas& canvas, float radius, float width, const Brush& brush, Vec2 centre = Centre) {
+    canvas.Arc(centre, radius, -90 - HalfSweep, -90 + HalfSweep).Stroke(brush, width, Canvas::Cap::eButt);
+}
+
+/// A dial's dark glass, clearer towards its middle, and its rim, lit from above.
+void DrawGlass(Canvas& canvas, Vec2 centre, float radius, float clearTo, float rimLight) {
+    const Color glass = Color::Hex(0x080B12);
+    canvas.Circle(centre, radius)
+        .Fill(Brush::Radial(
+            centre, radius,
+            {{0, glass.WithAlpha(0.86f)}, {clearTo, glass.WithAlpha(0.8f)}, {1, Color::Hex(0x161C2B, 0.72f)}}));
+    canvas.Circle(centre, radius - 0.5f)
+        .Stroke(Brush::Linear({0, 0}, {0, 2 * centre.y},
+                              {{0, Colors::White.WithAlpha(rimLight)}, {1, Colors::White.WithAlpha(0.08f)}}),
+                1.5f);
 }
 
 void DrawScale(Canvas& canvas, Color ink) {
@@ -43,15 +56,7 @@ void DrawScale(Canvas& canvas, Color ink) {
 }
 
 void DrawFace(Canvas& canvas) {
-    const Color glass = Color::Hex(0x080B12);
-    canvas.Circle(Centre, 111)
-        .Fill(Brush::Radial(
-            Centre, 111,
-            {{0, glass.WithAlpha(0.86f)}, {0.55f, glass.WithAlpha(0.8f)}, {1, Color::Hex(0x161C2B, 0.72f)}}));
-    canvas.Circle(Centre, 110.5f)
-        .Stroke(Brush::Linear({0, 0}, {0, Side},
-                              {{0, Colors::White.WithAlpha(0.55f)}, {1, Colors::White.WithAlpha(0.08f)}}),
-                1.5f);
+    DrawGlass(canvas, Centre, 111, 0.55f, 0.55f);
     DrawBand(canvas, 105, 5, Colors::White.WithAlpha(0.12f));
     DrawBand(canvas, 62, 1.2f, Colors::White.WithAlpha(0.2f));
     DrawScale(canvas, Colors::White.WithAlpha(0.2f));
@@ -75,19 +80,11 @@ constexpr int RevSegments = 12;
 constexpr float ScaleRadius = 64;
 
 void DrawRevBand(Canvas& canvas, float radius, float width, const Brush& brush) {
-    canvas.Arc(Centre, radius, -90 - HalfSweep, -90 + HalfSweep).Stroke(brush, width, Canvas::Cap::eButt);
+    DrawBand(canvas, radius, width, brush, Centre);
 }
 
 void DrawFace(Canvas& canvas) {
-    const Color glass = Color::Hex(0x080B12);
-    canvas.Circle(Centre, 95)
-        .Fill(Brush::Radial(
-            Centre, 95,
-            {{0, glass.WithAlpha(0.86f)}, {0.6f, glass.WithAlpha(0.8f)}, {1, Color::Hex(0x161C2B, 0.72f)}}));
-    canvas.Circle(Centre, 94.5f)
-        .Stroke(
-            Brush::Linear({0, 0}, {0, Side}, {{0, Colors::White.WithAlpha(0.5f)}, {1, Colors::White.WithAlpha(0.08f)}}),
-            1.5f);
+    DrawGlass(canvas, Centre, 95, 0.6f, 0.5f);
     DrawRevBand(canvas, RevRadius, RevWidth, Colors::White.WithAlpha(0.1f));
     constexpr int Ticks = 40; // Every 10, and longer every 50.
     for (int tick = 0; tick <= Ticks; ++tick) {

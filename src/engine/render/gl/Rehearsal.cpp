@@ -10,19 +10,35 @@
 
 namespace vx::Gl {
 
-void Rehearsal::Make(Painter& painter, const Lighting& air) {
-    const int known = mNewestMade;
+namespace {
+
+/// The renderers with a material that have appeared since `newest` was last moved on, which it now is.
+std::vector<const MeshRenderer*> Arrived(int& newest) {
+    const int known = newest;
+    std::vector<const MeshRenderer*> arrived;
     if (std::ranges::none_of(MeshRenderer::Running(),
                              [known](const MeshRenderer* each) { return each->Id() > known; })) {
+        return arrived;
+    }
+    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
+        newest = std::max(newest, renderer->Id());
+        if (renderer->Id() > known && renderer->SharedMaterial()) {
+            arrived.push_back(renderer);
+        }
+    }
+    return arrived;
+}
+
+} // namespace
+
+void Rehearsal::Make(Painter& painter, const Lighting& air) {
+    const std::vector<const MeshRenderer*> arrived = Arrived(mNewestMade);
+    if (arrived.empty()) {
         return;
     }
     std::vector<MeshPtr> meshes;
     std::vector<TexturePtr> textures;
-    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
-        mNewestMade = std::max(mNewestMade, renderer->Id());
-        if (renderer->Id() <= known || !renderer->SharedMaterial()) {
-            continue;
-        }
+    for (const MeshRenderer* renderer : arrived) {
         // What the GPU has already may have been dropped here, and need not be made again.
         const auto addMesh = [&meshes](const MeshPtr& mesh) {
             if (mesh && !IsCurrent(mesh->Gpu, mesh->Version())) {
@@ -50,15 +66,13 @@ void Rehearsal::Make(Painter& painter, const Lighting& air) {
 }
 
 void Rehearsal::Run(Painter& painter, const View& view) {
-    const int known = mNewestId;
-    if (std::ranges::none_of(MeshRenderer::Running(),
-                             [known](const MeshRenderer* each) { return each->Id() > known; })) {
+    const std::vector<const MeshRenderer*> arrived = Arrived(mNewestId);
+    if (arrived.empty()) {
         return;
     }
     std::set<DrawKey> looks;
-    for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
-        mNewestId = std::max(mNewestId, renderer->Id());
-        if (renderer->Id() <= known || !renderer->SharedMaterial() || !renderer->MeshAt(0)) {
+    for (const MeshRenderer* renderer : arrived) {
+        if (!renderer->MeshAt(0)) {
             continue;
         }
         painter.Upload(*renderer->GetMesh());
