@@ -24,10 +24,11 @@ vec3 PointLight(vec3 world, vec3 normal) {
 #else
 uniform vec4 uSpotWeights;
 
+// A spot's weight is the same over a whole draw, so a draw beyond the lamps' reach skips them: one program serves both.
 vec3 SpotLight(vec3 world, vec3 normal) {
     vec3 sum = vec3(0.0);
-#if SPOTS > 0
-    for (int i = 0; i < SPOTS; ++i) {
+    for (int i = 0; i < 2; ++i) {
+        if (uSpotWeights[i] <= 0.0) continue;
         vec3 offset = world - uSpotPlaces[i].xyz;
         float range = length(offset) + 0.001;
         vec3 ray = offset / range;
@@ -36,7 +37,6 @@ vec3 SpotLight(vec3 world, vec3 normal) {
         float facing = Saturate(0.8 - 3.0 * dot(normal, ray));
         sum += uSpotLights[i].rgb * (uSpotWeights[i] * facing * Square(cone * Saturate(1.0 - range * uSpotPlaces[i].w)));
     }
-#endif
     return sum / (1.0 + 0.25 * sum);
 }
 

@@ -75,7 +75,7 @@ void main() {
     sunlit -= baked.g;
     colour = colour * (1.0 - baked.b) + vSunlit * sunlit + vColour * uLampLight.rgb * baked.r;
 #endif
-#if SPOTS > 0 && !defined(HAS_Illum)
+#ifndef HAS_Illum
     colour += vColour * SpotLight(vWorld, vNormal);
 #endif
 #ifdef HAS_MainTex

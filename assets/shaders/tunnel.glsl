@@ -32,9 +32,7 @@ void main() {
 #ifdef HAS_MainTex
     float pool = smoothstep(0.0, 1.0, 1.0 - abs(fract(vPlace.y / _LampSpacing) * 2.0 - 1.0));
     vec3 light = vec3(0.3) + _Lamp.rgb * (0.36 + pool * (0.55 + 0.04 * abs(vPlace.x)));
-#if SPOTS > 0
     light += 0.6 * SpotLight(vWorld, vec3(0.0, 1.0, 0.0));
-#endif
     colour *= light * texture(_MainTex, vUv).rgb;
 #endif
     colour = mix(colour, _Haze.rgb, vDepth / (vDepth + 170.0));

@@ -123,7 +123,7 @@ TEST_F(ScreenKitTest, APageIsDrawnAsLaidOut) {
         Text("[00ff00]I[-]\nI", {.Size = 160, .Tint = Red}).Right().Bottom().Size(100, 344).With<Typewriter>().Bind(typing),
     });
     // clang-format on
-    const std::unique_ptr<Renderer> renderer = Renderer::OffScreen();
+    std::unique_ptr<Renderer> renderer = Renderer::OffScreen();
     const auto expect = [&renderer](std::initializer_list<std::pair<Vec2, Color>> samples) {
         EXPECT_EQ(renderer->Draw().DrawCalls, 1);
         const Image picture = renderer->Capture();
@@ -139,6 +139,11 @@ TEST_F(ScreenKitTest, APageIsDrawnAsLaidOut) {
     expect({{{910, 456}, Green}, {{910, 640}, Colors::Black}});
     typing->SetEnabled(false);
     expect({{{910, 640}, Red}, {{870, 640}, Colors::Black}});
+
+    // The glyphs lived only in the first renderer's textures: they are made again for the next one.
+    renderer.reset();
+    renderer = Renderer::OffScreen();
+    expect({{{910, 456}, Green}, {{910, 640}, Red}, {{870, 640}, Colors::Black}});
 }
 
 TEST_F(ScreenKitTest, OnlyAnOpaqueCoverOfTheWholeScreenHidesTheScene) {

@@ -29,6 +29,16 @@ public:
     virtual Image Capture() = 0;
     /// Whether the processor does the GPU's work.
     virtual bool IsSoftware() const = 0;
+
+    /// Counts the renderers made so far. A new one has none of its predecessor's textures, and what was only ever
+    /// kept on the GPU must be made again for it.
+    static int Generation() { return sGeneration; }
+
+protected:
+    Renderer() { ++sGeneration; }
+
+private:
+    static inline int sGeneration = 0;
 };
 
 } // namespace vx

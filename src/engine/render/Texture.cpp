@@ -52,11 +52,7 @@ TexturePtr Texture::Cubemap(int side, std::function<Color(Vec3)> colourTowards, 
     return texture;
 }
 
-TexturePtr Texture::Alpha(int width, int height) {
-    TexturePtr texture = Make(Kind::eAlpha, {width, height});
-    texture->mAlpha.resize(size_t(width) * size_t(height));
-    return texture;
-}
+TexturePtr Texture::Alpha(int width, int height) { return Make(Kind::eAlpha, {width, height}); }
 
 TexturePtr Texture::Target(int width, int height) { return Make(Kind::eTarget, {width, height}); }
 
@@ -100,11 +96,8 @@ void Texture::WriteAlpha(int x, int y, int width, int height, std::span<const ui
     if (mKind != Kind::eAlpha || !fits || alpha.size() < size_t(width) * size_t(height)) {
         throw std::logic_error("WriteAlpha needs an alpha texture, a rectangle inside it and a byte for each pixel");
     }
-    for (ptrdiff_t row = 0; row < height; ++row) {
-        std::copy_n(alpha.begin() + row * width, width, mAlpha.begin() + (y + row) * mSize.x + x);
-    }
-    const bool isFirst = mWrittenRows.x == mWrittenRows.y;
-    mWrittenRows = {isFirst ? y : std::min(y, mWrittenRows.x), std::max(y + height, mWrittenRows.y)};
+    const auto bytes = alpha.first(size_t(width) * size_t(height));
+    mWrites.push_back({.Corner = {x, y}, .Size = {width, height}, .Alpha = {bytes.begin(), bytes.end()}});
     ++mVersion;
 }
 
@@ -113,8 +106,6 @@ void Texture::Trim() {
         mImage.reset();
     }
 }
-
-glm::ivec2 Texture::TakeWrittenRows() { return std::exchange(mWrittenRows, glm::ivec2{0}); }
 
 Still Texture::Arrange() const { return mArrange(); }
 

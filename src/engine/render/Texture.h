@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace vx {
 
@@ -26,6 +28,12 @@ inline constexpr TextureDesc TiledTexture{.Repeats = true, .Mipmaps = true};
 class Texture {
 public:
     enum class Kind { eImage, eCubemap, eAlpha, eTarget, eStill };
+    /// A rectangle of an alpha texture, in tightly packed rows, on its way to the GPU.
+    struct AlphaWrite {
+        glm::ivec2 Corner{0};
+        glm::ivec2 Size{0};
+        std::vector<uint8_t> Alpha;
+    };
     /// Captures by value, and gives the same image every time: it is dropped once the GPU has it.
     using Generator = std::function<Image()>;
 
@@ -34,7 +42,8 @@ public:
     /// What a glossy surface mirrors in each direction. Where it is see-through, the sky and the ground show.
     static TexturePtr Cubemap(int side, std::function<Color(Vec3 direction)> colourTowards,
                               Making making = Making::eOnMainThread);
-    /// White, with one byte of alpha a pixel that starts at 0 and is filled with WriteAlpha: a glyph atlas.
+    /// White, with one byte of alpha a pixel that starts at 0 and is filled with WriteAlpha: a glyph atlas. What is
+    /// written goes to the GPU and is not kept here, so a new renderer starts it blank (see Renderer::Generation).
     static TexturePtr Alpha(int width, int height);
     /// For a camera to draw into.
     static TexturePtr Target(int width, int height);
@@ -58,9 +67,8 @@ public:
     int Version() const { return mVersion; }
     /// Frees the pixels, if the generator can make them again.
     void Trim();
-    const std::vector<uint8_t>& AlphaPixels() const { return mAlpha; }
-    /// The first row written since the last call, and the one after the last.
-    glm::ivec2 TakeWrittenRows();
+    /// What was written into an alpha texture since the last call.
+    std::vector<AlphaWrite> TakeWrites() { return std::exchange(mWrites, {}); }
     Still Arrange() const;
     GpuSlot Gpu;
 
@@ -74,8 +82,7 @@ private:
     Making mMaking = Making::eOnMainThread;
     std::function<Still()> mArrange;
     std::optional<Image> mImage;
-    std::vector<uint8_t> mAlpha;
-    glm::ivec2 mWrittenRows{0};
+    std::vector<AlphaWrite> mWrites;
     int mVersion = 0;
 };
 

@@ -82,18 +82,18 @@ void UploadCube(Texture& texture) {
 }
 
 void UploadAlpha(Texture& texture, bool isNew) {
-    const glm::ivec2 size = texture.Size();
-    const glm::ivec2 rows = texture.TakeWrittenRows();
-    const uint8_t* pixels = texture.AlphaPixels().data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (!isNew) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
-                        pixels + ptrdiff_t(rows.x) * size.x);
-        return;
+    if (isNew) {
+        const glm::ivec2 size = texture.Size();
+        const std::vector<uint8_t> clear(size_t(size.x) * size_t(size.y));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    for (const Texture::AlphaWrite& write : texture.TakeWrites()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.Corner.x, write.Corner.y, write.Size.x, write.Size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, write.Alpha.data());
     }
 }
 

@@ -186,8 +186,7 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     if (!key.KeepsHalfway() && !shader.Fades) {
         return;
     }
-    const Variant variant{.Spots = int(std::bit_width(key.Spots)),
-                          .HasPoints = key.Points != 0,
+    const Variant variant{.HasPoints = key.Points != 0,
                           .HasLightmap = key.Lightmap >= 0,
                           .HasSceneCube = view.Air->Reflection != nullptr};
     const Program& program = mShaders.ProgramFor(*key.Look, variant, &shader);

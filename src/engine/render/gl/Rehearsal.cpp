@@ -83,13 +83,9 @@ void Rehearsal::Run(Painter& painter, const View& view) {
         }
         const auto lightmap = size_t(renderer->LightmapIndex);
         const bool isMapped = lightmap < view.Air->Lightmaps.size() && view.Air->Lightmaps[lightmap];
-        // Out of the lamps' reach, and in it.
-        for (const unsigned spots : {0U, (1U << view.Spots.size()) - 1}) {
-            looks.insert({.Look = renderer->SharedMaterial().get(),
-                          .Shape = &painter.Screenful(),
-                          .Spots = spots,
-                          .Lightmap = isMapped ? renderer->LightmapIndex : -1});
-        }
+        looks.insert({.Look = renderer->SharedMaterial().get(),
+                      .Shape = &painter.Screenful(),
+                      .Lightmap = isMapped ? renderer->LightmapIndex : -1});
     }
     // A driver finishes a shader only when it draws with it, so each is drawn, shrunk to a point.
     View unseen = view;

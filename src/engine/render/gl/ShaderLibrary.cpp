@@ -59,7 +59,6 @@ std::vector<std::string> DefinesFor(const Shader& shader, const Material& materi
             defines.push_back("HAS" + texture);
         }
     }
-    defines.push_back("SPOTS " + std::to_string(variant.Spots));
     if (variant.HasPoints) {
         defines.emplace_back("POINTS");
     }

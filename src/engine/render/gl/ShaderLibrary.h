@@ -28,7 +28,6 @@ struct Shader {
 
 /// What a draw needs of its shader beyond what the material says.
 struct Variant {
-    int Spots = 0;
     bool HasPoints = false;
     bool HasLightmap = false;
     bool HasSceneCube = false;

@@ -1,6 +1,7 @@
 #include "engine/widgets/drawing/Stamps.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 
 #include <map>
 #include <unordered_map>
@@ -16,9 +17,11 @@ constexpr float LargestGlyph = 2000;       // Pixels to the em.
 constexpr float StepsPerPixel = 4;         // To which sizes are rounded.
 constexpr int Margin = int(Stamp::Margin);
 
-/// Packs coverage bitmaps on shelves. When it is full it starts afresh, and what is still shown is made again.
+/// Packs coverage bitmaps on shelves. When it is full, or a new renderer has none of its textures, it starts afresh,
+/// and what is still shown is made again.
 class Cache {
 public:
+    int Generation = Renderer::Generation();
     std::unordered_map<uint64_t, Stamp> Glyphs;
     std::map<std::tuple<const SpriteDesc*, int, int>, Stamp> Sprites;
 
@@ -82,6 +85,9 @@ private:
 
 Cache& TheCache() {
     static Cache cache;
+    if (cache.Generation != Renderer::Generation()) {
+        cache = {};
+    }
     return cache;
 }
 
