@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <glm/gtc/packing.hpp>
 
-#include <glm/gtc/packing.hpp>
-
 namespace vx::Gl {
 namespace {
 
