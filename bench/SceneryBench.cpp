@@ -30,6 +30,24 @@ void BuildRoad(benchmark::State& state, const char* road) {
         state.counters["triangles"] = double(triangles);
     }
 }
+/// The lightmaps alone, which a race bakes on its helper threads: under a low evening sun, whose shadows are longest.
+void BakeRoadLightmaps(benchmark::State& state, const char* road) {
+    const RoadLayout layout = RoadLayout::Load(road);
+    std::vector<PlanPtr> plans;
+    for (const RoadLayout::Piece& piece : layout.Pieces) {
+        PieceSite site;
+        site.Road = road;
+        site.Name = piece.Name;
+        site.Length = piece.Length;
+        plans.push_back(Plan::Read(site));
+    }
+    for ([[maybe_unused]] auto round : state) {
+        for (const PlanPtr& plan : plans) {
+            benchmark::DoNotOptimize(BakeLightmap(*plan, glm::normalize(Vec3{1, 0.4f, -1})));
+        }
+    }
+}
+BENCHMARK_CAPTURE(BakeRoadLightmaps, City, "City")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildRoad, City, "City")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildRoad, Highway, "Highway")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildRoad, Desert, "Desert")->Unit(benchmark::kMillisecond);

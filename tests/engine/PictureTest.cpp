@@ -218,10 +218,14 @@ TEST_F(PictureTest, AMipmappedTextureSeenFromAfarShowsTheMeanOfItsPixels) {
         const glm::ivec2 pixel = uv * Vec2{63, 65};
         return (pixel.x + pixel.y) % 2 == 0 ? Red : Blue;
     });
-    Place({0, 0, 20}, Material::Make("Unlit", {{"_MainTex", Texture::From(checks, {.Mipmaps = true})}}));
+    // Made by a generator, the picture is halved in its own memory; given, in a copy.
+    Place({-3, 0, 20},
+          Material::Make("Unlit", {{"_MainTex", Texture::Lazy([checks] { return checks; }, {.Mipmaps = true})}}));
+    Place({3, 0, 20}, Material::Make("Unlit", {{"_MainTex", Texture::From(checks, {.Mipmaps = true})}}));
     Quality::SetLevel(Quality::Low);
     Draw();
-    EXPECT_THAT(At(0, 0), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(-7, 0), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(7, 0), Looks(Color{0.5f, 0, 0.5f}));
 }
 
 TEST_F(PictureTest, FlaresShareADrawCallAndHideBehindThings) {
@@ -267,6 +271,31 @@ TEST_F(PictureTest, TheOverlayKeepsItsOrderClipsAndTakesNewGlyphs) {
     EXPECT_THAT(At(-45, 45), Looks(Blue));
     EXPECT_THAT(At(10, -20), Looks(Blue));
     EXPECT_THAT(At(40, -20), Looks(Colors::Black));
+}
+
+// While a page covers the screen, as while a scene loads, the scene is drawn only to make ready what has just appeared
+// in it; once the page goes, all of it shows.
+TEST_F(PictureTest, ASceneUnderAPageThatHidesItIsDrawnOnlyWhenSomethingAppears) {
+    bool isCovered = true;
+    Overlay::SetSource([&](OverlayList& list) {
+        if (isCovered) {
+            list.AddRect(nullptr, {0, 0, 100, 100}, Blue);
+            list.HideScene();
+        }
+    });
+    Quality::SetLevel(Quality::Low);
+    Place({0, 0, 5}, Plain(Red));
+    const int withScene = Draw().DrawCalls;
+    EXPECT_EQ(Draw().DrawCalls, 1);
+    EXPECT_THAT(At(0, 0), Looks(Blue));
+
+    Place({0, 0, 4}, Plain(Green));
+    EXPECT_EQ(Draw().DrawCalls, withScene + 1);
+    EXPECT_EQ(Draw().DrawCalls, 1);
+
+    isCovered = false;
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Green));
 }
 
 TEST_F(PictureTest, EveryShaderDrawsWithAllItsOptions) {

@@ -107,6 +107,16 @@ void Texture::Trim() {
     }
 }
 
+Image Texture::SpendPixels() {
+    Pixels();
+    if (!mGenerator) {
+        return *mImage;
+    }
+    Image spent = std::move(*mImage);
+    mImage.reset();
+    return spent;
+}
+
 Still Texture::Arrange() const { return mArrange(); }
 
 } // namespace vx

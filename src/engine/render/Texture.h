@@ -67,6 +67,9 @@ public:
     int Version() const { return mVersion; }
     /// Frees the pixels, if the generator can make them again.
     void Trim();
+    /// The pixels to be changed on their way to the GPU: taken out, if the generator can make them again, or else
+    /// copied.
+    Image SpendPixels();
     /// What was written into an alpha texture since the last call.
     std::vector<AlphaWrite> TakeWrites() { return std::exchange(mWrites, {}); }
     Still Arrange() const;

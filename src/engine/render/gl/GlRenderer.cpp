@@ -18,13 +18,18 @@ namespace {
 
 /// A software rasteriser keeps every texture, buffer and framebuffer in our own heap. Each time a large block is
 /// freed, the allocator raises the size from which blocks get pages of their own, until a scene's textures and meshes
-/// sit in the heap among small blocks that outlive them, and leave holes that keep their pages. Held at its starting
-/// value, large blocks give their pages back when they go; the rasteriser's 64 KiB bins, which come and go all through
-/// a frame, stay below it.
+/// sit in the heap among small blocks that outlive them, and leave holes that keep their pages. Held at a fixed size,
+/// the largest pictures and meshes give their pages back when they go. Below it, the many passing buffers of a load
+/// (a piece's vertices as they grow, a picture's smaller levels, the rasteriser's bins) use the heap's pages again
+/// instead of asking for fresh ones, which cost the system a fault for every 4 KiB. What a load has let go of is handed
+/// back at its end (see TrimHeap).
 void KeepLargeBlocksApart() {
-    constexpr int LargeBlock = 128 << 10;
+    constexpr int LargeBlock = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
+
+/// Gives the pages of the heap's free blocks back to the system, which takes up to a few milliseconds.
+void TrimHeap() { malloc_trim(0); }
 
 /// Every OpenGL ES 3 driver has at least this many.
 constexpr int Samples = 4;
@@ -78,7 +83,9 @@ private:
 DrawStats GlRenderer::Draw() {
     Resize({Screen::Width(), Screen::Height()});
     mOverlay.Prepare(mPainter);
-    mRehearsal.Make(mPainter, Lighting::Current());
+    if (mRehearsal.Make(mPainter, Lighting::Current()) && IsSoftware()) {
+        TrimHeap();
+    }
     DrawMissingStills();
     do {
         mPainter.TakeStats();
@@ -113,14 +120,15 @@ void GlRenderer::DrawCameras() {
         mPainter.Target(mForTarget->Id(), target->Size());
         DrawCamera(**camera, true);
     }
-    if (camera == cameras.end()) {
+    // Under an overlay that hides it, as while a scene loads, the scene is drawn only when something has appeared in
+    // it, and then into a single pixel: all that it needs is made ready for when it shows, and almost nothing is shaded.
+    const bool isHidden = mOverlay.HidesScene();
+    if (camera == cameras.end() || (isHidden && !mRehearsal.IsDue())) {
         mPainter.Target(Output(), mSize);
         Painter::Clear(Colors::Black);
         return;
     }
-    // Under an overlay that hides it, as while a scene loads, the scene goes into a single pixel: all that it needs is
-    // made ready for when it shows, and almost nothing is shaded.
-    if (mOverlay.HidesScene()) {
+    if (isHidden) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
     }

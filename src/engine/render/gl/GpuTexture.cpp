@@ -7,15 +7,13 @@ namespace {
 
 constexpr float Anisotropy = 8;
 
-std::vector<uint8_t> Premultiplied(const Image& image) {
-    std::vector<uint8_t> pixels = image.Pixels;
+void Premultiply(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i < pixels.size(); i += Image::Channels) {
         const unsigned alpha = pixels[i + 3];
         for (size_t channel = 0; alpha != 255 && channel < 3; ++channel) {
             pixels[i + channel] = uint8_t((pixels[i + channel] * alpha + 127) / 255);
         }
     }
-    return pixels;
 }
 
 void SetSampling(GLenum target, const TextureDesc& desc, bool isSoftware) {
@@ -37,45 +35,50 @@ void UploadColours(GLenum target, glm::ivec2 size, const uint8_t* pixels, GLint 
     glTexImage2D(target, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-/// The next smaller level of a mipmap: each pixel is the mean of the two by two that it covers.
-std::vector<uint8_t> Halved(const std::vector<uint8_t>& pixels, glm::ivec2 size) {
+/// Makes the next smaller level of a mipmap in the same memory: each pixel is the mean of the two by two that it
+/// covers. Every pixel is written only after all that read it, as none lies ahead of those that it comes from.
+void Halve(std::vector<uint8_t>& pixels, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    std::vector<uint8_t> result(size_t(half.x) * size_t(half.y) * Image::Channels);
     const auto at = [&](int x, int y) {
         return &pixels[(size_t(std::min(y, size.y - 1)) * size_t(size.x) + size_t(std::min(x, size.x - 1))) *
                        Image::Channels];
     };
-    uint8_t* out = result.data();
+    uint8_t* out = pixels.data();
     for (int y = 0; y < half.y; ++y) {
         for (int x = 0; x < half.x; ++x) {
             const std::array corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
                                      at(2 * x + 1, 2 * y + 1)};
+            std::array<uint8_t, Image::Channels> mean{};
             for (size_t channel = 0; channel < Image::Channels; ++channel) {
                 const unsigned sum =
                     corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
-                *out++ = uint8_t((sum + 2) / 4);
+                mean[channel] = uint8_t((sum + 2) / 4);
             }
+            out = std::ranges::copy(mean, out).out;
         }
     }
-    return result;
+    pixels.resize(size_t(half.x) * size_t(half.y) * Image::Channels);
 }
 
 /// Mipmaps are halved here rather than by the driver, which costs a software rasteriser a new shader for each
-/// kind of texture that it shrinks.
+/// kind of texture that it shrinks. The pixels are changed where they are, as each copy of a large picture costs
+/// fresh memory.
 void UploadImage(Texture& texture) {
-    std::vector<uint8_t> pixels = Premultiplied(texture.Pixels());
     glm::ivec2 size = texture.Size();
+    std::vector<uint8_t> pixels = texture.SpendPixels().Pixels;
+    Premultiply(pixels);
     UploadColours(GL_TEXTURE_2D, size, pixels.data());
     const bool hasLevels = texture.Desc().Mipmaps && size.x > 0 && size.y > 0;
     for (GLint level = 1; hasLevels && size != glm::ivec2{1}; ++level) {
-        pixels = Halved(pixels, size);
+        Halve(pixels, size);
         size = glm::max(size / 2, 1);
         UploadColours(GL_TEXTURE_2D, size, pixels.data(), level);
     }
 }
 
 void UploadCube(Texture& texture) {
-    const std::vector<uint8_t> pixels = Premultiplied(texture.Pixels());
+    std::vector<uint8_t> pixels = texture.SpendPixels().Pixels;
+    Premultiply(pixels);
     for (GLenum face = 0; face < 6; ++face) {
         UploadColours(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, texture.Size(), &pixels[pixels.size() / 6 * face]);
     }

@@ -12,12 +12,16 @@ namespace vx::Gl {
 
 namespace {
 
+bool HasArrived(int newest) {
+    return std::ranges::any_of(MeshRenderer::Running(),
+                               [newest](const MeshRenderer* each) { return each->Id() > newest; });
+}
+
 /// The renderers with a material that have appeared since `newest` was last moved on, which it now is.
 std::vector<const MeshRenderer*> Arrived(int& newest) {
     const int known = newest;
     std::vector<const MeshRenderer*> arrived;
-    if (std::ranges::none_of(MeshRenderer::Running(),
-                             [known](const MeshRenderer* each) { return each->Id() > known; })) {
+    if (!HasArrived(known)) {
         return arrived;
     }
     for (const MeshRenderer* renderer : Scenes::FindComponents<MeshRenderer>(Search::eAll)) {
@@ -31,10 +35,10 @@ std::vector<const MeshRenderer*> Arrived(int& newest) {
 
 } // namespace
 
-void Rehearsal::Make(Painter& painter, const Lighting& air) {
+bool Rehearsal::Make(Painter& painter, const Lighting& air) {
     const std::vector<const MeshRenderer*> arrived = Arrived(mNewestMade);
     if (arrived.empty()) {
-        return;
+        return false;
     }
     std::vector<MeshPtr> meshes;
     std::vector<TexturePtr> textures;
@@ -63,7 +67,10 @@ void Rehearsal::Make(Painter& painter, const Lighting& air) {
     MakeTogether(meshes, textures, [&painter](const MeshPtr& mesh, const TexturePtr& texture) {
         mesh ? painter.Upload(*mesh) : void(painter.Use(texture));
     });
+    return !meshes.empty() || !textures.empty();
 }
+
+bool Rehearsal::IsDue() const { return HasArrived(mNewestId); }
 
 void Rehearsal::Run(Painter& painter, const View& view) {
     const std::vector<const MeshRenderer*> arrived = Arrived(mNewestId);

@@ -14,10 +14,13 @@ struct View;
 class Rehearsal {
 public:
     /// Makes the meshes and textures of the renderers that have appeared since the last call, those that allow it
-    /// together on every core and each uploaded as it comes, before the views are worked out.
-    void Make(Painter& painter, const Lighting& air);
+    /// together on every core and each uploaded as it comes, before the views are worked out. False when there were
+    /// none to make.
+    bool Make(Painter& painter, const Lighting& air);
     /// Does nothing unless a renderer has appeared since the last call. It leaves the picture as it is.
     void Run(Painter& painter, const View& view);
+    /// Whether a renderer has appeared since the last run.
+    bool IsDue() const;
 
 private:
     int mNewestId = 0;
