@@ -121,7 +121,7 @@ void GlRenderer::DrawCameras() {
         DrawCamera(**camera, true);
     }
     // Under an overlay that hides it, as while a scene loads, the scene is drawn only when something has appeared in
-    // it, and then into a single pixel: all that it needs is made ready for when it shows, and almost nothing is shaded.
+    // it, and then into a single pixel: all that it needs is made ready for when it shows, and little is shaded.
     const bool isHidden = mOverlay.HidesScene();
     if (camera == cameras.end() || (isHidden && !mRehearsal.IsDue())) {
         mPainter.Target(Output(), mSize);
