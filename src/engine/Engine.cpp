@@ -9,6 +9,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Making.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/RoutineRunner.h"
@@ -84,6 +85,7 @@ Engine::Engine(const EngineDesc& desc) {
 }
 
 Engine::~Engine() {
+    StopMakingAhead();
     LifeCycle::Broadcast([](Component& each) { each.OnApplicationQuit(); });
     Scenes::Shutdown();
     Web::Shutdown();

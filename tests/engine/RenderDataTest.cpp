@@ -15,6 +15,7 @@
 
 #include <SDL_events.h>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -23,14 +24,20 @@ namespace {
 
 using RenderDataTest = EngineTest;
 
-TEST(MeshTest, MakingTogetherBuildsEachThatMayOnceAndHandsItOverHere) {
-    std::atomic<int> builds = 0;
-    const auto panel = [&builds] {
+/// A square, counting how often it is made.
+Mesh::Generator CountedPanel(std::atomic<int>& builds, std::chrono::milliseconds takes = {}) {
+    return [&builds, takes] {
+        std::this_thread::sleep_for(takes);
         ++builds;
         MeshData data;
         data.AddPanel({0, 0, 0}, Axis::Right, Axis::Up);
         return data;
     };
+}
+
+TEST(MeshTest, MakingTogetherBuildsEachThatMayOnceAndHandsItOverHere) {
+    std::atomic<int> builds = 0;
+    const Mesh::Generator panel = CountedPanel(builds);
     const MeshPtr anywhere = Mesh::Lazy(panel, Making::eOnAnyThread);
     const MeshPtr mainOnly = Mesh::Lazy(panel);
     const MeshPtr failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
@@ -62,6 +69,81 @@ TEST(MeshTest, MakingTogetherBuildsEachThatMayOnceAndHandsItOverHere) {
     // What has been made is not made again.
     MakeTogether(std::vector{anywhere}, std::vector{picture});
     EXPECT_EQ(builds, 2);
+}
+
+TEST(MeshTest, MakingTogetherDoesTheAskersOwnWorkWhileItWaitsAndAsksAgainAfterEachHandOver) {
+    std::atomic<int> builds = 0;
+    const Mesh::Generator panel = CountedPanel(builds, std::chrono::milliseconds(2));
+    std::vector<MeshPtr> meshes;
+    for (int i = 0; i < 6; ++i) {
+        meshes.push_back(Mesh::Lazy(panel, Making::eOnAnyThread));
+    }
+    const std::thread::id here = std::this_thread::get_id();
+    int handed = 0;
+    int chores = 3;
+    int refusedAt = -1;
+    bool allHere = true;
+    bool isAskedTooSoon = false;
+    MakeTogether(
+        meshes, {}, [&](const MeshPtr& /*mesh*/, const TexturePtr& /*texture*/) { ++handed; },
+        [&] {
+            allHere = allHere && std::this_thread::get_id() == here;
+            isAskedTooSoon = isAskedTooSoon || handed == refusedAt;
+            if (chores > 0) {
+                --chores;
+                return true;
+            }
+            refusedAt = handed;
+            return false;
+        });
+    EXPECT_EQ(handed, 6);
+    EXPECT_EQ(builds, 6);
+    EXPECT_EQ(chores, 0);
+    EXPECT_TRUE(allHere);
+    // Once it has nothing to do, it waits for the next hand-over before it is asked again.
+    EXPECT_FALSE(isAskedTooSoon);
+    // With nothing to make it is not asked at all.
+    bool asked = false;
+    MakeTogether(meshes, {}, {}, [&asked] { return asked = true; });
+    EXPECT_FALSE(asked);
+}
+
+TEST(MeshTest, AMeshMadeAheadIsMadeOnceAndTakenWhereverItIsFirstNeeded) {
+    std::atomic<int> builds = 0;
+    const Mesh::Generator panel = CountedPanel(builds);
+    const MeshPtr ahead = Mesh::Lazy(panel, Making::eOnAnyThread);
+    const MeshPtr mainOnly = Mesh::Lazy(panel);
+    const MeshPtr failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
+    MakeAhead(std::vector{ahead, ahead, mainOnly, failing, MeshPtr{}});
+    // Needed at once it is taken from the helper, or made here if the helper has not begun; either way, once.
+    EXPECT_EQ(ahead->Data().Vertices.size(), 4U);
+    EXPECT_EQ(ahead->GetBounds().Size(), Vec3(2, 2, 0));
+    EXPECT_THROW(failing->Data(), std::runtime_error);
+    EXPECT_THROW(failing->Data(), std::runtime_error); // And again, as any failing generator does.
+    EXPECT_TRUE(mainOnly->IsMissing(Making::eOnMainThread));
+    StopMakingAhead();
+    EXPECT_EQ(builds, 1);
+
+    // A mesh given a new generator, or stopped before a helper begins it, forgets the old making.
+    const MeshPtr replaced = Mesh::Lazy(panel, Making::eOnAnyThread);
+    const MeshPtr stopped = Mesh::Lazy(panel, Making::eOnAnyThread);
+    MakeAhead(std::vector{replaced, stopped});
+    replaced->SetLazily([] { return MeshData{}; });
+    StopMakingAhead();
+    EXPECT_TRUE(replaced->Data().Vertices.empty());
+    EXPECT_EQ(stopped->Data().Vertices.size(), 4U);
+    EXPECT_LE(builds, 3);
+
+    // What the GPU holds as it is, or what is made already, is not made again.
+    struct Held : GpuCopy {
+        bool Holds(int /*version*/) const override { return true; }
+    };
+    const MeshPtr uploaded = Mesh::Lazy(panel, Making::eOnAnyThread);
+    uploaded->Gpu.Copy = std::make_unique<Held>();
+    const int before = builds;
+    MakeAhead(std::vector{uploaded, ahead});
+    StopMakingAhead();
+    EXPECT_EQ(builds, before);
 }
 
 TEST(MeshTest, MergingIsLazyAndKeepsMirroredPartsFacingOutwards) {

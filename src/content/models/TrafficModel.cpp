@@ -51,6 +51,8 @@ const TrafficModel& TrafficModel::Get(std::string_view address) {
     return known != models.end() ? known->second : models.emplace(address, TrafficModel(address)).first->second;
 }
 
+void TrafficModel::MakeAhead() const { vx::MakeAhead(mMeshes); }
+
 std::vector<std::string> TrafficModel::Addresses() { return Design::Names("traffic"); }
 
 Object& TrafficModel::AddBody(Object& parent, int colour) const {

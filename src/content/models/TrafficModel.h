@@ -25,6 +25,8 @@ public:
     /// Adds a child "Model" that draws the whole vehicle, wheels and shadow included. Its meshes are made when first
     /// drawn. Any number picks one of the design's colours.
     Object& AddBody(Object& parent, int colour) const;
+    /// Starts making the meshes on a helper, while the game goes on.
+    void MakeAhead() const;
 
 private:
     explicit TrafficModel(std::string_view address);

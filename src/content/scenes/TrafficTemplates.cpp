@@ -78,6 +78,14 @@ void BuildTrafficCar(Object& root, const DataNode& figures) {
 
 } // namespace
 
+void MakeTrafficAhead() {
+    for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
+        for (const std::string& address : batch.Addresses) {
+            TrafficModel::Get(address).MakeAhead();
+        }
+    }
+}
+
 void AddTrafficTemplates() {
     for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
         for (const std::string& address : batch.Addresses) {

@@ -4,5 +4,7 @@
 namespace vx {
 
 void AddTrafficTemplates();
+/// Starts making every traffic vehicle's meshes, which the pool brings in a few frames into a race.
+void MakeTrafficAhead();
 
 } // namespace vx

@@ -7,6 +7,8 @@ namespace vx {
 
 struct GpuCopy {
     virtual ~GpuCopy() = default;
+    /// Whether the renderer can draw with this copy as it is, made from that version of its owner.
+    virtual bool Holds(int version) const = 0;
 };
 
 /// Holds a GpuCopy. A copy of its owner starts without one.

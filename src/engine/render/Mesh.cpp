@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <utility>
+
 namespace vx {
 
 MeshPtr Mesh::Lazy(Generator generator, Making making) {
@@ -30,7 +32,11 @@ MeshPtr Mesh::Merged(std::vector<Part> parts) {
 
 const MeshData& Mesh::Data() {
     if (!mData) {
-        mData = mGenerator ? mGenerator() : MeshData{};
+        if (const std::shared_ptr<MeshAhead> ahead = std::exchange(mAhead, nullptr)) {
+            mData = ahead->Take();
+        } else {
+            mData = mGenerator ? mGenerator() : MeshData{};
+        }
     }
     return *mData;
 }
@@ -48,6 +54,10 @@ void Mesh::Set(MeshData data) {
 }
 
 void Mesh::SetLazily(Generator generator, Making making) {
+    if (mAhead) {
+        mAhead->Drop();
+        mAhead.reset();
+    }
     mGenerator = std::move(generator);
     mMaking = making;
     mData.reset();
@@ -57,6 +67,14 @@ void Mesh::SetLazily(Generator generator, Making making) {
 
 bool Mesh::IsMissing(Making where) const {
     return !mData && mGenerator && (where == Making::eOnMainThread || mMaking == Making::eOnAnyThread);
+}
+
+std::shared_ptr<MeshAhead> Mesh::SendAhead() {
+    if (!IsMissing(Making::eOnAnyThread) || mAhead) {
+        return nullptr;
+    }
+    mAhead = std::make_shared<MeshAhead>(mGenerator);
+    return mAhead;
 }
 
 void Mesh::Trim() {

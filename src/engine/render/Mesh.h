@@ -40,6 +40,9 @@ public:
     void SetLazily(Generator generator, Making making = Making::eOnMainThread);
     /// Whether the triangles are still to be made by a generator that may run where asked.
     bool IsMissing(Making where) const;
+    /// Hands the making of its missing triangles to a job for another thread, which it takes them from when they are
+    /// needed. Null when they are not missing from here or are already handed on.
+    std::shared_ptr<MeshAhead> SendAhead();
 
     // For the renderer.
     /// Grows with every change.
@@ -61,6 +64,7 @@ private:
     Generator mGenerator;
     Making mMaking = Making::eOnMainThread;
     std::optional<MeshData> mData;
+    std::shared_ptr<MeshAhead> mAhead; ///< Its making, while a helper has it.
     std::optional<Bounds> mBounds;
     int mVersion = 0;
 };

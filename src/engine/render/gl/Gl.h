@@ -38,15 +38,14 @@ using RenderbufferName = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using QueryName = Name<glGenQueries, glDeleteQueries>;
 
 struct Copy : GpuCopy {
+    bool Holds(int version) const override { return MadeIn == Era && Version == version; }
+
     int MadeIn = Era;
     int Version = -1; ///< The owner's, when this was last brought up to date.
 };
 
 /// Whether the slot holds this renderer's copy of that version of its owner.
-inline bool IsCurrent(const GpuSlot& slot, int version) {
-    const auto* copy = static_cast<const Copy*>(slot.Copy.get());
-    return copy && copy->MadeIn == Era && copy->Version == version;
-}
+inline bool IsCurrent(const GpuSlot& slot, int version) { return slot.Copy && slot.Copy->Holds(version); }
 
 /// The slot's copy, made anew if it has none from this renderer.
 template <class T> T& CopyIn(GpuSlot& slot) {

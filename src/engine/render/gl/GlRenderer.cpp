@@ -62,6 +62,8 @@ private:
     void AddSky(View& view);
     void BeginScreen();
     void EndScreen();
+    /// For a rehearsal before the views, while the scene is hidden: see Rehearsal::Aim.
+    std::optional<View> AimAtScreen();
     /// False when none was missing.
     bool DrawMissingStills();
 
@@ -83,9 +85,11 @@ private:
 DrawStats GlRenderer::Draw() {
     Resize({Screen::Width(), Screen::Height()});
     mOverlay.Prepare(mPainter);
-    if (mRehearsal.Make(mPainter, Lighting::Current()) && IsSoftware()) {
+    Rehearsal::UploadMadeAhead(mPainter);
+    if (mRehearsal.Make(mPainter, Lighting::Current(), [this] { return AimAtScreen(); }) && IsSoftware()) {
         TrimHeap();
     }
+    glDisable(GL_SCISSOR_TEST);
     DrawMissingStills();
     do {
         mPainter.TakeStats();
@@ -175,6 +179,24 @@ void GlRenderer::BeginScreen() {
         mAliased.emplace(mSize, Samples);
     }
     mPainter.Target(mAliased ? mAliased->Id() : Output(), mSize);
+}
+
+std::optional<View> GlRenderer::AimAtScreen() {
+    // In view, what is made is handed on at once: it is little, and the heap holds less while the frame is drawn.
+    if (!mOverlay.HidesScene()) {
+        return std::nullopt;
+    }
+    const std::vector<Camera*> cameras = Camera::Running();
+    const auto first = std::ranges::min_element(cameras, {}, [](const Camera* camera) {
+        return std::tuple{camera->Target != nullptr, camera->Depth, camera->Id()};
+    });
+    if (first == cameras.end() || (*first)->Target) {
+        return std::nullopt;
+    }
+    BeginScreen();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    return View{.Air = &Lighting::Current(), .ReplacementShader = (*first)->ReplacementShader};
 }
 
 void GlRenderer::EndScreen() {
