@@ -35,12 +35,21 @@ Mesh::Generator CountedPanel(std::atomic<int>& builds, std::chrono::milliseconds
     };
 }
 
+/// A mesh that may be made on any thread, one that only the main thread may make, and one whose generator fails.
+struct SomeMeshes {
+    std::atomic<int> Builds = 0;
+    Mesh::Generator Panel = CountedPanel(Builds);
+    MeshPtr Anywhere = Mesh::Lazy(Panel, Making::eOnAnyThread);
+    MeshPtr MainOnly = Mesh::Lazy(Panel);
+    MeshPtr Failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
+};
+
 TEST(MeshTest, MakingTogetherBuildsEachThatMayOnceAndHandsItOverHere) {
-    std::atomic<int> builds = 0;
-    const Mesh::Generator panel = CountedPanel(builds);
-    const MeshPtr anywhere = Mesh::Lazy(panel, Making::eOnAnyThread);
-    const MeshPtr mainOnly = Mesh::Lazy(panel);
-    const MeshPtr failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
+    SomeMeshes some;
+    std::atomic<int>& builds = some.Builds;
+    const MeshPtr& anywhere = some.Anywhere;
+    const MeshPtr& mainOnly = some.MainOnly;
+    const MeshPtr& failing = some.Failing;
     const TexturePtr picture = Texture::Lazy(
         [&builds] {
             ++builds;
@@ -109,11 +118,12 @@ TEST(MeshTest, MakingTogetherDoesTheAskersOwnWorkWhileItWaitsAndAsksAgainAfterEa
 }
 
 TEST(MeshTest, AMeshMadeAheadIsMadeOnceAndTakenWhereverItIsFirstNeeded) {
-    std::atomic<int> builds = 0;
-    const Mesh::Generator panel = CountedPanel(builds);
-    const MeshPtr ahead = Mesh::Lazy(panel, Making::eOnAnyThread);
-    const MeshPtr mainOnly = Mesh::Lazy(panel);
-    const MeshPtr failing = Mesh::Lazy([]() -> MeshData { throw std::runtime_error("no"); }, Making::eOnAnyThread);
+    SomeMeshes some;
+    std::atomic<int>& builds = some.Builds;
+    const Mesh::Generator& panel = some.Panel;
+    const MeshPtr& ahead = some.Anywhere;
+    const MeshPtr& mainOnly = some.MainOnly;
+    const MeshPtr& failing = some.Failing;
     MakeAhead(std::vector{ahead, ahead, mainOnly, failing, MeshPtr{}});
     // Needed at once it is taken from the helper, or made here if the helper has not begun; either way, once.
     EXPECT_EQ(ahead->Data().Vertices.size(), 4U);
