@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Still.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/ShaderLibrary.h"
 #include "engine/storage/DataFile.h"
 #include "support/EngineTest.h"
 
@@ -296,6 +297,50 @@ TEST_F(PictureTest, ASceneUnderAPageThatHidesItIsDrawnOnlyWhenSomethingAppears) 
     isCovered = false;
     Draw();
     EXPECT_THAT(At(0, 0), Looks(Green));
+}
+
+TEST_F(PictureTest, AShaderThatALoadLetGoIsMadeAgainWhenItsMaterialComesBack) {
+    bool isCovered = false;
+    Overlay::SetSource([&](OverlayList& list) {
+        if (isCovered) {
+            list.AddRect(nullptr, {0, 0, 100, 100}, Blue);
+            list.HideScene();
+        }
+    });
+    Quality::SetLevel(Quality::Low);
+    MeshRenderer& old = Place({0, 0, 5}, Plain(Red, "Transparent"));
+    Draw();
+
+    isCovered = true;
+    old.SetEnabled(false);
+    Place({0, 0, 6}, Plain(Green));
+    Draw();
+    isCovered = false;
+    for (int frame = 0; frame < 200; ++frame) { // Past the new scene's first frames, whose shaders it keeps.
+        Draw();
+    }
+    EXPECT_THAT(At(0, 0), Looks(Green));
+    old.SetEnabled(true);
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Red));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(PictureTest, ProgramsThatNothingDrewWithSinceTheNotingBeganAreLetGo) {
+    Gl::ShaderLibrary library;
+    const MaterialPtr kept = Plain(Red);
+    const MaterialPtr dropped = Plain(Red, "Transparent");
+    const GLuint droppedId = library.ProgramFor(*dropped, {}).Id();
+    const GLuint keptId = library.ProgramFor(*kept, {}).Id(); // The newest is in use, and would not go at once.
+    library.StartNoting();
+    library.ProgramFor(*kept, {});
+    EXPECT_EQ(library.ForgetUnnoted(), 1);
+    EXPECT_FALSE(glIsProgram(droppedId));
+    EXPECT_EQ(library.ForgetUnnoted(), 0) << "what is left stays noted until the noting starts again";
+
+    EXPECT_EQ(library.ProgramFor(*kept, {}).Id(), keptId);
+    EXPECT_TRUE(glIsProgram(library.ProgramFor(*dropped, {}).Id()));
+    EXPECT_EQ(library.ProgramCount(), 2);
 }
 
 TEST_F(PictureTest, EveryShaderDrawsWithAllItsOptions) {

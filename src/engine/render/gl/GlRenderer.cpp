@@ -31,6 +31,10 @@ void KeepLargeBlocksApart() {
 /// Gives the pages of the heap's free blocks back to the system, which takes up to a few milliseconds.
 void TrimHeap() { malloc_trim(0); }
 
+/// A new scene's programs are those that it draws with while its loading page hides the last one and in this many
+/// frames in view, in which its first cars and effects come in. The rest are let go.
+constexpr int FramesNoted = 120;
+
 /// Every OpenGL ES 3 driver has at least this many.
 constexpr int Samples = 4;
 
@@ -74,6 +78,9 @@ private:
     FlarePass mFlares;
     OverlayPass mOverlay;
     Rehearsal mRehearsal;
+    /// Since a page last hid the scene, or -1 once the programs that the scene has not drawn with are let go.
+    int mFramesInView = -1;
+    bool mIsNewScene = false; ///< Whether anything appeared under that page, as when a scene loads, not a pause.
     glm::ivec2 mSize{0};
     std::optional<Framebuffer> mOutput;  ///< Stands in for the window.
     std::optional<Framebuffer> mAliased; ///< The scene before anti-aliasing.
@@ -85,8 +92,16 @@ private:
 DrawStats GlRenderer::Draw() {
     Resize({Screen::Width(), Screen::Height()});
     mOverlay.Prepare(mPainter);
+    const bool isHidden = mOverlay.HidesScene();
+    if (isHidden && mFramesInView != 0) {
+        mPainter.Shaders().StartNoting();
+        mFramesInView = 0;
+        mIsNewScene = false;
+    }
     Rehearsal::UploadMadeAhead(mPainter);
-    if (mRehearsal.Make(mPainter, Lighting::Current(), [this] { return AimAtScreen(); }) && IsSoftware()) {
+    const bool hasMade = mRehearsal.Make(mPainter, Lighting::Current(), [this] { return AimAtScreen(); });
+    mIsNewScene = mIsNewScene || (isHidden && hasMade);
+    if (hasMade && IsSoftware()) {
         TrimHeap();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -96,6 +111,12 @@ DrawStats GlRenderer::Draw() {
         DrawCameras();
         mOverlay.Draw(mPainter);
     } while (DrawMissingStills());
+    if (!isHidden && mFramesInView >= 0 && ++mFramesInView == FramesNoted) {
+        mFramesInView = -1;
+        if (mIsNewScene && mPainter.Shaders().ForgetUnnoted() > 0 && IsSoftware()) {
+            TrimHeap();
+        }
+    }
     return mPainter.TakeStats();
 }
 

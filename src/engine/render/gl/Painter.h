@@ -39,6 +39,7 @@ public:
     std::vector<TexturePtr> TexturesRead(Material& material) const;
     /// The stills that were drawn blank since the last call, as they have not been rendered yet.
     std::vector<TexturePtr> TakeMissingStills() { return std::exchange(mMissingStills, {}); }
+    ShaderLibrary& Shaders() { return mShaders; }
     DrawStats TakeStats() { return std::exchange(mStats, {}); }
     void SetStats(DrawStats stats) { mStats = stats; }
 

@@ -10,7 +10,8 @@ namespace {
 /// Saves a material the look-ups by name until its layout changes.
 struct MaterialCopy : Copy {
     const Shader* Own = nullptr;
-    std::map<std::pair<const Shader*, Variant>, const Program*> Programs;
+    std::map<std::pair<const Shader*, Variant>, ShaderLibrary::Kept*> Programs;
+    int Forgettings = 0;
 };
 
 Material::Value ReadValue(const DataNode& node) {
@@ -105,12 +106,30 @@ const Shader& ShaderLibrary::ShaderOf(Material& material) const {
 const Program& ShaderLibrary::ProgramFor(Material& material, Variant variant, const Shader* replacement) {
     const Shader& own = ShaderOf(material);
     const Shader& shader = replacement ? *replacement : own;
-    const Program*& program = CopyIn<MaterialCopy>(material.Gpu).Programs[{&shader, variant}];
+    auto& copy = CopyIn<MaterialCopy>(material.Gpu);
+    if (copy.Forgettings != mForgettings) {
+        copy.Programs.clear();
+        copy.Forgettings = mForgettings;
+    }
+    Kept*& program = copy.Programs[{&shader, variant}];
     if (!program) {
         const std::vector<std::string> defines = DefinesFor(shader, material, variant);
         program = &mPrograms.try_emplace({shader.File, defines}, shader.File, defines).first->second;
     }
-    return *program;
+    program->IsNoted = true;
+    return program->Linked;
+}
+
+void ShaderLibrary::StartNoting() {
+    for (auto& [key, kept] : mPrograms) {
+        kept.IsNoted = false;
+    }
+}
+
+int ShaderLibrary::ForgetUnnoted() {
+    const auto forgotten = std::erase_if(mPrograms, [](const auto& entry) { return !entry.second.IsNoted; });
+    mForgettings += forgotten > 0;
+    return int(forgotten);
 }
 
 } // namespace vx::Gl

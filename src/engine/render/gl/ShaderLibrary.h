@@ -45,9 +45,23 @@ public:
     /// The material's own shader, unless a replacement is given.
     const Program& ProgramFor(Material& material, Variant variant, const Shader* replacement = nullptr);
 
+    /// Notes from now on which programs are drawn with.
+    void StartNoting();
+    /// Lets go of the programs that nothing has drawn with since StartNoting: a new scene seldom needs many of the
+    /// last one's, and a software driver keeps about a megabyte for each. Returns how many went.
+    int ForgetUnnoted();
+    int ProgramCount() const { return int(mPrograms.size()); }
+
+    struct Kept {
+        Kept(const std::string& file, const std::vector<std::string>& defines) : Linked(file, defines) {}
+        Program Linked;
+        bool IsNoted = true;
+    };
+
 private:
     std::map<std::string, Shader, std::less<>> mShaders;
-    std::map<std::pair<std::string, std::vector<std::string>>, Program> mPrograms;
+    std::map<std::pair<std::string, std::vector<std::string>>, Kept> mPrograms;
+    int mForgettings = 0; ///< Materials look their programs up again after each.
 };
 
 } // namespace vx::Gl
