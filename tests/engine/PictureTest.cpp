@@ -343,6 +343,20 @@ TEST_F(PictureTest, ProgramsThatNothingDrewWithSinceTheNotingBeganAreLetGo) {
     EXPECT_EQ(library.ProgramCount(), 2);
 }
 
+TEST_F(PictureTest, ACarWithoutACubemapLooksAsWithAClearOne) {
+    Quality::SetLevel(Quality::Low);
+    const MaterialPtr paint = Material::Make("CarPaint", {{"_Color", Red}});
+    Place({0, 0, 5}, paint);
+    Draw();
+    const Color without = At(0, 0);
+    paint->Set("_Cube", Texture::Cubemap(1, [](Vec3) { return Colors::Clear; }));
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(without));
+    paint->Set("_Cube", Texture::Cubemap(1, [](Vec3) { return Colors::White; }));
+    Draw();
+    EXPECT_THAT(At(0, 0), testing::Not(Looks(without)));
+}
+
 TEST_F(PictureTest, EveryShaderDrawsWithAllItsOptions) {
     const TexturePtr white = Texture::From(Image(1, 1, Colors::White));
     Lighting::Current().Reflection = Texture::Cubemap(2, [](Vec3) { return Colors::White; });

@@ -209,12 +209,26 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     mStats.Triangles += mesh.IndexCount / 3 * int(instances.size());
 }
 
+const TexturePtr& Painter::StandIn(GLenum sampler) {
+    if (sampler == GL_SAMPLER_CUBE) {
+        if (!mClearCube) {
+            mClearCube = Texture::Cubemap(1, [](Vec3 /*direction*/) { return Colors::Clear; });
+        }
+        return mClearCube;
+    }
+    if (!mWhite) {
+        mWhite = Texture::From(Image(1, 1, Colors::White));
+    }
+    return mWhite;
+}
+
 void Painter::SetInputs(const Program& program, const Shader& shader, const Material& material, const Lighting& air) {
     for (const Program::Input& input : program.Inputs()) {
         const Material::Value* value = ValueOf(input.Name, material, air, shader);
         if (input.Unit >= 0) {
             const TexturePtr* own = std::get_if<TexturePtr>(value);
-            if (const TexturePtr& texture = own && *own ? *own : air.Reflection) {
+            const TexturePtr& scenes = input.Type == GL_SAMPLER_CUBE ? air.Reflection : nullptr;
+            if (const TexturePtr& texture = own && *own ? *own : scenes ? scenes : StandIn(input.Type)) {
                 Use(texture, input.Unit);
             }
         } else if (input.Type == GL_FLOAT_MAT4) {

@@ -46,12 +46,16 @@ public:
 private:
     void Draw(const View& view, const DrawKey& key, std::span<const Instance> instances);
     void SetInputs(const Program& program, const Shader& shader, const Material& material, const Lighting& air);
+    /// What a shader reads where a material has no texture: a cubemap that mirrors nothing, or white.
+    const TexturePtr& StandIn(GLenum sampler);
 
     bool mIsSoftware;
     ShaderLibrary mShaders;
     BufferName mInstances;
     BufferName mViewBlock;
     TexturePtr mNoise;
+    TexturePtr mClearCube;
+    TexturePtr mWhite;
     MeshPtr mScreenful;
     glm::ivec2 mTargetSize{1};
     std::vector<TexturePtr> mMissingStills;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/DataFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vx::Gl {
@@ -30,11 +31,12 @@ Material::Value ReadValue(const DataNode& node) {
 
 Shader ReadShader(const DataNode& node, const DataNode& commonDefaults) {
     using Blend = Shader::Blend;
-    node.AllowOnly({"file", "aliases", "defines", "textures", "blend", "queue", "lit", "two_sided", "decal",
-                    "tests_depth", "writes_depth", "fades", "defaults"});
+    node.AllowOnly({"file", "aliases", "defines", "textures", "always_read", "blend", "queue", "lit", "two_sided",
+                    "decal", "tests_depth", "writes_depth", "fades", "defaults"});
     Shader shader{.File = node["file"].Text(),
                   .Defines = node["defines"] ? node["defines"].Texts() : std::vector<std::string>{},
                   .Textures = node["textures"] ? node["textures"].Texts() : std::vector<std::string>{},
+                  .AlwaysRead = node["always_read"] ? node["always_read"].Texts() : std::vector<std::string>{},
                   .Blending = node["blend"]
                                   ? node["blend"].Choice<Blend>({{"over", Blend::eOver}, {"add", Blend::eAdd}})
                                   : Blend::eOpaque,
@@ -50,13 +52,19 @@ Shader ReadShader(const DataNode& node, const DataNode& commonDefaults) {
             shader.Defaults[name] = ReadValue(defaults[name]);
         }
     }
+    for (const std::string& name : shader.AlwaysRead) {
+        if (std::ranges::find(shader.Textures, name) == shader.Textures.end()) {
+            node["always_read"].Fail(name + " is not among its textures");
+        }
+    }
     return shader;
 }
 
 std::vector<std::string> DefinesFor(const Shader& shader, const Material& material, Variant variant) {
     std::vector<std::string> defines = shader.Defines;
     for (const std::string& texture : shader.Textures) {
-        if (material.GetTexture(texture) || (variant.HasSceneCube && texture == "_Cube")) {
+        if (material.GetTexture(texture) || (variant.HasSceneCube && texture == "_Cube") ||
+            std::ranges::find(shader.AlwaysRead, texture) != shader.AlwaysRead.end()) {
             defines.push_back("HAS" + texture);
         }
     }

@@ -14,6 +14,8 @@ struct Shader {
     std::string File;
     std::vector<std::string> Defines;
     std::vector<std::string> Textures; ///< Each that a material sets defines HAS_Name.
+    /// Of those, the ones that are read all the same, from a stand-in that changes nothing where a material has none.
+    std::vector<std::string> AlwaysRead;
     Blend Blending = Blend::eOpaque;
     int Queue = 0;
     bool IsLit = false;
