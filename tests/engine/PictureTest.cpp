@@ -343,18 +343,29 @@ TEST_F(PictureTest, ProgramsThatNothingDrewWithSinceTheNotingBeganAreLetGo) {
     EXPECT_EQ(library.ProgramCount(), 2);
 }
 
-TEST_F(PictureTest, ACarWithoutACubemapLooksAsWithAClearOne) {
+TEST_F(PictureTest, ATextureThatIsAlwaysReadLooksWhereItIsMissingAsANeutralOne) {
+    const auto cube = [](Color colour) { return Texture::Cubemap(1, [colour](Vec3) { return colour; }); };
+    const auto flat = [](Color colour) { return Texture::From(Image(1, 1, colour)); };
+    struct Case {
+        const char* Shader;
+        const char* Name;
+        TexturePtr Neutral, Other;
+    };
     Quality::SetLevel(Quality::Low);
-    const MaterialPtr paint = Material::Make("CarPaint", {{"_Color", Red}});
-    Place({0, 0, 5}, paint);
-    Draw();
-    const Color without = At(0, 0);
-    paint->Set("_Cube", Texture::Cubemap(1, [](Vec3) { return Colors::Clear; }));
-    Draw();
-    EXPECT_THAT(At(0, 0), Looks(without));
-    paint->Set("_Cube", Texture::Cubemap(1, [](Vec3) { return Colors::White; }));
-    Draw();
-    EXPECT_THAT(At(0, 0), testing::Not(Looks(without)));
+    for (const Case& each : {Case{"CarPaint", "_Cube", cube(Colors::Clear), cube(Colors::White)},
+                             Case{"Diffuse", "_MainTex", flat(Colors::White), flat(Color{0.3f, 0.3f, 0.3f})}}) {
+        const MaterialPtr material = Material::Make(each.Shader, {{"_Color", Red}});
+        MeshRenderer& shown = Place({0, 0, 5}, material);
+        Draw();
+        const Color without = At(0, 0);
+        material->Set(each.Name, each.Neutral);
+        Draw();
+        EXPECT_THAT(At(0, 0), Looks(without)) << each.Shader;
+        material->Set(each.Name, each.Other);
+        Draw();
+        EXPECT_THAT(At(0, 0), testing::Not(Looks(without))) << each.Shader;
+        shown.Owner().DestroyNow();
+    }
 }
 
 TEST_F(PictureTest, EveryShaderDrawsWithAllItsOptions) {
