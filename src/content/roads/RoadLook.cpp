@@ -12,6 +12,7 @@
 #include "world/environment/TimeOfDayManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vx {
 namespace {
@@ -35,10 +36,12 @@ struct Selection {
     Stretch Along;
     Layer Wanted;
     bool IsExtra = false;
+    Stretch Aside{0, std::numeric_limits<float>::infinity()}; ///< How far from the middle of the road they stand.
 
     bool Holds(const Placement& placement) const {
-        return placement.Position.z >= Along.From && placement.Position.z < Along.To &&
-               (placement.What->Layers & Wanted) != 0 && placement.IsExtra == IsExtra;
+        const float out = std::abs(placement.Position.x);
+        return placement.Position.z >= Along.From && placement.Position.z < Along.To && out >= Aside.From &&
+               out < Aside.To && (placement.What->Layers & Wanted) != 0 && placement.IsExtra == IsExtra;
     }
 };
 
@@ -135,38 +138,54 @@ private:
         return renderer;
     }
 
-    /// Null where the stretch has no such props.
-    MeshRenderer* AddProps(const char* name, Selection selection, const MaterialPtr& material) {
-        if (std::ranges::none_of(mPlan->Placements, [&](const Placement& one) { return selection.Holds(one); })) {
-            return nullptr;
+    bool HasAny(const Selection& selection) const {
+        return std::ranges::any_of(mPlan->Placements, [&](const Placement& one) { return selection.Holds(one); });
+    }
+
+    /// None where the stretch has no such props. Solid ones are seen in less detail further off, but those far to
+    /// the side only ever in the least, so they have a renderer of their own rather than a copy in every detail.
+    std::vector<MeshRenderer*> AddProps(const char* name, Selection selection, const MaterialPtr& material) {
+        std::vector<MeshRenderer*> added;
+        if (selection.Wanted != eSolid) {
+            if (HasAny(selection)) {
+                added.push_back(&AddLit(name, PropMesh(mPlan, selection, Detail::eClose), material));
+            }
+            return added;
         }
-        MeshRenderer& renderer = AddLit(name, PropMesh(mPlan, selection, Detail::eClose), material);
-        if (selection.Wanted == eSolid) {
-            renderer.LowQualityMesh = PropMesh(mPlan, selection, Detail::eClose, LowCloseReach);
-            renderer.Details = {{MiddleDetailFrom, PropMesh(mPlan, selection, Detail::eMiddle)},
-                                {DistantDetailFrom, PropMesh(mPlan, selection, Detail::eDistant)}};
+        Selection near = selection;
+        Selection far = selection;
+        near.Aside.To = far.Aside.From = Sketch::MiddleReach;
+        if (HasAny(near)) {
+            MeshRenderer& renderer = AddLit(name, PropMesh(mPlan, near, Detail::eClose), material);
+            renderer.LowQualityMesh = PropMesh(mPlan, near, Detail::eClose, LowCloseReach);
+            renderer.Details = {{MiddleDetailFrom, PropMesh(mPlan, near, Detail::eMiddle)},
+                                {DistantDetailFrom, PropMesh(mPlan, near, Detail::eDistant)}};
+            added.push_back(&renderer);
         }
-        return &renderer;
+        if (HasAny(far)) {
+            added.push_back(&AddLit(name, PropMesh(mPlan, far, Detail::eDistant), material));
+        }
+        return added;
     }
 
     void AddStretch(Stretch stretch) {
         AddLit("Ground",
                Mesh::Lazy([plan = mPlan, stretch] { return plan->Ground.BuildGround(stretch); }, Making::eOnAnyThread),
                mMaterials.Ground);
-        if (MeshRenderer* props = AddProps("Props", {stretch, eSolid}, mMaterials.Solid)) {
+        for (MeshRenderer* props : AddProps("Props", {stretch, eSolid}, mMaterials.Solid)) {
             props->LowQualityDistance = LowPropReach;
             props->LowDetailReach = LowPropDetailReach;
         }
         AddProps("Facades", {stretch, eFacade}, mMaterials.Facade);
-        if (MeshRenderer* extras = AddProps("Extras", {stretch, eSolid, true}, mMaterials.Solid)) {
+        for (MeshRenderer* extras : AddProps("Extras", {stretch, eSolid, true}, mMaterials.Solid)) {
             extras->LowQualityDistance = 0;
         }
-        if (MeshRenderer* prints = AddProps("Prints", {stretch, ePrint}, mMaterials.Print)) {
+        for (MeshRenderer* prints : AddProps("Prints", {stretch, ePrint}, mMaterials.Print)) {
             prints->DrawDistance = PrintReach;
             prints->LowQualityDistance = LowPrintReach;
             prints->Dissolves = true;
         }
-        if (MeshRenderer* overhead = AddProps("Overhead", {stretch, eOverhead}, mMaterials.Print)) {
+        for (MeshRenderer* overhead : AddProps("Overhead", {stretch, eOverhead}, mMaterials.Print)) {
             overhead->Owner().Add<DisableRednererOnTopCamera>();
         }
     }

@@ -9,7 +9,6 @@
 namespace vx::Scenery {
 namespace {
 
-constexpr float MiddleReach = 75;  // Metres to the side beyond which a prop is seen only in distant detail.
 constexpr float FootShade = 0.74f; // Where a wall meets the ground.
 constexpr float HeadRoom = 2;
 

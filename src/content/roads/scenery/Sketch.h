@@ -59,6 +59,8 @@ public:
 
     /// Metres to the side beyond which a prop is never seen in close detail.
     static constexpr float CloseReach = 32;
+    /// Metres to the side beyond which a prop is seen only in distant detail.
+    static constexpr float MiddleReach = 75;
 
     Sketch(const Plan& plan, unsigned layers, Detail detail, float closeReach = CloseReach)
         : mPlan(plan), mLayers(layers), mBestDetail(detail), mCloseReach(closeReach) {}
