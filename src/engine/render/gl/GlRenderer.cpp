@@ -111,7 +111,10 @@ DrawStats GlRenderer::Draw() {
         DrawCameras();
         mOverlay.Draw(mPainter);
     } while (DrawMissingStills());
-    if (!isHidden && mFramesInView >= 0 && ++mFramesInView == FramesNoted) {
+    if (!isHidden && mFramesInView >= 0) {
+        ++mFramesInView;
+    }
+    if (mFramesInView == FramesNoted) {
         mFramesInView = -1;
         if (mIsNewScene && mPainter.Shaders().ForgetUnnoted() > 0 && IsSoftware()) {
             TrimHeap();
