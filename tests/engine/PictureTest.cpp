@@ -54,6 +54,16 @@ protected:
         return object.Add<MeshRenderer>(mesh, material);
     }
 
+    /// While mIsCovered, a blue page over the whole screen hides the scene, as a loading page does.
+    void CoverWhenAsked() {
+        Overlay::SetSource([this](OverlayList& list) {
+            if (mIsCovered) {
+                list.AddRect(nullptr, {0, 0, 100, 100}, Blue);
+                list.HideScene();
+            }
+        });
+    }
+
     DrawStats Draw() {
         const DrawStats stats = mRenderer->Draw();
         mPicture = mRenderer->Capture();
@@ -66,6 +76,7 @@ protected:
     std::unique_ptr<Renderer> mRenderer = Renderer::OffScreen();
     Camera& mCamera = Object::Create("Camera").Add<Camera>();
     Image mPicture;
+    bool mIsCovered = false;
 };
 
 TEST_F(PictureTest, ShowsNearOverFarWithoutBacksOrOtherLayers) {
@@ -277,13 +288,8 @@ TEST_F(PictureTest, TheOverlayKeepsItsOrderClipsAndTakesNewGlyphs) {
 // While a page covers the screen, as while a scene loads, the scene is drawn only to make ready what has just appeared
 // in it; once the page goes, all of it shows.
 TEST_F(PictureTest, ASceneUnderAPageThatHidesItIsDrawnOnlyWhenSomethingAppears) {
-    bool isCovered = true;
-    Overlay::SetSource([&](OverlayList& list) {
-        if (isCovered) {
-            list.AddRect(nullptr, {0, 0, 100, 100}, Blue);
-            list.HideScene();
-        }
-    });
+    CoverWhenAsked();
+    mIsCovered = true;
     Quality::SetLevel(Quality::Low);
     Place({0, 0, 5}, Plain(Red));
     const int withScene = Draw().DrawCalls;
@@ -294,28 +300,22 @@ TEST_F(PictureTest, ASceneUnderAPageThatHidesItIsDrawnOnlyWhenSomethingAppears) 
     EXPECT_EQ(Draw().DrawCalls, withScene + 1);
     EXPECT_EQ(Draw().DrawCalls, 1);
 
-    isCovered = false;
+    mIsCovered = false;
     Draw();
     EXPECT_THAT(At(0, 0), Looks(Green));
 }
 
 TEST_F(PictureTest, AShaderThatALoadLetGoIsMadeAgainWhenItsMaterialComesBack) {
-    bool isCovered = false;
-    Overlay::SetSource([&](OverlayList& list) {
-        if (isCovered) {
-            list.AddRect(nullptr, {0, 0, 100, 100}, Blue);
-            list.HideScene();
-        }
-    });
+    CoverWhenAsked();
     Quality::SetLevel(Quality::Low);
     MeshRenderer& old = Place({0, 0, 5}, Plain(Red, "Transparent"));
     Draw();
 
-    isCovered = true;
+    mIsCovered = true;
     old.SetEnabled(false);
     Place({0, 0, 6}, Plain(Green));
     Draw();
-    isCovered = false;
+    mIsCovered = false;
     for (int frame = 0; frame < 200; ++frame) { // Past the new scene's first frames, whose shaders it keeps.
         Draw();
     }
