@@ -1,4 +1,4 @@
-#include "content/models/body/Bodywork.h"
+#include "toolkit/body/Bodywork.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,15 +2,15 @@
 #include "content/models/Cockpit.h"
 #include "content/models/PaintSpectrum.h"
 #include "content/models/TrafficModel.h"
-#include "content/models/body/Bodywork.h"
-#include "content/models/body/Coat.h"
-#include "content/models/kit/Cutting.h"
-#include "content/models/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "player/GameScenario.h"
 #include "support/EngineTest.h"
+#include "toolkit/body/Bodywork.h"
+#include "toolkit/body/Coat.h"
+#include "toolkit/shapes/Cutting.h"
+#include "toolkit/shapes/Shapes.h"
 
 #include <algorithm>
 

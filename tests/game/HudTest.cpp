@@ -1,4 +1,3 @@
-#include "content/screens/kit/Kit.h"
 #include "foundation/config/Menu.h"
 #include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
@@ -9,6 +8,7 @@
 #include "game/hud/offers/UIGameOverContinue.h"
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/screen/UIRootUtils.h"
 #include "vehicle/cockpit/AnalogGauge.h"
 

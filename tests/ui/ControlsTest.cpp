@@ -1,6 +1,6 @@
 #include "UiTest.h"
-#include "content/screens/kit/Kit.h"
 #include "platform/analytics/Analytics.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/controls/UIScrolClickItem.h"
 #include "ui/controls/UIScrollClickItemManager.h"
 #include "ui/controls/UISliderMinMax.h"

@@ -1,14 +1,14 @@
 #include "content/models/CarModel.h"
 
 #include "content/models/ContactShadow.h"
-#include "content/models/body/Bodywork.h"
-#include "content/models/body/Wheels.h"
 #include "engine/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Still.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/GameUtils.h"
+#include "toolkit/body/Bodywork.h"
+#include "toolkit/body/Wheels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>

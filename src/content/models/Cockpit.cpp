@@ -1,11 +1,12 @@
 #include "content/models/Cockpit.h"
 
+#include "content/models/CarModel.h"
 #include "content/models/cockpit/CockpitShapes.h"
-#include "content/models/kit/Placing.h"
-#include "content/models/kit/Shapes.h"
 #include "engine/animation/TwoBoneIk.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "toolkit/shapes/Placing.h"
+#include "toolkit/shapes/Shapes.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #include "content/models/ContactShadow.h"
 
-#include "content/models/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "toolkit/shapes/Shapes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

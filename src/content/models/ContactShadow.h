@@ -1,8 +1,8 @@
 // The soft dark patch that sets a vehicle on the ground. All of them share a mesh, and so one draw call.
 #pragma once
 
-#include "content/models/VehicleLayout.h"
 #include "engine/render/Still.h"
+#include "toolkit/body/VehicleLayout.h"
 
 namespace vx::ContactShadow {
 

@@ -1,11 +1,11 @@
 #include "content/models/Gadgets.h"
 
-#include "content/models/body/Coat.h"
-#include "content/models/kit/Placing.h"
-#include "content/models/kit/Shapes.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "toolkit/body/Coat.h"
+#include "toolkit/shapes/Placing.h"
+#include "toolkit/shapes/Shapes.h"
 
 namespace vx {
 

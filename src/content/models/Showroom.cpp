@@ -1,12 +1,12 @@
 #include "content/models/Showroom.h"
 
 #include "content/models/CarModel.h"
-#include "content/models/kit/Placing.h"
-#include "content/models/kit/Shapes.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Light.h"
 #include "engine/render/Still.h"
 #include "engine/scene/Object.h"
+#include "toolkit/shapes/Placing.h"
+#include "toolkit/shapes/Shapes.h"
 
 namespace vx::Showroom {
 

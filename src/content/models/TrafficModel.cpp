@@ -1,10 +1,10 @@
 #include "content/models/TrafficModel.h"
 
 #include "content/models/ContactShadow.h"
-#include "content/models/body/Bodywork.h"
-#include "content/models/body/Wheels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "toolkit/body/Bodywork.h"
+#include "toolkit/body/Wheels.h"
 
 #include <algorithm>
 #include <map>

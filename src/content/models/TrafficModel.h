@@ -1,7 +1,7 @@
 // A traffic vehicle as the templates see it: its measures, and a drawn body that loses detail with distance.
 #pragma once
 
-#include "content/models/VehicleLayout.h"
+#include "toolkit/body/VehicleLayout.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "content/roads/Gates.h"
 
-#include "content/models/kit/Placing.h"
-#include "content/models/kit/Shapes.h"
 #include "content/roads/PieceSite.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "toolkit/shapes/Placing.h"
+#include "toolkit/shapes/Shapes.h"
 #include "world/camera/DisableRednererOnTopCamera.h"
 #include "world/road/GateFit.h"
 #include "world/scenery/MeshCombiner.h"

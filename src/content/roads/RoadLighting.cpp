@@ -1,8 +1,8 @@
 #include "content/roads/RoadLighting.h"
 
-#include "content/effects/Effects.h"
 #include "engine/render/Light.h"
 #include "engine/storage/DataFile.h"
+#include "toolkit/effects/Effects.h"
 #include "world/environment/TimeOfDayManager.h"
 #include "world/road/RoadLayout.h"
 

@@ -3,13 +3,13 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/MessageBoxScreen.h"
 #include "content/screens/dialogs/Dialogs.h"
-#include "content/screens/kit/Kit.h"
 #include "engine/tween/PropertyTween.h"
 #include "game/GameLoader.h"
 #include "game/entry/Entrence.h"
 #include "game/entry/QIVStringKeys.h"
 #include "menu/dialogs/PrivacyDialog.h"
 #include "services/ads/QIVAdManager.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/dialogs/UILoadingScene.h"
 
 namespace vx {

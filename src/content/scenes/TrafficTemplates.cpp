@@ -1,6 +1,5 @@
 #include "content/scenes/TrafficTemplates.h"
 
-#include "content/effects/Effects.h"
 #include "content/models/TrafficModel.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/config/Layers.h"
 #include "services/ads/ingame/AdBoards.h"
+#include "toolkit/effects/Effects.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/TrafficCatalogue.h"

@@ -1,9 +1,10 @@
 #include "content/screens/LoadingScreen.h"
 
-#include "content/screens/kit/Kit.h"
+#include "content/screens/Loc.h"
 #include "engine/tween/PropertyTween.h"
 #include "foundation/config/GameUtils.h"
 #include "localisation/LabelIds.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/dialogs/UILoadingScene.h"
 #include "ui/output/OutputNode.h"
 

@@ -1,6 +1,6 @@
 #include "content/screens/MessageBoxScreen.h"
 
-#include "content/screens/kit/Kit.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/dialogs/UIMessageBox.h"
 #include "ui/screen/UIRootUtils.h"
 

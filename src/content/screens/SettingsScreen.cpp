@@ -1,14 +1,15 @@
 #include "content/screens/SettingsScreen.h"
 
 #include "content/screens/Flags.h"
+#include "content/screens/Loc.h"
 #include "content/screens/hud/ControlArt.h"
-#include "content/screens/kit/Kit.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/SpriteLibrary.h"
 #include "foundation/config/Game.h"
 #include "game/settings/SettingsMenuManager.h"
 #include "localisation/TextTables.h"
 #include "player/PlayerData.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/controls/UITabControlType2.h"
 
 namespace vx::screens {

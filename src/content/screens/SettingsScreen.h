@@ -1,7 +1,7 @@
 // The settings page, for the menu and for a paused race.
 #pragma once
 
-#include "content/screens/kit/Node.h"
+#include "toolkit/screens/Node.h"
 
 namespace vx {
 class SettingsMenuManager;

@@ -1,6 +1,5 @@
 #include "content/vehicles/CarTemplates.h"
 
-#include "content/effects/Effects.h"
 #include "content/models/CarModel.h"
 #include "content/models/Gadgets.h"
 #include "content/models/PaintSpectrum.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/config/Layers.h"
 #include "player/VehicleInfo.h"
+#include "toolkit/effects/Effects.h"
 #include "vehicle/car/PlayerVehicleController.h"
 #include "vehicle/cockpit/AnalogGauge.h"
 #include "vehicle/engine/ExhaustFireParticleAdjuster.h"

@@ -2,10 +2,10 @@
 // clicks. `scene Loading`: the loading overlay, part of the way through a load.
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/MessageBoxScreen.h"
-#include "content/screens/kit/Kit.h"
 #include "drive/Vocabulary.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "localisation/LocalizedStringBuilder.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/dialogs/UILoadingScene.h"
 #include "ui/dialogs/UIMessageBox.h"
 

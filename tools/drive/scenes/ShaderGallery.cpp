@@ -1,5 +1,4 @@
 // The scenes "ShadersDay" and "ShadersNight": every shader and effect on plain shapes, for working on them.
-#include "content/effects/Effects.h"
 #include "drive/Vocabulary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -7,6 +6,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "toolkit/effects/Effects.h"
 
 namespace vx::Drive {
 namespace {

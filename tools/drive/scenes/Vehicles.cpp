@@ -5,8 +5,6 @@
 #include "content/models/PaintSpectrum.h"
 #include "content/models/Showroom.h"
 #include "content/models/TrafficModel.h"
-#include "content/models/kit/Placing.h"
-#include "content/models/kit/Shapes.h"
 #include "drive/Session.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +12,8 @@
 #include "player/ContentTables.h"
 #include "player/GameScenario.h"
 #include "player/VehicleInfo.h"
+#include "toolkit/shapes/Placing.h"
+#include "toolkit/shapes/Shapes.h"
 
 #include <algorithm>
 

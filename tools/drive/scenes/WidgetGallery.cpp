@@ -1,9 +1,9 @@
 // `scene Widgets`: every part of the screen kit on one page, with a line that reports what was last done to it.
-#include "content/screens/kit/Kit.h"
 #include "drive/Session.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/pointer/Pointing.h"
+#include "toolkit/screens/Kit.h"
 
 #include <fmt/core.h>
 

@@ -1,8 +1,8 @@
 #include "content/models/cockpit/CockpitShapes.h"
 
-#include "content/models/body/Bodywork.h"
-#include "content/models/kit/Dressing.h"
-#include "content/models/kit/Shapes.h"
+#include "toolkit/body/Bodywork.h"
+#include "toolkit/shapes/Dressing.h"
+#include "toolkit/shapes/Shapes.h"
 
 namespace vx::CockpitShapes {
 

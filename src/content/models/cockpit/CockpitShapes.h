@@ -2,8 +2,8 @@
 #pragma once
 
 #include "content/models/Cockpit.h"
-#include "content/models/body/Design.h"
 #include "engine/render/Image.h"
+#include "toolkit/body/Design.h"
 
 namespace vx::CockpitShapes {
 

@@ -1,7 +1,7 @@
 #include "content/roads/props/Prop.h"
 
-#include "content/effects/Effects.h"
 #include "engine/scene/Object.h"
+#include "toolkit/effects/Effects.h"
 #include "world/environment/LensFlareAdjustment.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // What lines every road: barriers, lamps and signs.
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/props/Prop.h"
+#include "toolkit/pictures/Prints.h"
 
 namespace vx::Scenery {
 namespace {

@@ -1,6 +1,6 @@
 // What reaches over the road. These stand on the centre line.
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/props/Prop.h"
+#include "toolkit/pictures/Prints.h"
 
 namespace vx::Scenery {
 namespace {

@@ -1,6 +1,6 @@
 // The furniture of streets and parks.
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/props/Prop.h"
+#include "toolkit/pictures/Prints.h"
 
 #include <array>
 

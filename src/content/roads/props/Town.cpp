@@ -1,7 +1,7 @@
 // The buildings of a town. A house stands with its front on its place and fills its span; a tower stands round it.
-#include "content/roads/pictures/Facades.h"
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/props/Prop.h"
+#include "toolkit/pictures/Facades.h"
+#include "toolkit/pictures/Prints.h"
 
 #include <array>
 

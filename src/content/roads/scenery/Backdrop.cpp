@@ -1,9 +1,9 @@
 #include "content/roads/scenery/Backdrop.h"
 
-#include "content/roads/scenery/Patterns.h"
 #include "content/roads/scenery/Plan.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "toolkit/pictures/Patterns.h"
 #include "world/environment/SunLensFlareMotion.h"
 #include "world/road/RoadLayout.h"
 #include "world/scenery/MeshCombiner.h"

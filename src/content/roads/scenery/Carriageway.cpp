@@ -1,7 +1,7 @@
 #include "content/roads/scenery/Carriageway.h"
 
-#include "content/roads/pictures/Grain.h"
 #include "content/roads/scenery/Land.h"
+#include "toolkit/pictures/Grain.h"
 
 namespace vx::Scenery {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/roads/scenery/Land.h"
 
-#include "content/roads/scenery/Patterns.h"
+#include "toolkit/pictures/Patterns.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "content/roads/scenery/Materials.h"
 
-#include "content/roads/pictures/Facades.h"
-#include "content/roads/pictures/Grain.h"
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/scenery/Plan.h"
 #include "content/roads/scenery/Tunnel.h"
 #include "engine/scene/Object.h"
+#include "toolkit/pictures/Facades.h"
+#include "toolkit/pictures/Grain.h"
+#include "toolkit/pictures/Prints.h"
 #include "world/environment/TimeOfDayManager.h"
 
 namespace vx::Scenery {

@@ -1,8 +1,8 @@
 #include "content/roads/scenery/Plan.h"
 
 #include "content/roads/props/Prop.h"
-#include "content/roads/scenery/Patterns.h"
 #include "engine/core/Random.h"
+#include "toolkit/pictures/Patterns.h"
 
 #include <algorithm>
 #include <fmt/core.h>

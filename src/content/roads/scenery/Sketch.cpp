@@ -1,8 +1,8 @@
 #include "content/roads/scenery/Sketch.h"
 
-#include "content/roads/pictures/Prints.h"
 #include "content/roads/props/Prop.h"
-#include "content/roads/scenery/Patterns.h"
+#include "toolkit/pictures/Patterns.h"
+#include "toolkit/pictures/Prints.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "content/roads/scenery/Tunnel.h"
 
-#include "content/models/kit/Shapes.h"
-#include "content/roads/scenery/Patterns.h"
+#include "toolkit/pictures/Patterns.h"
+#include "toolkit/shapes/Shapes.h"
 
 #include <array>
 

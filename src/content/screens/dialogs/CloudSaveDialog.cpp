@@ -1,4 +1,5 @@
 // The cloud's progress above the device's, with the buttons or the question between them.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "menu/dialogs/UISaveLoad.h"

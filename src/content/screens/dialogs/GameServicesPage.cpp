@@ -1,4 +1,5 @@
 // The doors to the leaderboards and the achievements, over the button that signs in and out.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "menu/pages/MenuGameServices.h"

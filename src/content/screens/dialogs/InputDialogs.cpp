@@ -1,4 +1,5 @@
 // The dialogs with a field: the player's name, the friend code's keypad, and the invitation.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "engine/tween/PropertyTween.h"

@@ -1,8 +1,8 @@
 // What the screens of the menu's pop-ups share.
 #pragma once
 
-#include "content/screens/kit/Kit.h"
 #include "content/screens/menu/MenuHost.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx {
 class PropertyTween;

@@ -1,4 +1,5 @@
 // The dialogs that ask for a decision: leaving, rating, the privacy terms and tracking.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "foundation/web/URLLoader.h"

@@ -1,4 +1,5 @@
 // The driver's record: a licence with the points that it has earned, and the log of statistics.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/Dialogs.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "menu/pages/StatsMenuManager.h"

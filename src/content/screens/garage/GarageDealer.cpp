@@ -1,11 +1,12 @@
 // Choosing a car, and the two ways of getting one: its price, or videos for a test drive.
+#include "content/screens/Loc.h"
 #include "content/screens/garage/GarageParts.h"
-#include "content/screens/kit/NodeData.h"
 #include "menu/garage/GarageCarCard.h"
 #include "menu/garage/GarageManager.h"
 #include "menu/garage/UIGarage.h"
 #include "menu/view/MenuWidgets.h"
 #include "player/GameScenario.h"
+#include "toolkit/screens/NodeData.h"
 #include "ui/controls/UIScrolClickItem.h"
 #include "ui/controls/UIScrollClickItemManager.h"
 

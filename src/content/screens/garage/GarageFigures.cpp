@@ -1,4 +1,5 @@
 // The panels that describe the shown car: its rating, its measured and its factory figures, and its three bars.
+#include "content/screens/Loc.h"
 #include "content/screens/garage/GarageParts.h"
 #include "menu/garage/UIGarage.h"
 #include "ui/controls/UISliderMinMax.h"

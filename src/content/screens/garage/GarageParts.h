@@ -1,7 +1,7 @@
 // The garage's panels, each without a place: landscape and portrait arrange the same ones.
 #pragma once
 
-#include "content/screens/kit/Kit.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx {
 class GarageManager;

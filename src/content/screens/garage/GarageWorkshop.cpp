@@ -1,9 +1,10 @@
 // The tabs for a car that the player has: upgrades, tuning, paint, rims and plate.
 #include "content/models/PaintSpectrum.h"
+#include "content/screens/Loc.h"
 #include "content/screens/garage/GarageParts.h"
-#include "content/screens/kit/NodeData.h"
 #include "menu/garage/QIVColorPicker.h"
 #include "menu/garage/UIGarage.h"
+#include "toolkit/screens/NodeData.h"
 #include "ui/controls/UITabControl.h"
 
 namespace vx::screens::garage {

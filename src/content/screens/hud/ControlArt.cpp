@@ -1,8 +1,8 @@
 #include "content/screens/hud/ControlArt.h"
 
-#include "content/screens/kit/Theme.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/SpriteLibrary.h"
+#include "toolkit/screens/Theme.h"
 
 namespace vx::screens::ControlArt {
 

@@ -1,5 +1,6 @@
 // The six layouts of on-screen controls. For thumbs they are large and lie in both lower corners; beside a keyboard
 // they are small, keep to the left, and name their keys.
+#include "content/screens/Loc.h"
 #include "content/screens/hud/ControlArt.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/hud/controls/UIControllerManager.h"

@@ -1,10 +1,10 @@
 // The parts that a race HUD is put together from, in either layout.
 #pragma once
 
-#include "content/screens/kit/Kit.h"
 #include "foundation/config/Game.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/controls/UIEventForwarder.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/output/OutputNode.h"
 
 namespace vx::screens::hud {

@@ -1,5 +1,6 @@
 // The cards that interrupt a race: nitro, a continue, the extra life, the wait for an ad and the choice of gearbox.
 #include "content/screens/LoadingScreen.h"
+#include "content/screens/Loc.h"
 #include "content/screens/hud/ControlArt.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/hud/Hud.h"

@@ -1,4 +1,5 @@
 // The pause menu, and the settings page that it opens.
+#include "content/screens/Loc.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/race/RaceMode.h"

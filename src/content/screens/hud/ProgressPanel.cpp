@@ -1,4 +1,5 @@
 // The top of a career or online race: the goal's announcement, and the panel that follows its progress.
+#include "content/screens/Loc.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
 

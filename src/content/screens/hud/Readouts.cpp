@@ -1,4 +1,5 @@
 // The read-outs at the top left, and what pops up over the road: countdown, overtakes, combo and shift hints.
+#include "content/screens/Loc.h"
 #include "content/screens/hud/HudParts.h"
 #include "engine/tween/WidgetTweens.h"
 #include "game/hud/Hud.h"

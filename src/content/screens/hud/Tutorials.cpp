@@ -1,4 +1,5 @@
 // The tutorials' bubbles: one that shows keys, for a player who has them, and otherwise one that points at buttons.
+#include "content/screens/Loc.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/tutorial/UITutorial.h"
 #include "game/tutorial/UITutorialWebGL.h"

@@ -1,4 +1,5 @@
 // The first page, which keeps to the sides of the car, and the bars that every page has.
+#include "content/screens/Loc.h"
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuPictures.h"
 #include "engine/tween/PropertyTween.h"

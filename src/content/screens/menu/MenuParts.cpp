@@ -1,5 +1,6 @@
 #include "content/screens/menu/MenuParts.h"
 
+#include "content/screens/Loc.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "ui/controls/ToggleOnOff.h"
 

@@ -1,9 +1,9 @@
 // The parts of the menu's own screen, and the pieces that they share.
 #pragma once
 
-#include "content/screens/kit/Kit.h"
 #include "content/screens/menu/MenuHost.h"
 #include "menu/view/MenuManager.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens {
 

@@ -2,7 +2,6 @@
 
 #include "content/models/CarModel.h"
 #include "content/models/Showroom.h"
-#include "content/screens/kit/Kit.h"
 #include "content/screens/menu/RoadPainting.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Still.h"
@@ -11,6 +10,7 @@
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "menu/view/Choices.h"
 #include "player/PlayerData.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens::MenuPictures {
 

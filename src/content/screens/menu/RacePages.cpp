@@ -1,4 +1,5 @@
 // The pages on which a race's mode, road and options are chosen, and the search for an online opponent.
+#include "content/screens/Loc.h"
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuPictures.h"
 #include "engine/tween/WidgetTweens.h"

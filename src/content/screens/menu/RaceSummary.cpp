@@ -1,4 +1,5 @@
 // What lies round the pages that set a race up: their backdrop, the strip of choices, and the names of the steps.
+#include "content/screens/Loc.h"
 #include "content/screens/menu/MenuParts.h"
 
 namespace vx::screens {

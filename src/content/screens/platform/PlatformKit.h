@@ -1,8 +1,8 @@
 // What the platform's screens share.
 #pragma once
 
-#include "content/screens/kit/Kit.h"
 #include "platform/PlatformScreen.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens::platform {
 

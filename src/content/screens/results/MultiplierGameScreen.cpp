@@ -1,5 +1,5 @@
 // The mini-game over the result: a rev counter with its paying bands, a throttle, and the video's button.
-#include "content/screens/kit/Kit.h"
+#include "content/screens/Loc.h"
 #include "content/screens/results/Results.h"
 #include "content/vehicles/CarSounds.h"
 #include "engine/input/Device.h"
@@ -9,6 +9,7 @@
 #include "engine/widgets/SpriteLibrary.h"
 #include "game/results/UIGameOverVideoAdGame.h"
 #include "localisation/LabelIds.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/output/OutputNode.h"
 #include "vehicle/showcase/VehicleControllerImpl.h"
 

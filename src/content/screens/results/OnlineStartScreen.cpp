@@ -1,8 +1,9 @@
 // Before an online race: the two drivers' cards face each other, over the buttons to quit, buy nitro and get ready.
-#include "content/screens/kit/Kit.h"
+#include "content/screens/Loc.h"
 #include "content/screens/results/Results.h"
 #include "game/results/UIMultiplayerStartMenu.h"
 #include "localisation/LabelIds.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens {
 

@@ -1,5 +1,5 @@
 // The result: the title, the money table on the left, and the score, the bonuses and the opponent on the right.
-#include "content/screens/kit/Kit.h"
+#include "content/screens/Loc.h"
 #include "content/screens/results/Results.h"
 #include "engine/widgets/Typewriter.h"
 #include "game/hud/controls/UIEventForwarder.h"
@@ -7,6 +7,7 @@
 #include "game/results/UIGameOverManager.h"
 #include "localisation/LabelIds.h"
 #include "player/PlayerData.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens {
 

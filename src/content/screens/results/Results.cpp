@@ -1,12 +1,12 @@
 #include "content/screens/results/Results.h"
 
 #include "content/screens/garage/CarSprites.h"
-#include "content/screens/kit/Kit.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "game/hud/UIManager.h"
 #include "game/results/UIGameOverManager.h"
 #include "game/results/UIGameOverVideoAdGame.h"
 #include "game/results/UIMultiplayerStartMenu.h"
+#include "toolkit/screens/Kit.h"
 
 namespace vx::screens {
 

@@ -1,7 +1,7 @@
 // The screens at the two ends of a race: the online start pop-up, and the result with its mini-game.
 #pragma once
 
-#include "content/screens/kit/Node.h"
+#include "toolkit/screens/Node.h"
 
 namespace vx {
 class Picture;

@@ -1,4 +1,5 @@
 // The calendar of daily gifts with its claim widgets, and the same calendar for the two pages kept in reserve.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "content/screens/rewards/PrizeArt.h"
 #include "content/screens/rewards/Rewards.h"

@@ -1,4 +1,5 @@
 // The page of free rewards: a video, and a first visit to each social page.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "content/screens/rewards/PrizeArt.h"
 #include "content/screens/rewards/Rewards.h"

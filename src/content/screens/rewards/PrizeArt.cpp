@@ -1,11 +1,11 @@
 #include "content/screens/rewards/PrizeArt.h"
 
-#include "content/screens/kit/Kit.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/widgets/SpriteLibrary.h"
+#include "toolkit/screens/Kit.h"
 
 #include <fmt/format.h>
 

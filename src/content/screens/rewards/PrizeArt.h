@@ -1,7 +1,7 @@
 // What makes a prize look like one: heaps of cash and gold, turning rays, and confetti.
 #pragma once
 
-#include "content/screens/kit/Node.h"
+#include "toolkit/screens/Node.h"
 
 namespace vx::screens::PrizeArt {
 

@@ -1,9 +1,9 @@
 #include "content/screens/rewards/WheelArt.h"
 
-#include "content/screens/kit/Theme.h"
 #include "engine/render/Canvas.h"
 #include "engine/widgets/SpriteLibrary.h"
 #include "menu/rewards/WheelRules.h"
+#include "toolkit/screens/Theme.h"
 
 namespace vx::screens::WheelArt {
 namespace {

@@ -1,4 +1,5 @@
 // The lucky wheel, and beside it the rev counter, the throttle and the prize.
+#include "content/screens/Loc.h"
 #include "content/screens/dialogs/PopUpParts.h"
 #include "content/screens/rewards/PrizeArt.h"
 #include "content/screens/rewards/Rewards.h"
