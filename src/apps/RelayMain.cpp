@@ -1,5 +1,5 @@
 // vortaxa-relay: the server that brings two games together and passes their messages on.
-#include "platform/realtime/server/RelayServer.h"
+#include "relay/RelayServer.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/chrono.h>

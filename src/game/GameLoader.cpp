@@ -75,20 +75,22 @@ void GameLoader::ApplyModeSettings() {
         break;
     }
     case Mode::eINFINITE:
-        scenario.SetTrafficDensity(scenario.WayType() == GameScenario::EWayType::eTWO_WAY ? 13 : 12);
+        scenario.SetTrafficDensity(scenario.WayType() == GameScenario::EWayType::eTWO_WAY ? Densities::InfiniteTwoWay
+                                                                                          : Densities::InfiniteOneWay);
         break;
-    case Mode::eTIME: scenario.SetTrafficDensity(13); break;
+    case Mode::eTIME: scenario.SetTrafficDensity(Densities::Time); break;
     default: break; // Free ride and online races have chosen theirs.
     }
 }
 
 int GameLoader::CareerTrafficDensity(const CarrierInfo& stage) {
     if (stage.Type == CarrierInfo::ECarrierInfoType::eOvertake) {
-        return 13;
+        return Densities::CareerOvertakes;
     }
-    // One step from 15 after each of these stages.
+    // One step less after each of these stages.
     constexpr int LastStages[] = {11, 24, 37, 50, 66, 75};
-    return 15 - int(std::ranges::count_if(LastStages, [&stage](int last) { return stage.Index > last; }));
+    return Densities::CareerFirst -
+           int(std::ranges::count_if(LastStages, [&stage](int last) { return stage.Index > last; }));
 }
 
 void GameLoader::LoadMenu(const Progress& onProgress, bool loadCarrierMenu, bool checkDoubleLoadings) {
@@ -107,11 +109,16 @@ void GameLoader::LoadMenu(const Progress& onProgress, bool loadCarrierMenu, bool
     StartRoutine(LoadScene(SceneNames::Menu, onProgress));
 }
 
-void GameLoader::PrepareInvitationRace() {
+void GameLoader::PrepareMultiplayerRace() {
     GameScenario& scenario = GameScenario::Instance();
     scenario.SetModeType(Mode::eMULTIPLAYER);
-    scenario.SetTrafficDensity(10);
+    scenario.SetTrafficDensity(Densities::Online);
     scenario.SetWayType(GameScenario::EWayType::eTWO_WAY);
+}
+
+void GameLoader::PrepareInvitationRace() {
+    PrepareMultiplayerRace();
+    GameScenario& scenario = GameScenario::Instance();
     scenario.IsFirstMenuScene = scenario.IsFirstScene = true;
     PlayerData::Instance().TutorialShown.Set(true);
 }

@@ -21,6 +21,8 @@ public:
     /// Opens the menu, prepared for an online race with whoever sent the invitation.
     void LoadInvitationRace(const Progress& onProgress);
     static void PrepareInvitationRace();
+    /// The next race is online: always two-way, in the online races' traffic.
+    static void PrepareMultiplayerRace();
 
     bool CanReloadMenuForOrientation() const;
     /// After the device has turned. False when the menu is busy.
@@ -30,6 +32,17 @@ public:
     bool CanLoadGame() const { return !mIsLoading && !mPreventDoubleLoadTimerGame.IsRunning(); }
     /// A lower figure is denser traffic.
     static int CareerTrafficDensity(const CarrierInfo& stage);
+
+    /// The traffic of the modes in which the player does not choose it; a lower figure is denser traffic.
+    struct Densities {
+        static constexpr float Online = 10;
+        static constexpr float FreeRide = 13; ///< Until the player moves the slider.
+        static constexpr float InfiniteOneWay = 12;
+        static constexpr float InfiniteTwoWay = 13;
+        static constexpr float Time = 13;
+        static constexpr int CareerOvertakes = 13;
+        static constexpr int CareerFirst = 15; ///< One step less after each of a few stages.
+    };
 
     void OnCreate() override;
 

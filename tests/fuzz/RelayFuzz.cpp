@@ -1,6 +1,6 @@
 // Four clients connect, hang up and send anything at all. The relay answers only those who are connected,
 // only with sound packets, and keeps nothing once they have gone.
-#include "platform/realtime/server/Relay.h"
+#include "relay/Relay.h"
 
 #include <cstdlib>
 

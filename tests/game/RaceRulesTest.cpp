@@ -1,7 +1,7 @@
 // The sums of a race: score, money, bonuses, stages and the infinite mode's traffic.
 #include "game/race/RaceRules.h"
-#include "foundation/config/GameOverInfo.h"
 #include "game/GameLoader.h"
+#include "game/race/GameOverInfo.h"
 #include "game/race/RaceAccounts.h"
 #include "game/race/RaceMode.h"
 #include "game/race/RaceScore.h"

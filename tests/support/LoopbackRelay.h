@@ -1,7 +1,7 @@
 // A real relay on a free loopback port, served by a thread for as long as this lives.
 #pragma once
 
-#include "platform/realtime/server/RelayServer.h"
+#include "relay/RelayServer.h"
 
 #include <thread>
 

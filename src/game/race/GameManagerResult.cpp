@@ -3,10 +3,10 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Time.h"
-#include "foundation/config/GameOverInfo.h"
 #include "foundation/config/Multiplayer.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
+#include "game/race/GameOverInfo.h"
 #include "game/race/RaceAccounts.h"
 #include "game/race/RaceMode.h"
 #include "localisation/LocalizedStringBuilder.h"

@@ -1,8 +1,8 @@
 #include "game/race/RaceAccounts.h"
 
 #include "contracts/IVehicleControlInterface.h"
-#include "foundation/config/GameOverInfo.h"
 #include "foundation/config/GameUtils.h"
+#include "game/race/GameOverInfo.h"
 #include "game/race/RaceAnalytics.h"
 #include "game/race/RaceMode.h"
 #include "game/race/RaceRules.h"

@@ -2,8 +2,8 @@
 #include "game/results/UIGameOverManager.h"
 
 #include "engine/widgets/Label.h"
-#include "foundation/config/GameOverInfo.h"
 #include "foundation/scheduling/DelayedInvoke.h"
+#include "game/race/GameOverInfo.h"
 #include "player/PlayerData.h"
 #include "ui/animation/PointsCounter.h"
 #include "ui/animation/Slides.h"

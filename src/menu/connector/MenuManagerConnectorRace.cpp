@@ -26,8 +26,6 @@ using Change = IMenuManager::SummaryChange;
 using Mode = GameScenario::EModeType;
 using Say = LocalizedStringBuilder;
 
-constexpr float FreeRideDensity = 13;
-constexpr float OnlineDensity = 10;
 constexpr int NoScore = -1;
 
 GameScenario& Race() { return GameScenario::Instance(); }
@@ -65,14 +63,10 @@ void MenuManagerConnector::SelectTimeMode() { Race().SetModeType(Mode::eTIME); }
 
 void MenuManagerConnector::SelectFreeMode() {
     Race().SetModeType(Mode::eFREE);
-    Race().SetTrafficDensity(FreeRideDensity);
+    Race().SetTrafficDensity(GameLoader::Densities::FreeRide);
 }
 
-void MenuManagerConnector::SelectMultiplayerMode() {
-    Race().SetModeType(Mode::eMULTIPLAYER);
-    Race().SetTrafficDensity(OnlineDensity);
-    Race().SetWayType(GameScenario::EWayType::eTWO_WAY);
-}
+void MenuManagerConnector::SelectMultiplayerMode() { GameLoader::PrepareMultiplayerRace(); }
 
 void MenuManagerConnector::SelectHiwghay() { Race().SetLevel("Highway"); }
 

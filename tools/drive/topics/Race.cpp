@@ -1,9 +1,9 @@
 // Loading a race, and reading its state.
 #include "contracts/IVehicleControlInterface.h"
 #include "drive/Session.h"
-#include "foundation/config/GameOverInfo.h"
 #include "game/GameLoader.h"
 #include "game/race/GameManager.h"
+#include "game/race/GameOverInfo.h"
 #include "player/CarrierInfo.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"

@@ -3,7 +3,7 @@
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
-#include "foundation/config/GameOverInfo.h"
+#include "game/race/GameOverInfo.h"
 #include "ui/animation/Slides.h"
 
 namespace vx {

@@ -1,4 +1,4 @@
-#include "platform/realtime/server/RelayServer.h"
+#include "relay/RelayServer.h"
 
 #include <thread>
 

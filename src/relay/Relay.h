@@ -2,7 +2,7 @@
 // It knows neither sockets nor clocks, so tests and the fuzzer drive it directly.
 #pragma once
 
-#include "platform/realtime/server/RoomDirectory.h"
+#include "relay/RoomDirectory.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/realtime/server/Relay.h"
+#include "relay/Relay.h"
 
 #include <fmt/format.h>
 

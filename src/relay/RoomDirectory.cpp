@@ -1,4 +1,4 @@
-#include "platform/realtime/server/RoomDirectory.h"
+#include "relay/RoomDirectory.h"
 
 namespace vx::relay {
 

@@ -1,8 +1,8 @@
 // A relay on a real socket and the real clock.
 #pragma once
 
-#include "platform/realtime/server/Relay.h"
 #include "platform/realtime/wire/Host.h"
+#include "relay/Relay.h"
 
 #include <atomic>
 
