@@ -16,8 +16,8 @@ target_compile_options(vortaxa-options INTERFACE
     -fno-math-errno -ffunction-sections
     # GCC 12 sees these inside the standard library's strings, vectors and optionals where there are none.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>
-    # Clang builds only for the sanitizers, and its warnings about that library differ from version to version.
-    $<$<CXX_COMPILER_ID:Clang>:-Wno-error -Wno-deprecated-declarations>)
+    # Clang builds for the sanitizers and clang-tidy; the standard library's own deprecations are not ours to mend.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 if(VORTAXA_SANITIZE)
     target_compile_options(vortaxa-options INTERFACE
