@@ -65,6 +65,9 @@ public:
     virtual int CollisionCount() const = 0;
 };
 
+/// The race as the showcase library would see it. It shares its name with the race manager's interface in
+/// contracts/, but not its members; nothing here implements it, and the library's own is always named with the
+/// namespace.
 class IGameManagerInterface : public QIVSingleManager<IGameManagerInterface> {
 public:
     Ref<Object> PlayerVehicle;
