@@ -38,7 +38,8 @@ void GameScenario::Init() {
     mCarrierTimeOfDayType.reset();
     if (!std::exchange(mInitiated, true)) {
         RecordFirstStart();
-        mVehicle = mOpponentVehicle = Player().SelectedVehicleName.Get();
+        SetVehicle(SavedVehicle());
+        mOpponentVehicle = mVehicle;
     }
 }
 
@@ -118,6 +119,21 @@ void GameScenario::SetVehicle(const std::string& key) {
     if (const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(key); car && car->Owned.Get()) {
         Player().SelectedVehicleName.Set(key);
     }
+}
+
+std::string GameScenario::SavedVehicle() const {
+    const auto isOwned = [this](const std::string& key) {
+        const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(key);
+        return GetVehicleIndex(key) >= 0 && car && car->Owned.Get();
+    };
+    const Saved<std::string>& saved = Player().SelectedVehicleName;
+    for (const std::string& key : {saved.Get(), saved.Default()}) {
+        if (isOwned(key)) {
+            return key;
+        }
+    }
+    const auto owned = std::ranges::find_if(mVehicleList, isOwned);
+    return owned != mVehicleList.end() ? *owned : mVehicleList.front();
 }
 
 int GameScenario::GetLevelIndex(std::string_view name) const { return IndexIn(Roads, name); }

@@ -42,6 +42,8 @@ public:
     const std::string& Vehicle() const { return mVehicle; }
     /// Also becomes the saved selection, if the player owns the car.
     void SetVehicle(const std::string& key);
+    /// The saved selection; an owned car in its place when a damaged or edited save names one that is not owned.
+    std::string SavedVehicle() const;
     const std::string& OpponentVehicle() const { return mOpponentVehicle; }
     void SetOpponentVehicle(const std::string& key) { mOpponentVehicle = key; }
     bool OnlineCreditEnabled() const { return false; }

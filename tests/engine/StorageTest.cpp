@@ -1,12 +1,14 @@
 // The preference store, the profile, settings and data files, with bad disks and bad input.
 #include "engine/core/Random.h"
 #include "engine/storage/DataFile.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -105,14 +107,54 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndLeavesTheEarlierSave) {
     Restart();
     EXPECT_EQ(inMemory, 10);
     EXPECT_EQ(Preferences::GetInt("cash"), 7);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cannot be saved")));
+    // The copy of the earlier save may have been refused too, for a cause of its own.
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("preferences.db: disk I/O error")));
+    EXPECT_EQ(std::set(warnings.begin(), warnings.end()).size(), warnings.size());
+    EXPECT_THAT(warnings.back(), HasSubstr("closes with 1 changes that could not be saved"));
+}
+
+TEST_F(StorageTest, EachCauseOfAFailedSaveIsToldAndTheStateWaitsForTheDisk) {
+    Preferences::SetInt("cash", 7);
+    Database store(ProfileFolder() / "preferences.db");
+    const auto stored = [&store](const char* key) {
+        const auto rows = store.Run("SELECT value FROM preferences WHERE key = ?", {std::string(key)});
+        return rows.empty() ? Database::Value() : rows.at(0).at(0);
+    };
+    std::vector<std::string> told;
+    int bout = 0;
+    for (const char* cause : {"no room", "read-only", "no room"}) {
+        store.Run(
+            fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, '{}'); END", cause)
+                .c_str());
+        for (int tries = 0; tries < 3; ++tries) {
+            Preferences::SetInt("cash", Preferences::GetInt("cash") + 1);
+            Preferences::Save();
+            PaceUntil(
+                [&] {
+                    std::ranges::move(TakeWarnings(), std::back_inserter(told));
+                    return told.size() > size_t(bout);
+                },
+                2);
+        }
+        store.Run("DROP TRIGGER refuse");
+        // The changes that waited go with the next one.
+        Preferences::SetInt("bouts", ++bout);
+        Preferences::Save();
+        EXPECT_TRUE(PaceUntil([&] { return stored("bouts") == Database::Value(int64_t{bout}); }));
+        EXPECT_EQ(stored("cash"), Database::Value(int64_t{7 + 3 * bout}));
+    }
+    std::ranges::move(TakeWarnings(), std::back_inserter(told));
+    EXPECT_THAT(told, ElementsAre(HasSubstr("no room)"), HasSubstr("read-only)"), HasSubstr("no room)")));
 }
 
 TEST_F(StorageTest, BadSettingsAreNamed) {
-    const std::pair<const char*, const char*> files[] = {{"\nvolume = 3", "settings.toml:2: 'volume' is not a setting"},
-                                                         {"device = 3", "settings.toml:1: 'device' must be a text"},
-                                                         {"device = 'car'", "must be one of desktop, phone"},
-                                                         {"\n\ndevice =", "settings.toml:3:"}};
+    const std::pair<const char*, const char*> files[] = {
+        {"\nvolume = 3", "settings.toml:2: 'volume' is not a setting"},
+        {"device = 3", "settings.toml:1: 'device' must be a text"},
+        {"device = 'car'", "must be one of desktop, phone"},
+        {"\n\ndevice =", "settings.toml:3:"},
+        {"games.achievement_ids = ['a']", "settings.toml:1: 'games.achievement_ids' must hold 17 items"}};
     for (const auto& [text, message] : files) {
         Files::Write(ProfileFolder() / "settings.toml", text);
         EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr(message)));
@@ -122,6 +164,11 @@ TEST_F(StorageTest, BadSettingsAreNamed) {
     EXPECT_EQ(Settings::Text("device"), "phone");
     Restart({"device=desktop"});
     EXPECT_EQ(Settings::Text("device"), "desktop");
+    // A list of ids names one thing with each, and a race would look for the one that is missing.
+    EXPECT_THAT([this] { Restart({"games.leaderboard_ids=a,b"}); },
+                ThrowsMessage<std::exception>(HasSubstr("'games.leaderboard_ids' must hold 8 items, not 2")));
+    Restart({"ads.test_devices=one,two,three"});
+    EXPECT_EQ(Settings::List("ads.test_devices").size(), 3U);
 }
 
 TEST_F(StorageTest, EverySettingIsDocumented) {

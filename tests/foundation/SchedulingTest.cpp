@@ -2,6 +2,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/AddressebleAssetManager.h"
 #include "foundation/PerRun.h"
+#include "foundation/QIVUtils.h"
 #include "foundation/scheduling/CoroutineThread.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/scheduling/DelayedInvokeInUpdate.h"
@@ -122,6 +123,25 @@ TEST_F(Scheduling, ATimerTellsEachSecondAndThenExpires) {
     Wait(4);
     EXPECT_EQ(Calls, "3210TL");
     EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(Scheduling, ACountdownLabelShowsEverySecondOnceAndInOrder) {
+    // As the daily gifts and the lucky wheel show what is left: at each whole second, from the timer's value.
+    QIVTimer timer(120, "DailyGifts");
+    std::vector<std::string> shown;
+    timer.OnIntegerSubTick.Subscribe([&](int) {
+        const std::string label = QIVUtils::LongSecondsToTime_Day(int64_t(timer.Value()));
+        if (shown.empty() || shown.back() != label) {
+            shown.push_back(label);
+        }
+    });
+    timer.Start(Host);
+    Wait(121);
+    std::vector<std::string> expected;
+    for (int64_t second = 119; second >= 0; --second) {
+        expected.push_back(QIVUtils::LongSecondsToTime_Day(second));
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Scheduling, ALongTimerKeepsItsRateWhenRestartedWithinAFrame) {

@@ -231,6 +231,12 @@ TEST_F(Utilities, ATextIsAnsweredOnceEvenIfItsReplyComesLate) {
     for (const char* bad : {"2024-3-15-9-5-0", "2024*3*15*9*5", "2024*2*30*0*0*0"}) {
         EXPECT_FALSE(Common::ParseServerDate(bad)) << bad;
     }
+    // An empty field is a 0.
+    for (const auto& [text, moment] :
+         {std::pair("2015*1*2**0*5", "2015-01-02 00:00:05"), {"2015*1*1*0*0*", "2015-01-01 00:00:00"}}) {
+        const auto read = Common::ParseServerDate(text);
+        EXPECT_EQ(read ? read->Format("yyyy-MM-dd HH:mm:ss") : "none", moment) << text;
+    }
 }
 
 TEST_F(Utilities, OnlyASmallPictureFromTheWebIsLoaded) {

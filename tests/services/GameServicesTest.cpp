@@ -4,6 +4,7 @@
 #include "platform/reminders/Reminders.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
+#include "player/cloud/CloudSave.h"
 #include "services/games/AchievementTable.h"
 #include "services/games/GameServicesStandalone.h"
 #include "services/reminders/NotificationManager.h"
@@ -156,6 +157,21 @@ TEST_F(GameServices, ASlotSurvivesARestartAndAFailedCommit) {
     EXPECT_EQ(PickFirst(), "success 777");
     EXPECT_TRUE(Load());
     EXPECT_EQ(Player().Cash.Get(), 777);
+}
+
+TEST_F(GameServices, ASlotsDateReadsInTheZoneOfWhoeverReadsIt) {
+    constexpr int Hour = 3600;
+    const DateTime noon = *DateTime::ParseIso("2026-01-01T12:00:00Z");
+    Clock::Set(noon, 3 * Hour);
+    SignIn("Ada");
+    EXPECT_EQ(Pick(&games::SlotPicker::Create), "success");
+    EXPECT_TRUE(Save(true));
+    const std::string date = Player().SavedToCloudDate.Get();
+    EXPECT_EQ(CloudSave::FormatSavedToCloudDateForDisplay(date), "2026-01-01 15:00:00");
+    Clock::Set(noon, -5 * Hour);
+    EXPECT_EQ(CloudSave::FormatSavedToCloudDateForDisplay(date), "2026-01-01 07:00:00") << date;
+    // Older saves wrote local time without a zone.
+    EXPECT_EQ(CloudSave::FormatSavedToCloudDateForDisplay("2025-06-30 23:59:59"), "2025-06-30 23:59:59");
 }
 
 TEST_F(GameServices, AnEmptySlotIsNewAndADamagedOneIsRefused) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <system_error>
 #include <unistd.h>
@@ -58,6 +59,12 @@ void Write(const fs::path& path, std::string_view bytes) {
         std::remove(draft.c_str());
         errno = reason;
         Fail("write", path);
+    }
+    // The new name, too, must outlast a power cut.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+        fsync(directory);
+        close(directory);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace vx {
@@ -16,16 +17,20 @@ public:
 
     explicit PreferenceFile(const std::filesystem::path& folder);
 
-    /// Reads everything. A damaged file is moved aside, and the last good copy is read in its place.
+    /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
     Values Load();
     /// Writes the changes as one transaction. Those that the disk refuses are tried again with the next ones.
     void Commit(const Values& changes);
     /// Makes the file as it stands the last good copy.
     void KeepCopy();
+    /// Says so if changes are left that the disk has refused.
+    void Close();
 
 private:
     Values ReadAll();
     void Recover();
+    /// Keeps the damaged file under a new name, and returns that.
+    std::filesystem::path SetAside() const;
     void Report(const std::exception& problem);
     Database& Connection();
 
@@ -33,8 +38,10 @@ private:
     std::filesystem::path mCopyPath;
     std::unique_ptr<Database> mDatabase;
     Values mUnwritten;
+    std::set<std::string> mReported; ///< Each cause is told once, until a save gets through again.
     bool mIsUnread = false;
-    bool mHasReported = false;
+    bool mIsNew = false;           ///< The file was made this run, so it holds less than a copy can.
+    bool mHasRestoredCopy = false; ///< A copy that turns out damaged too is not restored again.
 };
 
 } // namespace vx

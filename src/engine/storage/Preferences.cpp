@@ -109,7 +109,7 @@ void EndFrame(float realSeconds) {
 void Close() {
     if (gDisk) {
         SendChanges();
-        gDisk->Writer.Post([file = &gDisk->File] { file->KeepCopy(); });
+        gDisk->Writer.Post([file = &gDisk->File] { file->Close(); });
         gDisk.reset();
     }
     gValues.clear();

@@ -20,7 +20,8 @@ using Value = std::variant<bool, int, double, std::string, Texts>;
 
 struct Setting {
     Value Current;
-    Texts Choices; ///< The only values allowed; any, when empty.
+    Texts Choices;    ///< The only values allowed; any, when empty.
+    size_t Count = 0; ///< Of a list whose default has items: the number it must keep, one for each thing it names.
 };
 using Table = std::map<std::string, Setting, std::less<>>;
 
@@ -44,7 +45,7 @@ Setting DefaultOf(const DataNode& node) {
     case DataNode::Kind::eFlag: return {node.Flag()};
     case DataNode::Kind::eInteger: return {node.Int()};
     case DataNode::Kind::eNumber: return {node.Double()};
-    case DataNode::Kind::eList: return {node.Texts()};
+    case DataNode::Kind::eList: return {.Current = node.Texts(), .Count = node.Texts().size()};
     case DataNode::Kind::eTable: return {node["choices"].Texts().at(0), node["choices"].Texts()};
     default: return {node.Text()};
     }
@@ -106,7 +107,11 @@ const char* ParseInto(Texts& value, std::string_view text) {
     return nullptr;
 }
 
-std::string ChoiceProblem(const Setting& setting) {
+std::string RuleProblem(const Setting& setting) {
+    if (const Texts* items = std::get_if<Texts>(&setting.Current); items && setting.Count > 0) {
+        return items->size() == setting.Count ? ""
+                                              : fmt::format("must hold {} items, not {}", setting.Count, items->size());
+    }
     const Texts& choices = setting.Choices;
     if (choices.empty() || std::ranges::find(choices, std::get<std::string>(setting.Current)) != choices.end()) {
         return {};
@@ -131,7 +136,7 @@ void Override(std::string_view assignment) {
     Setting changed = Find(key);
     const char* wanted =
         std::visit([&](auto& value) { return ParseInto(value, assignment.substr(equals + 1)); }, changed.Current);
-    const std::string problem = wanted ? fmt::format("must be {}", wanted) : ChoiceProblem(changed);
+    const std::string problem = wanted ? fmt::format("must be {}", wanted) : RuleProblem(changed);
     if (!problem.empty()) {
         throw std::invalid_argument(fmt::format("the setting '{}' {}", key, problem));
     }
@@ -150,7 +155,7 @@ void Load(const std::filesystem::path& playerFile) {
         }
         Setting& setting = Find(key);
         std::visit([&node](auto& value) { ReadInto(value, node); }, setting.Current);
-        if (const std::string problem = ChoiceProblem(setting); !problem.empty()) {
+        if (const std::string problem = RuleProblem(setting); !problem.empty()) {
             node.Fail(problem);
         }
     });

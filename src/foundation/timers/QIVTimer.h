@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <cmath>
 #include <string>
 
 namespace vx {
@@ -28,13 +29,14 @@ public:
     /// Back to the interval, running or not.
     void Reset() { mValue = mOldValue = mInterval; }
 
-    Number Interval() const { return Number(mInterval); }
+    Number Interval() const { return TowardZero(mInterval); }
     /// Also resets.
     void SetInterval(double interval) { mInterval = mValue = mOldValue = interval; }
-    Number Value() const { return Number(mValue); }
+    /// Never more than the count: a label that shows its whole seconds then agrees with OnIntegerSubTick.
+    Number Value() const { return TowardZero(mValue); }
     void SetValue(double value);
     /// Interval minus value. Subtracting the two yourself loses the fraction when the interval is large.
-    Number Elapsed() const { return Number(mInterval - mValue); }
+    Number Elapsed() const { return TowardZero(mInterval - mValue); }
     float Scale() const { return mScale; }
     /// Ignores 0 and less.
     void SetScale(float scale) { mScale = scale > 0 ? scale : mScale; }
@@ -53,6 +55,11 @@ public:
     Event<Whole> OnIntegerSubTick;
 
 private:
+    /// A float rounds to nearest, and would read 118.99999992 s as 119 in the very frame that left 119 behind.
+    static Number TowardZero(double count) {
+        const auto near = Number(count);
+        return std::abs(double(near)) > std::abs(count) ? std::nextafter(near, Number(0)) : near;
+    }
     static Routine Count(Ref<CountdownTimer> timer, uint64_t task);
     uint64_t MarkStarted();
     void TakeFrameOff();

@@ -100,7 +100,8 @@ void MenuManagerConnector::StartSearch(const std::string& roomCode) {
     ListenToRoom();
     mIsSearching = true;
     if (GameScenario::Instance().MultiRaceType() == GameScenario::EMultiRaceType::eRANDOM) {
-        return SearchTier(TierOfCar(), FirstTierSeconds);
+        // The shortened interval of an earlier fallback holds for as long as this menu does.
+        return SearchTier(TierOfCar(), mMatchMakingCarTierTimer.Interval());
     }
     View().SetMultiplayerSearching(Say::WaitingOpponent(), true);
     View().SetMultiplayerSearchingTime(int(FriendSearchSeconds));
@@ -112,13 +113,12 @@ void MenuManagerConnector::SearchTier(int tier, float seconds) {
     mMatchMakingCarTier = tier;
     View().SetMultiplayerSearching(Say::SearchingOpponent(), true);
     View().SetMultiplayerSearchingTime(NoCountdown);
-    std::string room = "rnd/AllP";
+    JoinRoom(MultiplayerManager::RandomRace, tier > 0 ? fmt::format("rnd/AllP/Car{}", tier) : "rnd/AllP");
+    // After the room is asked for: a timer of no time left expires as it starts, and leaves the room at once.
     if (tier > 0) {
-        room += fmt::format("/Car{}", tier);
         mMatchMakingCarTierTimer.SetInterval(seconds);
         mMatchMakingCarTierTimer.Start(this);
     }
-    JoinRoom(MultiplayerManager::RandomRace, room);
 }
 
 void MenuManagerConnector::JoinRoom(int kind, const std::string& roomName) const {

@@ -133,7 +133,7 @@ void UISaveLoad::Save() {
 void UISaveLoad::OnSaved(bool success) {
     if (success) {
         CloudSave::SaveMeta saved = LocalProgress();
-        saved.Date = PlayerData::Instance().SavedToCloudDate.Get();
+        saved.Date = CloudSave::FormatSavedToCloudDateForDisplay(PlayerData::Instance().SavedToCloudDate.Get());
         Cloud.Show(saved);
     }
     MessageLabel->SetText(success ? Texts::SavedSuccessfulyToCloud() : Texts::SavingFailedToCloud());

@@ -28,14 +28,8 @@ int IndexOf(const std::string& key) { return GameScenario::Instance().GetVehicle
 
 bool MayDrive(const VehicleInfo* car) { return car && (car->Owned.Get() || car->TestMode); }
 
-/// A save may name a car that this edition does not have.
-std::string SavedCar() {
-    const Saved<std::string>& saved = PlayerData::Instance().SelectedVehicleName;
-    if (IsListed(IndexOf(saved.Get()))) {
-        return saved.Get();
-    }
-    return MayDrive(VehicleInfo::GetVehicleInfoByName(saved.Default())) ? saved.Default() : Cars().front();
-}
+/// A save may name a car that this edition does not have, or one that the player does not own.
+std::string SavedCar() { return GameScenario::Instance().SavedVehicle(); }
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "player/cloud/SerializableDictionary.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace vx::CloudSave {
@@ -32,6 +34,10 @@ std::optional<double> ZoneOffset(std::string_view zone) {
     const std::optional<DateTime> clock = DateTime::ParseIso("1970-01-01T" + std::string(zone.substr(1)) + ":00");
     return clock ? std::optional(zone.front() == '-' ? -clock->Seconds : clock->Seconds) : std::nullopt;
 }
+
+constexpr std::string_view RoundTripPattern = "yyyy-MM-ddTHH:mm:ss";
+
+double LocalOffsetSeconds() { return std::round(Clock::LocalNow() - Clock::UtcNow()); }
 
 } // namespace
 
@@ -78,16 +84,26 @@ SaveMeta BuildSaveMetaFromBytes(std::string_view bytes) {
             .OnlineCoins = NumberOrDash(Find(*values, player.MultiPlayerRaceCoin))};
 }
 
+std::string SavedToCloudDateNow() {
+    const auto offsetMinutes = int(std::lround(LocalOffsetSeconds() / 60));
+    return fmt::format("{}{}{:02}:{:02}", Clock::LocalNow().Format(RoundTripPattern), offsetMinutes < 0 ? '-' : '+',
+                       std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60);
+}
+
 std::string FormatSavedToCloudDateForDisplay(std::string_view rawDate) {
     if (rawDate.empty()) {
         return "-";
     }
     // A fraction of a second and a zone may follow; without a zone the time is local already.
-    const size_t length = std::min(rawDate.size(), std::string_view("yyyy-MM-ddTHH:mm:ss").size());
-    const std::optional<DateTime> date = DateTime::ParseIso(rawDate.substr(0, length));
+    const size_t length = std::min(rawDate.size(), RoundTripPattern.size());
+    std::string moment(rawDate.substr(0, length));
+    if (constexpr size_t TimeAt = RoundTripPattern.find('T'); moment.size() > TimeAt && moment[TimeAt] == ' ') {
+        moment[TimeAt] = 'T';
+    }
+    const std::optional<DateTime> date = DateTime::ParseIso(moment);
     const std::string_view zone =
         rawDate.substr(std::min(rawDate.find_first_not_of(".0123456789", length), rawDate.size()));
-    const double localOffset = std::round(Clock::LocalNow() - Clock::UtcNow());
+    const double localOffset = LocalOffsetSeconds();
     const std::optional<double> offset = zone.empty() ? localOffset : ZoneOffset(zone);
     return date && offset ? date->AddSeconds(localOffset - *offset).Format("yyyy-MM-dd HH:mm:ss")
                           : std::string(rawDate);

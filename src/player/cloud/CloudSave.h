@@ -24,7 +24,11 @@ struct SaveMeta {
 inline SaveMeta CreateEmptySaveMeta() { return {}; }
 /// Throws for bytes that cannot be read.
 SaveMeta BuildSaveMetaFromBytes(std::string_view bytes);
-/// An ISO date in local time; "-" for the empty text, and any other text as it is.
+/// The moment of a save as SavedToCloudDate keeps it: local time with its offset from UTC, "2026-01-01T15:00:00+03:00",
+/// so that a player in another zone reads it in theirs.
+std::string SavedToCloudDateNow();
+/// An ISO date in local time; "-" for the empty text, and any other text as it is. A date without a zone, as older
+/// saves wrote it ("2026-01-01 15:00:00"), is local time already.
 std::string FormatSavedToCloudDateForDisplay(std::string_view rawDate);
 /// Whether loading the save would leave the player with less cash.
 bool CheckMoneyForLoadingSavedGameData(std::string_view bytes);

@@ -65,7 +65,7 @@ bool GameServiceInterface::HasChangedSinceSave() const {
 }
 
 std::string GameServiceInterface::NextSave() {
-    PlayerData::Instance().SavedToCloudDate.Set(Clock::LocalNow().Format("yyyy-MM-dd HH:mm:ss"));
+    PlayerData::Instance().SavedToCloudDate.Set(CloudSave::SavedToCloudDateNow());
     return CloudSave::GetNextSaveGameDataByteArray();
 }
 
