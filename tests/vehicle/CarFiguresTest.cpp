@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "player/CarrierInfo.h"
 #include "vehicle/cockpit/AnalogGauge.h"
+#include "vehicle/parts/WorldLabel.h"
 #include "vehicle/setup/PrefabRefs.h"
 #include "vehicle/setup/ReflectionVehicleSetup.h"
 #include "vehicle/showcase/EngineSimulator.h"
@@ -163,6 +164,31 @@ TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
     EXPECT_EQ(engine.GearStr().front(), 'S');
     vehicle.SetDecrementGear(true);
     EXPECT_EQ(engine.GearStr(), "N");
+}
+
+// A letter cut by the plate's edge leaves ink in its outermost rows; one drawn whole leaves them clear.
+TEST_F(CarFiguresTest, APlateShowsDescendersAccentsAndCyrillicWhole) {
+    auto& setup = *MakeCar("FordFiesta").Owner().Get<PlayerVehicleSetup>();
+    const auto inkInRow = [](const Image& image, int y) {
+        int inked = 0;
+        for (int x = 0; x < image.Width; ++x) {
+            inked += image.Get(x, y).A > 0.25f;
+        }
+        return inked;
+    };
+    for (const std::string text : {"jana", "\u00c4\u00d6", "\u0416\u0436", "VX 283", "gypsy"}) {
+        setup.SetPlate(text);
+        for (const Ref<WorldLabel>& plate : setup.Plates) {
+            const Image& lettering = plate->Owner().Get<MeshRenderer>()->SharedMaterial()->GetTexture()->Pixels();
+            EXPECT_EQ(inkInRow(lettering, 0), 0) << text;
+            EXPECT_EQ(inkInRow(lettering, lettering.Height - 1), 0) << text;
+            int rows = 0;
+            for (int y = 0; y < lettering.Height; ++y) {
+                rows += inkInRow(lettering, y) > 0;
+            }
+            EXPECT_GT(rows, lettering.Height / 2) << text; // Still large enough to read.
+        }
+    }
 }
 
 } // namespace
