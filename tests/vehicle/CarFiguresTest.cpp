@@ -7,6 +7,7 @@
 #include "vehicle/parts/WorldLabel.h"
 #include "vehicle/setup/PrefabRefs.h"
 #include "vehicle/setup/ReflectionVehicleSetup.h"
+#include "vehicle/setup/VehicleSetupSafe.h"
 #include "vehicle/showcase/EngineSimulator.h"
 #include "vehicle/showcase/SoundLayers.h"
 #include "vehicle/showcase/VehicleControllerImpl.h"
@@ -164,6 +165,30 @@ TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
     EXPECT_EQ(engine.GearStr().front(), 'S');
     vehicle.SetDecrementGear(true);
     EXPECT_EQ(engine.GearStr(), "N");
+}
+
+TEST_F(CarFiguresTest, ABrokenPartOfTheSetUpIsReportedAndTheGarageGoesOn) {
+    auto& setup = *MakeCar("FordFiesta").Owner().Get<PlayerVehicleSetup>();
+    VehicleSetupSafe::SafeSet(setup, [] { throw std::runtime_error("bent pivot"); });
+    VehicleSetupSafe::SafeSet(setup, [] { throw 42; }); // Not even an exception of the library.
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0], "VehicleSetupSafe Exception: bent pivot");
+    EXPECT_THAT(errors[1], testing::HasSubstr("VehicleSetupSafe Exception"));
+
+    // What is missing is skipped, and a record's field is written only through a setter.
+    Ref<Object> pivot = Object::Create("Pivot");
+    pivot->DestroyNow();
+    EXPECT_TRUE(VehicleSetupSafe::IsNull(pivot));
+    VehicleSetupSafe::SetRideHeightSafe(setup, pivot, Vec3{0}, 20);
+    VehicleSetupSafe::SetTransformRotationAndPositionSafe(setup, pivot, setup.FRCamberTransform, 2);
+    EXPECT_NEAR(setup.FRCamberTransform->LocalEuler().z, 2, 1e-4f);
+    EXPECT_NEAR(setup.FRCamberTransform->LocalPosition().x, 0.006f, 1e-6f);
+    VehicleSetupSafe::SetVehicleInfoFieldSafe<int>(setup, 3, {});
+    int written = 0;
+    VehicleSetupSafe::SetVehicleInfoFieldSafe<int>(setup, 3, [&written](int value) { written = value; });
+    EXPECT_EQ(written, 3);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 // A letter cut by the plate's edge leaves ink in its outermost rows; one drawn whole leaves them clear.

@@ -51,24 +51,26 @@ std::string PlayerVehicleSetup::DriveTerrain() const {
 void PlayerVehicleSetup::SetRideHeightAdjusment(int millimetres) {
     if (RideHeightAdjustPosition) {
         mRideHeightAdjusment = millimetres;
-        Tune([&] { Lift(millimetres); });
+        Lift(millimetres);
+        SetupTunings();
     }
 }
 
 void PlayerVehicleSetup::SetFrontCamberAdjustment(float degrees) {
     if (FLCamberTransform && FRCamberTransform) {
-        Tune([&] { Camber(FLCamberTransform, FRCamberTransform, degrees, mFrontCamberAdjustment); });
+        Camber(FLCamberTransform, FRCamberTransform, degrees, mFrontCamberAdjustment);
+        SetupTunings();
     }
 }
 
 void PlayerVehicleSetup::SetRearCamberAdjustment(float degrees) {
     if (RLCamberTransform && RRCamberTransform) {
-        Tune([&] { Camber(RLCamberTransform, RRCamberTransform, degrees, mRearCamberAdjustment); });
+        Camber(RLCamberTransform, RRCamberTransform, degrees, mRearCamberAdjustment);
+        SetupTunings();
     }
 }
 
-void PlayerVehicleSetup::Tune(const Action& change) {
-    VehicleSetupSafe::SafeSet(*this, change);
+void PlayerVehicleSetup::SetupTunings() {
     const auto height = float(mRideHeightAdjusment);
     mTuningFrictionCoefficient = height * 0.00032f;
     mTuningHandlingAcc =
@@ -78,26 +80,25 @@ void PlayerVehicleSetup::Tune(const Action& change) {
 
 void PlayerVehicleSetup::Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const {
     // In the garage the reflection twin shares the materials, and so takes the colour too.
-    VehicleSetupSafe::SafeSet(
-        *this, [&] { VehicleSetupSafe::SetColor(renderers, fallback, color, Config::GameUtils::IsGarageScene()); });
+    VehicleSetupSafe::SetColorSafe(*this, renderers, fallback, color, Config::GameUtils::IsGarageScene());
 }
 
 void PlayerVehicleSetup::SetBodyColorThumbPosition_(Vec2 position) {
     mBodyColorThumbPosition = position;
     if (mVehicleInfo) {
-        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->BodyColorThumbPos.Set(position); });
+        VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
+            *this, position, [this](Vec2 value) { mVehicleInfo->BodyColorThumbPos.Set(value); });
     }
 }
 
 void PlayerVehicleSetup::SetRimColorThumbPosition_(Vec2 position) {
     mRimColorThumbPosition = position;
     if (mVehicleInfo) {
-        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->RimColorThumbPos.Set(position); });
+        VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
+            *this, position, [this](Vec2 value) { mVehicleInfo->RimColorThumbPos.Set(value); });
     }
 }
 
-void PlayerVehicleSetup::SetPlate(const std::string& text) {
-    VehicleSetupSafe::SafeSet(*this, [&] { WritePlates(text); });
-}
+void PlayerVehicleSetup::SetPlate(const std::string& text) { WritePlates(text); }
 
 } // namespace vx

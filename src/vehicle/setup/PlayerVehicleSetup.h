@@ -35,6 +35,8 @@ public:
     /// The car calls this when it is created, before any Load.
     void Init(EngineSimulator& engine, WheelController& wheels);
     float FrictionDampingCoefficient() const { return StandartFrictionCefficient + mTuningFrictionCoefficient; }
+    /// Works out anew what the ride height and camber add to the figures.
+    void SetupTunings();
     /// Moves the body, and leaves the tuning as it is.
     void SetRideHeightVisualOnly(int millimetres) const { Lift(millimetres); }
 
@@ -101,8 +103,6 @@ public:
     void SetPlate(const std::string& text) override;
 
 private:
-    /// Makes a change to the stance, and works out anew what the stance adds to the figures.
-    void Tune(const Action& change);
     void Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const;
 
     Ref<EngineSimulator> mEngine;
