@@ -113,6 +113,24 @@ TEST_F(RoadTest, AnOnlineCourseThatRunsOutOfPiecesEndsWithAnError) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// At 0.4 s of game time a frame, the build's timer passes the 4.3 s in which a car at 120 km/h crosses a 150 m piece
+// every eleventh piece; at 0.02 s it never does.
+TEST_F(RoadTest, AnOnlineBuildInALongFrameLaysMorePiecesForItsTimer) {
+    const auto piecesAfter = [this](float frameSeconds) {
+        Load({.ModeType = Mode::eMULTIPLAYER});
+        for (RoadInfo* piece : Scenes::FindComponents<RoadInfo>()) {
+            piece->Length = 150;
+            piece->OnCreate();
+        }
+        Step(1, frameSeconds);
+        Road->Init("Highway", *Player, 0);
+        return Road->SceneRoads().size();
+    };
+    const size_t plain = piecesAfter(FrameSeconds);
+    EXPECT_GT(piecesAfter(1), plain);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(RoadTest, OffersEverySlotOfTheChosenLanesOnce) {
     Start({});
     RoadInfo& piece = *Road->SceneRoads().front();
