@@ -359,6 +359,36 @@ TEST_F(RoadTest, MergedSceneryKeepsItsPlaceAndCopiesShareTheirLightmap) {
     EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 0);
 }
 
+TEST_F(RoadTest, ACombinerJoinsEachListOfMaterialsAndRemovesAtMostTwoHundredObjects) {
+    const MaterialPtr a = Material::Make("Diffuse");
+    const MaterialPtr b = Material::Make("Diffuse");
+    const MeshCombiner2::MyEqualityComparer same;
+    EXPECT_TRUE(same(std::vector{a, b}, std::vector{a, b}));
+    EXPECT_FALSE(same(std::vector{a, b}, std::vector{b, a}));
+    EXPECT_EQ(same(std::vector{a, b}), same(std::vector{a, b}));
+    EXPECT_EQ(same(std::vector{a}), 17 * 23 + std::hash<MaterialPtr>{}(a));
+
+    MeshData panel;
+    panel.AddPanel(Vec3{0}, Axis::Right, Axis::Up);
+    Object& root = Object::Create("Scenery");
+    root.SetActive(false);
+    for (int i = 0; i < 205; ++i) {
+        root.AddChild("Panel", {float(i), 0, 0}).Add<MeshRenderer>(Mesh::From(panel), i == 3 ? b : a);
+    }
+    root.Add<MeshCombiner>().MergedObjects = {root.AddChild("MergedA"), root.AddChild("MergedB")};
+    root.SetActive(true);
+    Step();
+    EXPECT_EQ(root.Child("MergedA")->Get<MeshRenderer>()->SharedMaterial(), a);
+    EXPECT_EQ(root.Child("MergedB")->Get<MeshRenderer>()->SharedMaterial(), b);
+    const auto kept = root.Children().size() - 2;
+    EXPECT_EQ(kept, 5U);
+    for (const Object* child : root.Children()) {
+        if (const MeshRenderer* renderer = child->Name() == "Panel" ? child->Get<MeshRenderer>() : nullptr) {
+            EXPECT_FALSE(renderer->IsEnabled());
+        }
+    }
+}
+
 TEST_F(CameraAndScenery, AHeightClipDrawsItsCameraWithTheClippingShaderWhileItIsOn) {
     Object& view = Object::Create("View");
     Camera& camera = view.Add<Camera>();
