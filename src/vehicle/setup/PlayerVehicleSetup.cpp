@@ -37,8 +37,8 @@ void PlayerVehicleSetup::Load(VehicleInfo& record, bool withColor) {
         SetBodyColor(record.BodyColor);
         SetRimColor(record.RimColor);
     }
-    mBodyColorThumbPosition = record.GetEffectiveBodyColorThumbPos();
-    mRimColorThumbPosition = record.GetEffectiveRimColorThumbPos();
+    BodyColorThumbPosition = record.GetEffectiveBodyColorThumbPos();
+    RimColorThumbPosition = record.GetEffectiveRimColorThumbPos();
 }
 
 std::string PlayerVehicleSetup::DriveTerrain() const {
@@ -72,10 +72,10 @@ void PlayerVehicleSetup::SetRearCamberAdjustment(float degrees) {
 
 void PlayerVehicleSetup::SetupTunings() {
     const auto height = float(mRideHeightAdjusment);
-    mTuningFrictionCoefficient = height * 0.00032f;
-    mTuningHandlingAcc =
+    TuningFrictionCoefficient = height * 0.00032f;
+    TuningHandlingAcc =
         -height * 0.002f + CamberGrip(mFrontCamberAdjustment, 0.5f, 4) + CamberGrip(mRearCamberAdjustment, 2.5f, 6);
-    mTuningBrakeForce = mFrontCamberAdjustment * -1.5f + mRearCamberAdjustment * -0.035f;
+    TuningBrakeForce = mFrontCamberAdjustment * -1.5f + mRearCamberAdjustment * -0.035f;
 }
 
 void PlayerVehicleSetup::Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const {
@@ -84,7 +84,7 @@ void PlayerVehicleSetup::Paint(const std::vector<Ref<MeshRenderer>>& renderers, 
 }
 
 void PlayerVehicleSetup::SetBodyColorThumbPosition_(Vec2 position) {
-    mBodyColorThumbPosition = position;
+    BodyColorThumbPosition = position;
     if (mVehicleInfo) {
         VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
             *this, position, [this](Vec2 value) { mVehicleInfo->BodyColorThumbPos.Set(value); });
@@ -92,7 +92,7 @@ void PlayerVehicleSetup::SetBodyColorThumbPosition_(Vec2 position) {
 }
 
 void PlayerVehicleSetup::SetRimColorThumbPosition_(Vec2 position) {
-    mRimColorThumbPosition = position;
+    RimColorThumbPosition = position;
     if (mVehicleInfo) {
         VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
             *this, position, [this](Vec2 value) { mVehicleInfo->RimColorThumbPos.Set(value); });
