@@ -250,14 +250,13 @@ void BuildReflection(Object& twin, const CarModel& model) {
 
 void BuildSharedLooks(Object& root) {
     const auto pane = [](float opacity) {
-        const TexturePtr tint = Texture::Lazy([opacity] { return Image(1, 1, Colors::White.WithAlpha(opacity)); });
-        return PlayerVehicleShaderAdjustmentData::GlassLook{tint, tint};
+        return Texture::Lazy([opacity] { return Image(1, 1, Colors::White.WithAlpha(opacity)); });
     };
     auto& data = root.Add<PlayerVehicleShaderAdjustmentData>();
     data.GarageCubemap = Showroom::Cubemap();
-    data.GlassExterrior = pane(1);
-    data.GlassGarage = pane(0.92f);
-    data.GlassInterrior = pane(0.15f);
+    data.GlassMainTexExterrior = data.GlassAlphaTexExterrior = pane(1);
+    data.GlassMainTexGarage = data.GlassAlphaTexGarage = pane(0.92f);
+    data.GlassMainTexInterrior = data.GlassAlphaTexInterrior = pane(0.15f);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ void PlayerVehicleController::SetPartsEnabledState(EPartsView view) {
         }
     }
     if (mShaders) {
-        mShaders->AdjustGlass(view);
+        view == EPartsView::eInterior ? mShaders->AdjustInterriorShaders()
+        : view == EPartsView::eGarage ? mShaders->AdjustGarageShaders()
+                                      : mShaders->AdjustExterriorShaders();
     }
 }
 
