@@ -346,17 +346,29 @@ TEST_F(RoadTest, MergedSceneryKeepsItsPlaceAndCopiesShareTheirLightmap) {
     }
     root.Add<MeshCombiner>().MergedObjects = {root.AddChild("Merged")};
     auto& baked = root.Add<PrefabLightmapData>();
-    baked.Lightmaps = {Texture::From(Image(1, 1))};
-    baked.Renderers = {{.Renderer = hidden}};
+    const TexturePtr colour = Texture::From(Image(1, 1));
+    const TexturePtr direction = Texture::From(Image(1, 1));
+    const TexturePtr stranger = Texture::From(Image(1, 1));
+    Lighting::Current().Lightmaps = {stranger};
+    baked.Lightmaps = {stranger, colour};
+    baked.LightmapsDir = {nullptr, direction};
+    baked.ShadowMasks = {direction}; // Not one for each colour map, so none go.
+    baked.Renderers = {{.Renderer = hidden, .LightmapIndex = 1}};
+    Light& lamp = Object::Create("Lamp").Add<Light>(Light::Kind::ePoint);
+    baked.Lights = {{.Light = lamp, .LightmapBaketype = Light::BakeType::eMixed}};
     root.SetActive(true);
     Step();
+    EXPECT_EQ(lamp.LightmapBakeType, Light::BakeType::eMixed);
 
     const Object& copy = root.Clone();
     EXPECT_EQ(copy.Children().size(), 2U);
     const Bounds bounds = copy.Child("Merged")->Get<MeshRenderer>()->GetMesh()->GetBounds();
     EXPECT_EQ(bounds.Max, Vec3(11, 1, 0));
-    EXPECT_EQ(Lighting::Current().Lightmaps.size(), 1U);
-    EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 0);
+    const Lighting& air = Lighting::Current();
+    EXPECT_EQ(air.Lightmaps, (std::vector{stranger, colour}));
+    EXPECT_EQ(air.LightmapsDir, (std::vector<TexturePtr>{nullptr, direction}));
+    EXPECT_EQ(air.ShadowMasks, (std::vector<TexturePtr>{nullptr, nullptr}));
+    EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 1);
 }
 
 TEST_F(RoadTest, ACombinerJoinsEachListOfMaterialsAndRemovesAtMostTwoHundredObjects) {
