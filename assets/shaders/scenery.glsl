@@ -57,6 +57,8 @@ void main() {
 uniform sampler2D _MainTex;
 uniform sampler2D _Illum;
 uniform sampler2D uLightmap;
+uniform sampler2D uLightmapDir;
+uniform sampler2D uShadowMask;
 uniform float _Emission;
 uniform float _Glazing;
 uniform float _ClipYLimit;
@@ -71,6 +73,15 @@ void main() {
     float sunlit = 1.0;
 #ifdef BAKED
     vec3 baked = texture(uLightmap, vLightmapUv).rgb;
+#ifdef SHADOWMASK
+    // The sun's shadow, where it was baked apart.
+    baked.g = 1.0 - texture(uShadowMask, vLightmapUv).r;
+#endif
+#ifdef LIGHTMAP_DIR
+    // Lamp light reaches a face by how far the face turns towards where it comes from.
+    vec4 towards = texture(uLightmapDir, vLightmapUv);
+    baked.r *= (dot(normalize(vNormal), towards.xyz * 2.0 - 1.0) * 0.5 + 0.5) / max(towards.w, 1e-4);
+#endif
     baked *= clamp(1.0 - vHeight * vec3(0.09, 0.2, 0.4), 0.0, 1.0);
     sunlit -= baked.g;
     colour = colour * (1.0 - baked.b) + vSunlit * sunlit + vColour * uLampLight.rgb * baked.r;

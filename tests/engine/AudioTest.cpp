@@ -60,12 +60,39 @@ TEST_F(AudioTest, PitchPlaceDopplerAndTheListenersVolumeAreHeard) {
     Source.IgnoreListenerVolume = true;
     EXPECT_GT(Listen().Left, 1000);
 
-    Source.IsPositional = true;
+    Source.SpatialBlend = 1;
     Source.Owner().SetPosition({3, 0, 0});
     const Heard beside = Listen();
     EXPECT_GT(beside.Right, 2 * beside.Left);
     Source.Owner().SetPosition({0, 0, 40});
     EXPECT_NEAR(Listen({0, 0, -34}).Hertz, 980, 12);
+}
+
+// A horn is placed for the most part: it leans to its side less, and fades with distance less, than a placed sound.
+TEST_F(AudioTest, APartlyPlacedSoundLeansAndFadesByItsShare) {
+    Object::Create("ears").Add<AudioListener>();
+    Source.Loop = true;
+    Source.Play();
+    const auto heardAt = [this](Vec3 place, float blend, float spread = 0) {
+        Source.Owner().SetPosition(place);
+        Source.SpatialBlend = blend;
+        Source.Spread = spread;
+        return Listen();
+    };
+    const Heard placed = heardAt({3, 0, 0}, 1);
+    const Heard partly = heardAt({3, 0, 0}, 0.7f);
+    const Heard spread = heardAt({3, 0, 0}, 1, 180);
+    EXPECT_LT(float(partly.Right) / float(partly.Left), float(placed.Right) / float(placed.Left));
+    EXPECT_GT(partly.Right, partly.Left * 1.2f);
+    EXPECT_NEAR(spread.Right, spread.Left, spread.Left * 0.05f);
+
+    const Heard far = heardAt({0, 0, 40}, 1);
+    const Heard partlyFar = heardAt({0, 0, 40}, 0.7f);
+    const Heard near = heardAt({0, 0, 5}, 1);
+    // Within the near distance all is heard whole; at 40 m a placed sound keeps 5/40 of it, a 0.7 share 0.3 + 0.7 x
+    // 5/40.
+    EXPECT_NEAR(float(far.Left) / float(near.Left), 0.125f, 0.02f);
+    EXPECT_NEAR(float(partlyFar.Left) / float(near.Left), 0.3875f, 0.03f);
 }
 
 TEST(Sounds, AllAreHeardNoneClipsAndNoneClicksAtItsEnds) {

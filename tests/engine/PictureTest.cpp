@@ -116,7 +116,8 @@ TEST_F(PictureTest, LightsLightmapsAndFogColourASurface) {
     Lighting& air = Lighting::Current() = {.Ambient = Colors::Black};
     MeshRenderer& wall = Place({0, 0, 5}, Plain(Colors::White, "Diffuse"));
     wall.Owner().SetLocalScale(Vec3{5});
-    Object::Create("Sun").Add<Light>().Colour = Red;
+    Light& sun = Object::Create("Sun").Add<Light>();
+    sun.Colour = Red;
     Light& spot = Object::Create("Spot").Add<Light>(Light::Kind::eSpot);
     spot.Colour = Green;
     spot.Range = 100;
@@ -129,6 +130,26 @@ TEST_F(PictureTest, LightsLightmapsAndFogColourASurface) {
     air.Lightmaps = {Texture::From(Image(1, 1, {1, 0.5f, 0}))};
     air.LampLight = Blue;
     wall.LightmapIndex = 0;
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Color{0.5f, 0, 1}));
+
+    // A shadow mask tells the sun's shadow apart from the lightmap; a direction map turns the lamp light away
+    // from a face that looks the other way; and a baked sun adds nothing of its own.
+    air.ShadowMasks = {Texture::From(Image(1, 1, Colors::White))};
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Color{1, 0, 1}));
+    air.LightmapsDir = {Texture::From(Image(1, 1, {0.5f, 0.5f, 1, 1}))}; // From behind the wall, which faces -z.
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Red));
+    air.LightmapsDir = {Texture::From(Image(1, 1, {0.5f, 0.5f, 0, 1}))};
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Color{1, 0, 1}));
+    sun.LightmapBakeType = Light::BakeType::eBaked;
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(Blue));
+    sun.LightmapBakeType = Light::BakeType::eMixed;
+    air.ShadowMasks.clear();
+    air.LightmapsDir.clear();
     Draw();
     EXPECT_THAT(At(0, 0), Looks(Color{0.5f, 0, 1}));
 

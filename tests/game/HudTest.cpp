@@ -1,3 +1,5 @@
+#include "content/screens/hud/RaceHud.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/config/Menu.h"
 #include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
@@ -9,6 +11,7 @@
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
 #include "toolkit/screens/Kit.h"
+#include "ui/output/OutputNode.h"
 #include "ui/screen/UIRootUtils.h"
 #include "vehicle/cockpit/AnalogGauge.h"
 
@@ -73,6 +76,28 @@ protected:
     Object& Root = CreateRoot("Hud");
     std::string Answers;
 };
+
+// What the car reports as it happens shows on the HUD: the oncoming lane, nitro that is ready, high speed.
+TEST_F(HudTest, TheRaceHudShowsWhatTheCarReportsAsItHappens) {
+    screens::BuildRaceHud();
+    Step(2);
+    using enum OutputManager::EOutputChannel;
+    for (const OutputManager::EOutputChannel channel : {SIXTEEN, EIGHTEEN, NINETEEN}) {
+        std::vector<Widget*> shown;
+        for (OutputNode* node : Scenes::FindComponents<OutputNode>(Search::eAll)) {
+            if (node->channel == channel && node->Owner().Get<Widget>()) {
+                shown.push_back(node->Owner().Get<Widget>());
+            }
+        }
+        ASSERT_FALSE(shown.empty()) << int(channel);
+        for (const bool value : {true, false}) {
+            OutputManager::Instance().SetData(channel, value);
+            for (const Widget* widget : shown) {
+                EXPECT_EQ(widget->Alpha(), value ? 1 : 0) << int(channel);
+            }
+        }
+    }
+}
 
 TEST_F(HudTest, AnOfferTakesOnlyItsFirstAnswerEvenAtTheLastMoment) {
     UIGameOverContinue& offer = BuildOffer();

@@ -132,6 +132,24 @@ TEST_F(OutputTest, NodesConvertWhatTheirChannelCarries) {
     EXPECT_EQ(disabled.Text() + beyond.Text(), "");
 }
 
+TEST_F(OutputTest, AMethodIsBoundOnlyWhenItTakesWhatTheNodeNames) {
+    NamedSetters::Add<Widget, bool>("Widget", "Lit", [](Widget& widget, bool lit) { widget.SetAlpha(lit ? 1 : 0.5f); });
+    std::vector<Widget*> widgets;
+    for (const char* argument : {"bool", "int", ""}) {
+        widgets.push_back(&Make());
+        widgets.back()->Owner().Add<OutputNode>(OutputBinding{.channel = NINETEEN,
+                                                              .componentName = "Widget",
+                                                              .PropertyName = "",
+                                                              .MethodName = "Lit",
+                                                              .MethodArg = argument});
+    }
+    Step();
+    OutputManager::Instance().SetData(NINETEEN, false);
+    EXPECT_EQ(widgets[0]->Alpha(), 0.5f);
+    EXPECT_EQ(widgets[1]->Alpha(), 1) << "the method takes no int";
+    EXPECT_EQ(widgets[2]->Alpha(), 1) << "the method takes an argument";
+}
+
 TEST_F(OutputTest, AnIntegerPicksAColour) {
     auto& widget = Make();
     widget.Owner().Add<GUIColorChangeFromInt>(std::vector{Colors::White, Colors::Black, Colors::Clear});

@@ -4,8 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "player/CarrierInfo.h"
 #include "vehicle/cockpit/AnalogGauge.h"
+#include "vehicle/parts/WorldLabel.h"
 #include "vehicle/setup/PrefabRefs.h"
 #include "vehicle/setup/ReflectionVehicleSetup.h"
+#include "vehicle/setup/VehicleSetupSafe.h"
 #include "vehicle/showcase/EngineSimulator.h"
 #include "vehicle/showcase/SoundLayers.h"
 #include "vehicle/showcase/VehicleControllerImpl.h"
@@ -163,6 +165,55 @@ TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
     EXPECT_EQ(engine.GearStr().front(), 'S');
     vehicle.SetDecrementGear(true);
     EXPECT_EQ(engine.GearStr(), "N");
+}
+
+TEST_F(CarFiguresTest, ABrokenPartOfTheSetUpIsReportedAndTheGarageGoesOn) {
+    auto& setup = *MakeCar("FordFiesta").Owner().Get<PlayerVehicleSetup>();
+    VehicleSetupSafe::SafeSet(setup, [] { throw std::runtime_error("bent pivot"); });
+    VehicleSetupSafe::SafeSet(setup, [] { throw 42; }); // Not even an exception of the library.
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0], "VehicleSetupSafe Exception: bent pivot");
+    EXPECT_THAT(errors[1], testing::HasSubstr("VehicleSetupSafe Exception"));
+
+    // What is missing is skipped, and a record's field is written only through a setter.
+    Ref<Object> pivot = Object::Create("Pivot");
+    pivot->DestroyNow();
+    EXPECT_TRUE(VehicleSetupSafe::IsNull(pivot));
+    VehicleSetupSafe::SetRideHeightSafe(setup, pivot, Vec3{0}, 20);
+    VehicleSetupSafe::SetTransformRotationAndPositionSafe(setup, pivot, setup.FRCamberTransform, 2);
+    EXPECT_NEAR(setup.FRCamberTransform->LocalEuler().z, 2, 1e-4f);
+    EXPECT_NEAR(setup.FRCamberTransform->LocalPosition().x, 0.006f, 1e-6f);
+    VehicleSetupSafe::SetVehicleInfoFieldSafe<int>(setup, 3, {});
+    int written = 0;
+    VehicleSetupSafe::SetVehicleInfoFieldSafe<int>(setup, 3, [&written](int value) { written = value; });
+    EXPECT_EQ(written, 3);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A letter cut by the plate's edge leaves ink in its outermost rows; one drawn whole leaves them clear.
+TEST_F(CarFiguresTest, APlateShowsDescendersAccentsAndCyrillicWhole) {
+    auto& setup = *MakeCar("FordFiesta").Owner().Get<PlayerVehicleSetup>();
+    const auto inkInRow = [](const Image& image, int y) {
+        int inked = 0;
+        for (int x = 0; x < image.Width; ++x) {
+            inked += image.Get(x, y).A > 0.25f;
+        }
+        return inked;
+    };
+    for (const std::string text : {"jana", "\u00c4\u00d6", "\u0416\u0436", "VX 283", "gypsy"}) {
+        setup.SetPlate(text);
+        for (const Ref<WorldLabel>& plate : setup.Plates) {
+            const Image& lettering = plate->Owner().Get<MeshRenderer>()->SharedMaterial()->GetTexture()->Pixels();
+            EXPECT_EQ(inkInRow(lettering, 0), 0) << text;
+            EXPECT_EQ(inkInRow(lettering, lettering.Height - 1), 0) << text;
+            int rows = 0;
+            for (int y = 0; y < lettering.Height; ++y) {
+                rows += inkInRow(lettering, y) > 0;
+            }
+            EXPECT_GT(rows, lettering.Height / 2) << text; // Still large enough to read.
+        }
+    }
 }
 
 } // namespace

@@ -113,6 +113,24 @@ TEST_F(RoadTest, AnOnlineCourseThatRunsOutOfPiecesEndsWithAnError) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+// At 0.4 s of game time a frame, the build's timer passes the 4.3 s in which a car at 120 km/h crosses a 150 m piece
+// every eleventh piece; at 0.02 s it never does.
+TEST_F(RoadTest, AnOnlineBuildInALongFrameLaysMorePiecesForItsTimer) {
+    const auto piecesAfter = [this](float frameSeconds) {
+        Load({.ModeType = Mode::eMULTIPLAYER});
+        for (RoadInfo* piece : Scenes::FindComponents<RoadInfo>()) {
+            piece->Length = 150;
+            piece->OnCreate();
+        }
+        Step(1, frameSeconds);
+        Road->Init("Highway", *Player, 0);
+        return Road->SceneRoads().size();
+    };
+    const size_t plain = piecesAfter(FrameSeconds);
+    EXPECT_GT(piecesAfter(1), plain);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(RoadTest, OffersEverySlotOfTheChosenLanesOnce) {
     Start({});
     RoadInfo& piece = *Road->SceneRoads().front();
@@ -328,17 +346,59 @@ TEST_F(RoadTest, MergedSceneryKeepsItsPlaceAndCopiesShareTheirLightmap) {
     }
     root.Add<MeshCombiner>().MergedObjects = {root.AddChild("Merged")};
     auto& baked = root.Add<PrefabLightmapData>();
-    baked.Lightmaps = {Texture::From(Image(1, 1))};
-    baked.Renderers = {{.Renderer = hidden}};
+    const TexturePtr colour = Texture::From(Image(1, 1));
+    const TexturePtr direction = Texture::From(Image(1, 1));
+    const TexturePtr stranger = Texture::From(Image(1, 1));
+    Lighting::Current().Lightmaps = {stranger};
+    baked.Lightmaps = {stranger, colour};
+    baked.LightmapsDir = {nullptr, direction};
+    baked.ShadowMasks = {direction}; // Not one for each colour map, so none go.
+    baked.Renderers = {{.Renderer = hidden, .LightmapIndex = 1}};
+    Light& lamp = Object::Create("Lamp").Add<Light>(Light::Kind::ePoint);
+    baked.Lights = {{.Light = lamp, .LightmapBaketype = Light::BakeType::eMixed}};
     root.SetActive(true);
     Step();
+    EXPECT_EQ(lamp.LightmapBakeType, Light::BakeType::eMixed);
 
     const Object& copy = root.Clone();
     EXPECT_EQ(copy.Children().size(), 2U);
     const Bounds bounds = copy.Child("Merged")->Get<MeshRenderer>()->GetMesh()->GetBounds();
     EXPECT_EQ(bounds.Max, Vec3(11, 1, 0));
-    EXPECT_EQ(Lighting::Current().Lightmaps.size(), 1U);
-    EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 0);
+    const Lighting& air = Lighting::Current();
+    EXPECT_EQ(air.Lightmaps, (std::vector{stranger, colour}));
+    EXPECT_EQ(air.LightmapsDir, (std::vector<TexturePtr>{nullptr, direction}));
+    EXPECT_EQ(air.ShadowMasks, (std::vector<TexturePtr>{nullptr, nullptr}));
+    EXPECT_EQ(copy.Child("Hidden")->Get<MeshRenderer>()->LightmapIndex, 1);
+}
+
+TEST_F(RoadTest, ACombinerJoinsEachListOfMaterialsAndRemovesAtMostTwoHundredObjects) {
+    const MaterialPtr a = Material::Make("Diffuse");
+    const MaterialPtr b = Material::Make("Diffuse");
+    const MeshCombiner2::MyEqualityComparer same;
+    EXPECT_TRUE(same(std::vector{a, b}, std::vector{a, b}));
+    EXPECT_FALSE(same(std::vector{a, b}, std::vector{b, a}));
+    EXPECT_EQ(same(std::vector{a, b}), same(std::vector{a, b}));
+    EXPECT_EQ(same(std::vector{a}), 17 * 23 + std::hash<MaterialPtr>{}(a));
+
+    MeshData panel;
+    panel.AddPanel(Vec3{0}, Axis::Right, Axis::Up);
+    Object& root = Object::Create("Scenery");
+    root.SetActive(false);
+    for (int i = 0; i < 205; ++i) {
+        root.AddChild("Panel", {float(i), 0, 0}).Add<MeshRenderer>(Mesh::From(panel), i == 3 ? b : a);
+    }
+    root.Add<MeshCombiner>().MergedObjects = {root.AddChild("MergedA"), root.AddChild("MergedB")};
+    root.SetActive(true);
+    Step();
+    EXPECT_EQ(root.Child("MergedA")->Get<MeshRenderer>()->SharedMaterial(), a);
+    EXPECT_EQ(root.Child("MergedB")->Get<MeshRenderer>()->SharedMaterial(), b);
+    const auto kept = root.Children().size() - 2;
+    EXPECT_EQ(kept, 5U);
+    for (const Object* child : root.Children()) {
+        if (const MeshRenderer* renderer = child->Name() == "Panel" ? child->Get<MeshRenderer>() : nullptr) {
+            EXPECT_FALSE(renderer->IsEnabled());
+        }
+    }
 }
 
 TEST_F(CameraAndScenery, AHeightClipDrawsItsCameraWithTheClippingShaderWhileItIsOn) {

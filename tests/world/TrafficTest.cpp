@@ -3,6 +3,7 @@
 #include "contracts/IVehicleInterface.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Flare.h"
 #include "foundation/config/Layers.h"
 #include "world/drone/AdvertingDrone.h"
 #include "world/drone/AdvertingDroneAdEventManager.h"
@@ -131,6 +132,59 @@ TEST_F(TrafficTest, ACarHitFromBehindBlinksAndHonksForAWhile) {
     DriveFor(1.9f, 15);
     EXPECT_FALSE(car.Horn.IsPlaying());
     EXPECT_EQ(lamps.LeftSignals.Factor(), 0);
+}
+
+// Tail lamps and beams follow the hour and their own switches; braking doubles the tail; a far car shows fewer flares.
+TEST_F(TrafficTest, ACarsLampsFollowTheHourTheirSwitchesAndTheDistance) {
+    StartEmpty();
+    AIVehicle& morning = Place(2, 30);
+    AIVehicleBackLights& dayLamps = *morning.BackLightController;
+    DriveFor(0.1f, 0);
+    EXPECT_FALSE(dayLamps.LampState());
+    EXPECT_EQ(dayLamps.BackLights.Factor(), 0);
+    morning.SetExternalBackCollision(25); // The hazard lights, for a while.
+    morning.SetExtrenalBrake();
+    DriveFor(0.1f, 0);
+    ASSERT_GT(dayLamps.LeftSignals.Factor(), 0);
+    const float boost = morning.CloseToPlayerVehicle() ? 1 : 1.4f;
+    EXPECT_NEAR(dayLamps.BackLights.Factor(), 2 * boost * dayLamps.LeftSignals.Factor(), 1e-4f);
+    EXPECT_EQ(dayLamps.LeftSignals.Factor(), dayLamps.RightSignals.Factor());
+    DriveFor(0.6f, 0); // The dark half of the blinking.
+    EXPECT_EQ(dayLamps.LeftSignals.Factor(), 0);
+    dayLamps.SetLeftSignal(true); // A signal during the hazard lights keeps the blinking going.
+    DriveFor(0.6f, 0);
+    EXPECT_GT(dayLamps.LeftSignals.Factor(), 0);
+
+    StartEmpty(Way::eTWO_WAY);
+    GameScenario::Instance().SetTimeOfDayType(Hour::eEVENING);
+    AIVehicle& ahead = Place(2, 30);
+    AIVehicle& oncoming = Place(1, 190, true);
+    DriveFor(0.1f, 0);
+    AIVehicleBackLights& lamps = *ahead.BackLightController;
+    AIVehicleBackLights& facing = *oncoming.BackLightController;
+    EXPECT_TRUE(lamps.LampState() && facing.LampState());
+    EXPECT_GT(lamps.BackLights.Factor(), 0);
+    EXPECT_EQ(lamps.HeadLamps.Factor(), 0); // Its headlamps point away from the player.
+    EXPECT_GT(facing.HeadLamps.Factor(), 0);
+    EXPECT_EQ(facing.BackLights.Factor(), 0);
+
+    const auto litFlares = [](const AIVehicle& car) {
+        return std::ranges::count_if(car.Owner().GetAllInChildren<Flare>(), [](Flare* f) { return f->IsEnabled(); });
+    };
+    EXPECT_FALSE(oncoming.CloseToPlayerVehicle());
+    const auto far = litFlares(oncoming);
+    EXPECT_TRUE(far > 0 && far <= 2) << far; // Only the first two headlamp flares of a far car.
+    facing.SetShortLamps(false);
+    DriveFor(0.1f, 0);
+    EXPECT_EQ(facing.HeadLamps.Factor(), 0);
+    EXPECT_FALSE(facing.LampState());
+    EXPECT_FALSE(facing.HeadLightPlaneShort->IsActive());
+    EXPECT_LT(litFlares(oncoming), far);
+    lamps.SetBackLights(false);
+    DriveFor(0.1f, 0);
+    EXPECT_EQ(lamps.BackLights.Factor(), 0);
+    EXPECT_TRUE(lamps.HeadLightPlaneShort->IsActive());
+    EXPECT_TRUE(AIVehicleBackLights::NeedToOpenLamps());
 }
 
 TEST_F(TrafficTest, APushedCarPushesTheNextAndTheChainAddsUp) {

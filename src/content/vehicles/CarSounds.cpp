@@ -36,23 +36,35 @@ AudioSource& AddLoop(Object& parent, std::string_view name) { return AddSource(p
 
 void AddEngineSounds(Object& car, Object& group) {
     EngineSimulator& engine = *car.Get<EngineSimulator>();
-    const auto layer = [&](float rpm, float minVolume, float maxVolume) {
-        return EngineSound::Layer{AddSource(group, Sounds::Engine(engine.EngineCylinderCount, rpm), true),
-                                  engine.MinEngineRPM / rpm, engine.MaxEngineRPM / rpm, minVolume, maxVolume};
+    // Each loop is recorded at one rpm, and is pitched from idle to the limit round it.
+    const auto loop = [&](float rpm) -> Ref<AudioSource> {
+        return AddSource(group, Sounds::Engine(engine.EngineCylinderCount, rpm), true);
     };
     auto& sound = car.Add<EngineSound>();
-    sound.EngineLowRPM = layer(LowLoopRpm, 0.04f, 0.3f);
-    sound.EngineHighRPM = layer(HighLoopRpm, 0.02f, 0.2f);
-    sound.EngineThrottle = layer(LoadedLoopRpm, 0.18f, 0.36f);
+    sound.EngineLowRPMSource = loop(LowLoopRpm);
+    sound.EngineLowRPMMinPitch = engine.MinEngineRPM / LowLoopRpm;
+    sound.EngineLowRPMMaxPitch = engine.MaxEngineRPM / LowLoopRpm;
+    sound.EngineLowRPMMinVol = 0.04f;
+    sound.EngineLowRPMMaxVol = 0.3f;
+    sound.EngineHighRPMSource = loop(HighLoopRpm);
+    sound.EngineHighRPMMinPitch = engine.MinEngineRPM / HighLoopRpm;
+    sound.EngineHighRPMMaxPitch = engine.MaxEngineRPM / HighLoopRpm;
+    sound.EngineHighRPMMinVol = 0.02f;
+    sound.EngineHighRPMMaxVol = 0.2f;
+    sound.EngineThrottleSource = loop(LoadedLoopRpm);
+    sound.EngineThrottleMinPitch = engine.MinEngineRPM / LoadedLoopRpm;
+    sound.EngineThrottleMaxPitch = engine.MaxEngineRPM / LoadedLoopRpm;
+    sound.EngineThrottleMinVol = 0.18f;
+    sound.EngineThrottleMaxVol = 0.36f;
 
     engine.GearChangeSound = AddOneShot(group, engine.IsTurbo ? "blow-off" : "gear");
     engine.GearChangeSoundVolume = 0.55f;
-    engine.Nitrous = {.Start = AddOneShot(group, "nitro-start"),
-                      .Middle = AddLoop(group, "nitro"),
-                      .End = AddOneShot(group, "blow-off"),
-                      .StartVolume = 0.6f,
-                      .MiddleVolume = 0.5f,
-                      .EndVolume = 0.5f};
+    engine.NitrousStartSound = AddOneShot(group, "nitro-start");
+    engine.NitrousMiddleSound = AddLoop(group, "nitro");
+    engine.NitrousEndSound = AddOneShot(group, "blow-off");
+    engine.NitrousStartSoundVolume = 0.6f;
+    engine.NitrousMiddleSoundVolume = 0.5f;
+    engine.NitrousEndSoundVolume = 0.5f;
 }
 
 void AddRoadSounds(Object& car, Object& group) {

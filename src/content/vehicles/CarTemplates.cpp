@@ -130,8 +130,8 @@ private:
         mSetup->Plates = AddPlates(*mShell, mLayout);
         mShaders->GlassRenderer = RendererOf(glass);
         mShaders->CubeMappedMeshes = {RendererOf(paint), RendererOf(roof), RendererOf(glass), RendererOf(add(eTrim))};
-        mLights->FrontLights.Renderer = RendererOf(add(eHeadLamps));
-        mLights->BackLights.Renderer = RendererOf(add(eTailLamps));
+        mLights->FrontLightsRenderer = RendererOf(add(eHeadLamps));
+        mLights->BackLightsRenderer = RendererOf(add(eTailLamps));
         mController->ShadowPlane = mModel.AddPart(*mChassis, eShadow);
 
         mParts->ExterriorList = {roof, glass, driver, add(eCabin)};
@@ -166,9 +166,9 @@ private:
     void AddLamps() {
         PlayerVehicleLightController& lights = *mLights;
         for (size_t side = 0; side < 2; ++side) {
-            lights.FrontLights.Flares.emplace_back(
+            lights.FrontLightsLensFlare.emplace_back(
                 Effects::AddLampFlare(*mShell, mLayout.HeadLamps[side], Effects::Lamp::eHead, 0.6f));
-            lights.BackLights.Flares.emplace_back(
+            lights.BackLightsLensFlare.emplace_back(
                 Effects::AddLampFlare(*mShell, mLayout.TailLamps[side], Effects::Lamp::eTail, 0.6f));
         }
         const Vec3 bumper = Axis::Forward * (mLayout.Size.z / 2);
@@ -179,8 +179,12 @@ private:
         spot.Colour = Color::Hex(0xfff4dc);
         spot.CullingMask = ~Config::Layers::PlayerVehicleLayerMask();
         lights.HeadLightSource = spot;
-        lights.ShortLight = {65, 2.6f, 60};
-        lights.LongLight = {110, 3.6f, 60};
+        lights.ShortLightRange = 65;
+        lights.ShortLightInensity = 2.6f;
+        lights.ShortLightSpotAngle = 60;
+        lights.LongLightRange = 110;
+        lights.LongLightInensity = 3.6f;
+        lights.LongLightSpotAngle = 60;
         lights.FrontLightIntensity = 1;
         lights.BackLightIntensity = 0.75f;
         lights.BackLightDefaultIntensity = 0.12f;
@@ -246,14 +250,13 @@ void BuildReflection(Object& twin, const CarModel& model) {
 
 void BuildSharedLooks(Object& root) {
     const auto pane = [](float opacity) {
-        const TexturePtr tint = Texture::Lazy([opacity] { return Image(1, 1, Colors::White.WithAlpha(opacity)); });
-        return PlayerVehicleShaderAdjustmentData::GlassLook{tint, tint};
+        return Texture::Lazy([opacity] { return Image(1, 1, Colors::White.WithAlpha(opacity)); });
     };
     auto& data = root.Add<PlayerVehicleShaderAdjustmentData>();
     data.GarageCubemap = Showroom::Cubemap();
-    data.GlassExterrior = pane(1);
-    data.GlassGarage = pane(0.92f);
-    data.GlassInterrior = pane(0.15f);
+    data.GlassMainTexExterrior = data.GlassAlphaTexExterrior = pane(1);
+    data.GlassMainTexGarage = data.GlassAlphaTexGarage = pane(0.92f);
+    data.GlassMainTexInterrior = data.GlassAlphaTexInterrior = pane(0.15f);
 }
 
 } // namespace

@@ -25,9 +25,11 @@ public:
     bool PlayOnEnable = false;
     bool IgnoreListenerVolume = false;
     bool IgnoreListenerPause = false;
-    /// Heard from the object's place, instead of evenly in both ears.
-    bool IsPositional = false;
-    float MinDistance = 5;   ///< Metres within which a positional sound is at full volume.
+    /// 0 is heard evenly in both ears and at any distance, 1 from the object's place; between, a share of each.
+    float SpatialBlend = 0;
+    /// Degrees over which a placed sound is spread round the listener: 0 is a point, 180 or more is even in both ears.
+    float Spread = 0;
+    float MinDistance = 5;   ///< Metres within which a placed sound is at full volume.
     float MaxDistance = 500; ///< Metres beyond which it gets no quieter.
     float DopplerLevel = 1;
 

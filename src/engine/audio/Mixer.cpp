@@ -41,7 +41,8 @@ void AppendLittleEndian(std::string& bytes, size_t value, int count) {
 
 } // namespace
 
-/// One OpenAL source for each audible AudioSource, and one buffer for each clip that has been heard.
+/// One OpenAL source for each audible AudioSource, and a second for the even share of one that is placed in part; one
+/// buffer for each clip that has been heard.
 class Mixer::Voices {
 public:
     /// Live, a clip is made on another thread and joins in when it is ready; a recording waits for it.
@@ -51,7 +52,7 @@ public:
 
     ~Voices() {
         for (const auto& [id, voice] : mVoices) {
-            alDeleteSources(1, &voice.Name);
+            Delete(voice);
         }
         for (const auto& [clip, buffer] : mBuffers) {
             alDeleteBuffers(1, &buffer.Name);
@@ -68,7 +69,7 @@ public:
         std::erase_if(mVoices, [](const auto& entry) {
             const bool isOver = entry.second.Frame != Time::FrameCount();
             if (isOver) {
-                alDeleteSources(1, &entry.second.Name);
+                Delete(entry.second);
             }
             return isOver;
         });
@@ -81,11 +82,26 @@ private:
     };
     struct Voice {
         ALuint Name = 0;
+        ALuint Even = 0; ///< The share of a partly placed sound that is heard evenly in both ears, or 0.
         ALuint Buffer = 0;
         uint32_t Take = 0;
         int64_t Frame = 0;
         Vec3 Offset{0}; ///< From the listener, in the world.
     };
+    /// Where a sound is heard from, and how loud each share of it is.
+    struct Placing {
+        Vec3 Position{0}; ///< From the listener, in OpenAL's axes.
+        float PlacedGain = 1;
+        float EvenGain = 0;
+        float Doppler = 1; ///< Multiplies the pitch.
+    };
+
+    static void Delete(const Voice& voice) {
+        alDeleteSources(1, &voice.Name);
+        if (voice.Even != 0) {
+            alDeleteSources(1, &voice.Even);
+        }
+    }
 
     /// 0 while the clip is still being made.
     ALuint BufferOf(const AudioClipPtr& clip) {
@@ -102,6 +118,24 @@ private:
         return buffer.Name;
     }
 
+    static void Start(ALuint name, ALuint buffer, float seconds) {
+        alSourceStop(name);
+        alSourcei(name, AL_BUFFER, ALint(buffer));
+        alSourcef(name, AL_SEC_OFFSET, seconds);
+        alSourcePlay(name);
+    }
+
+    static void Set(ALuint name, const AudioSource& source, float gain, float pitch, Vec3 position) {
+        alSourcef(name, AL_GAIN, source.Mute ? 0 : Math::Clamp01(gain));
+        alSourcef(name, AL_PITCH, std::max(0.01f, pitch));
+        alSourcei(name, AL_LOOPING, source.Loop ? AL_TRUE : AL_FALSE);
+        // Placed relative to the listener, so that the world's shift back along the road is not heard. The
+        // distance is in the gain, and the Doppler shift in the pitch, so that both shares of a sound agree.
+        alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(name, AL_POSITION, position.x, position.y, position.z);
+        alSourcef(name, AL_ROLLOFF_FACTOR, 0);
+    }
+
     void Follow(const AudioSource& source) {
         const ALuint buffer = BufferOf(source.Clip);
         if (buffer == 0) {
@@ -112,40 +146,58 @@ private:
             alGenSources(1, &voice.Name);
         }
         const float volume = source.Volume * (source.IgnoreListenerVolume ? 1 : AudioListener::Volume());
-        alSourcef(voice.Name, AL_GAIN, source.Mute ? 0 : Math::Clamp01(volume));
-        alSourcef(voice.Name, AL_PITCH, std::max(0.01f, source.Pitch));
-        alSourcei(voice.Name, AL_LOOPING, source.Loop ? AL_TRUE : AL_FALSE);
-        Place(voice, source);
+        const Placing placing = Place(voice, source);
+        const float pitch = source.Pitch * placing.Doppler;
+        Set(voice.Name, source, volume * placing.PlacedGain, pitch, placing.Position);
         if (voice.Buffer != buffer || voice.Take != source.Take()) {
             voice.Buffer = buffer;
             voice.Take = source.Take();
-            alSourceStop(voice.Name);
-            alSourcei(voice.Name, AL_BUFFER, ALint(buffer));
-            alSourcef(voice.Name, AL_SEC_OFFSET, source.Position());
-            alSourcePlay(voice.Name);
+            Start(voice.Name, buffer, source.Position());
+            if (voice.Even != 0) {
+                Start(voice.Even, buffer, source.Position());
+            }
+        }
+        if (placing.EvenGain > 0 && voice.Even == 0) {
+            alGenSources(1, &voice.Even);
+            float playedSeconds = 0;
+            alGetSourcef(voice.Name, AL_SEC_OFFSET, &playedSeconds);
+            Start(voice.Even, buffer, playedSeconds);
+        }
+        if (voice.Even != 0) {
+            Set(voice.Even, source, volume * placing.EvenGain, pitch, Vec3{0});
         }
         voice.Frame = Time::FrameCount();
     }
 
-    // Everything is placed relative to the listener, so that the world's shift back along the road is not heard.
-    static void Place(Voice& voice, const AudioSource& source) {
-        Vec3 position{0};
-        Vec3 velocity{0};
-        if (const AudioListener* listener = AudioListener::Current(); listener && source.IsPositional) {
-            const Vec3 offset = source.Owner().Position() - listener->Owner().Position();
-            const Vec3 move = (offset - std::exchange(voice.Offset, offset)) / std::max(Time::RealDelta(), 1e-3f);
-            const Quat toListener = glm::conjugate(listener->Owner().Rotation());
-            position = toListener * offset;
-            if (voice.Frame != 0 && glm::length(move) < FastestMove) {
-                velocity = toListener * move * source.DopplerLevel;
-            }
+    /// A placed sound stands a metre from the listener in its direction and falls off with distance as OpenAL's
+    /// inverse distance would. Of a sound placed in part, and of one spread out, the rest is heard evenly.
+    static Placing Place(Voice& voice, const AudioSource& source) {
+        constexpr float SpeedOfSound = 343.3f; // Metres a second, as OpenAL has it.
+        const float blend = Math::Clamp01(source.SpatialBlend);
+        const AudioListener* listener = AudioListener::Current();
+        if (!listener || blend <= 0) {
+            return {};
         }
-        // OpenAL's space is right-handed.
-        alSourcei(voice.Name, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(voice.Name, AL_POSITION, position.x, position.y, -position.z);
-        alSource3f(voice.Name, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
-        alSourcef(voice.Name, AL_REFERENCE_DISTANCE, source.MinDistance);
-        alSourcef(voice.Name, AL_MAX_DISTANCE, source.MaxDistance);
+        const Vec3 offset = source.Owner().Position() - listener->Owner().Position();
+        const Vec3 move = (offset - std::exchange(voice.Offset, offset)) / std::max(Time::RealDelta(), 1e-3f);
+        const Quat toListener = glm::conjugate(listener->Owner().Rotation());
+        const Vec3 away = toListener * offset;
+        const float distance = glm::length(away);
+        const float reference = std::max(source.MinDistance, 1e-3f);
+        const float falloff = reference / Math::Clamp(distance, reference, std::max(source.MaxDistance, reference));
+        const float spread = Math::Clamp01(source.Spread / 180);
+
+        Placing placing;
+        const Vec3 direction = distance > 1e-4f ? away / distance : Axis::Forward;
+        placing.Position = {direction.x, direction.y, -direction.z}; // OpenAL's space is right-handed.
+        placing.PlacedGain = blend * falloff * (1 - spread);
+        placing.EvenGain = (1 - blend) + blend * falloff * spread;
+        if (voice.Frame != 0 && glm::length(move) < FastestMove) {
+            // The share of the source's speed towards the listener raises the pitch.
+            const float towards = -glm::dot(toListener * move, direction) * source.DopplerLevel;
+            placing.Doppler = SpeedOfSound / (SpeedOfSound - std::min(towards, SpeedOfSound * 0.5f));
+        }
+        return placing;
     }
 
     std::launch mSynthesis;

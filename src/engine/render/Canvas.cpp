@@ -171,8 +171,16 @@ Canvas& Canvas::Ellipse(Vec2 centre, Vec2 radii) {
     return radii.x > 0 && radii.y > 0 ? Save().Translate(centre).Scale(radii).Circle({0, 0}, 1).Restore() : *this;
 }
 
-Canvas& Canvas::Text(std::string_view text, Vec2 point, const TextStyle& style) {
-    cairo_t* pen = mState->Pen;
+namespace {
+
+/// Where a line's letters go: its width, its squeeze and the pen's start, from the point at which it stands.
+struct TextPlace {
+    cairo_text_extents_t Ink{};
+    float Squeeze = 1;
+    Vec2 Start{0};
+};
+
+TextPlace SetUpText(cairo_t* pen, const std::string& line, const Canvas::TextStyle& style) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(pen, options);
@@ -180,17 +188,32 @@ Canvas& Canvas::Text(std::string_view text, Vec2 point, const TextStyle& style) 
     cairo_set_font_face(pen, FontFace(style.Font));
     cairo_set_font_size(pen, style.Size);
 
-    const std::string line{text};
-    cairo_text_extents_t extents{};
+    TextPlace place;
     cairo_text_extents_t guide{};
-    cairo_text_extents(pen, line.c_str(), &extents);
-    cairo_text_extents(pen, style.Font == Face::eIcons ? line.c_str() : "H", &guide);
-    const auto width = float(extents.x_advance);
-    const float squeeze = style.MaxWidth > 0 && width > style.MaxWidth ? style.MaxWidth / width : 1;
-    Save().Translate(point).Scale({squeeze, 1}).MoveTo({-width * style.Align, -guide.y_bearing - guide.height / 2});
-    cairo_text_path(pen, line.c_str());
-    cairo_new_sub_path(pen);
+    cairo_text_extents(pen, line.c_str(), &place.Ink);
+    cairo_text_extents(pen, style.Font == Canvas::Face::eIcons ? line.c_str() : "H", &guide);
+    const auto width = float(place.Ink.x_advance);
+    place.Squeeze = style.MaxWidth > 0 && width > style.MaxWidth ? style.MaxWidth / width : 1;
+    place.Start = {-width * style.Align, float(-guide.y_bearing - guide.height / 2)};
+    return place;
+}
+
+} // namespace
+
+Canvas& Canvas::Text(std::string_view text, Vec2 point, const TextStyle& style) {
+    const std::string line{text};
+    const TextPlace place = SetUpText(mState->Pen, line, style);
+    Save().Translate(point).Scale({place.Squeeze, 1}).MoveTo(place.Start);
+    cairo_text_path(mState->Pen, line.c_str());
+    cairo_new_sub_path(mState->Pen);
     return Restore();
+}
+
+Rect Canvas::TextInk(std::string_view text, Vec2 point, const TextStyle& style) const {
+    const TextPlace place = SetUpText(mState->Pen, std::string(text), style);
+    const cairo_text_extents_t& ink = place.Ink;
+    return {point.x + (place.Start.x + float(ink.x_bearing)) * place.Squeeze,
+            point.y + place.Start.y + float(ink.y_bearing), float(ink.width) * place.Squeeze, float(ink.height)};
 }
 
 Canvas& Canvas::Fill(const Brush& brush) {

@@ -64,6 +64,8 @@ public:
     Canvas& Ellipse(Vec2 centre, Vec2 radii);
     /// The outlines of one line of UTF-8, whose capitals are centred on the point's height.
     Canvas& Text(std::string_view text, Vec2 point, const TextStyle& style);
+    /// The pixels that the letters of Text with the same arguments would cover: accents and descenders included.
+    Rect TextInk(std::string_view text, Vec2 point, const TextStyle& style) const;
 
     // These use the path up.
     Canvas& Fill(const Brush& brush);

@@ -11,6 +11,9 @@ class Light : public Listed<Light> {
 public:
     /// Spots are worked out for each pixel, points for each vertex.
     enum class Kind { eSun, eSpot, ePoint };
+    /// Baked light is in the lightmaps already, so it adds none; a mixed light's bounce is, and it adds its direct
+    /// light still.
+    enum class BakeType { eRealtime, eBaked, eMixed };
 
     explicit Light(Kind kind = Kind::eSun) : What(kind) {}
 
@@ -20,7 +23,7 @@ public:
     float Range = 10;                    ///< Metres; not for the sun.
     float SpotAngle = 30;                ///< The whole cone, in degrees.
     LayerMask CullingMask = Layers::All; ///< The layers that a spot or point lights.
-    bool IsBaked = false;                ///< Its light is in the lightmaps already, so it adds none.
+    BakeType LightmapBakeType = BakeType::eRealtime;
 };
 
 } // namespace vx

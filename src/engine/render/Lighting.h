@@ -29,6 +29,11 @@ struct Lighting {
     float Glow = 0;
     /// In a lightmap, red is lamp light, green the sun's shadow and blue the sky's; opaque black changes nothing.
     std::vector<TexturePtr> Lightmaps;
+    // Either may be shorter, or hold nulls; by the same place as Lightmaps.
+    /// Where the lamp light comes from: rgb is the direction, from 0 to 1 for -1 to 1, and alpha its share.
+    std::vector<TexturePtr> LightmapsDir;
+    /// The sun's light in red, where it is known apart from the lightmap: 1 in the sun, 0 in its shadow.
+    std::vector<TexturePtr> ShadowMasks;
     /// What a lightmap's full red adds to the light; it may pass 1.
     Color LampLight = Colors::Black;
 

@@ -2,12 +2,30 @@
 
 #include "foundation/NumberText.h"
 
-namespace vx {
+#include <algorithm>
+#include <array>
 
+namespace vx {
+namespace {
+
+/// The place in Setter of what a method takes, by the name of its argument's type.
+size_t TakenBy(std::string_view argument) {
+    constexpr std::array Names{"string", "float", "int", "bool"};
+    const auto* found = std::ranges::find(Names, argument);
+    return found == Names.end() ? std::variant_size_v<Setter> : size_t(found - Names.begin()) + 1;
+}
+
+} // namespace
+
+// A method is taken only if it takes what MethodArg names, or nothing when that is empty.
 void OutputNode::OnCreate() {
     mSetter = NamedSetters::Find(Owner(), componentName, PropertyName);
     if (std::holds_alternative<std::monostate>(mSetter)) {
         mSetter = NamedSetters::Find(Owner(), componentName, MethodName);
+        const size_t wanted = MethodArg.empty() ? std::variant_size_v<Setter> - 1 : TakenBy(MethodArg);
+        if (mSetter.index() != wanted) {
+            mSetter = {};
+        }
     }
 }
 

@@ -14,6 +14,7 @@ struct OutputBinding {
     std::string componentName = "Label";
     std::string PropertyName = "Text";
     std::string MethodName{};          ///< Tried when there is no such property.
+    std::string MethodArg{};           ///< What the method takes: "string", "float", "int" or "bool"; empty for none.
     std::string stringFormat = "0.00"; ///< For a float that becomes text.
     std::string prefix{};              ///< Follows every text.
 };

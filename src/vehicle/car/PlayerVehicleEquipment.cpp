@@ -71,10 +71,21 @@ void PlayerVehicleController::SetPartsEnabledState(EPartsView view) {
     }
     SetMirrorEnabled(isInside, view == EPartsView::eGarage);
     if (mParts) {
-        mParts->Show(view);
+        switch (view) {
+        case EPartsView::eInterior: mParts->SetInterriorEnabled(); break;
+        case EPartsView::eExterior: mParts->SetExterriorEnabled(); break;
+        case EPartsView::eHood: mParts->SetHoodEnabled(); break;
+        case EPartsView::eGarage: mParts->SetGarageEnabled(); break;
+        case EPartsView::eOnlineExterior:
+            mParts->SetExterriorEnabled();
+            mParts->SetMultiplayerExterriorEnabled(true);
+            break;
+        }
     }
     if (mShaders) {
-        mShaders->AdjustGlass(view);
+        view == EPartsView::eInterior ? mShaders->AdjustInterriorShaders()
+        : view == EPartsView::eGarage ? mShaders->AdjustGarageShaders()
+                                      : mShaders->AdjustExterriorShaders();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vehicle/engine/EngineSimulator.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "vehicle/CarAudio.h"
 #include "vehicle/Units.h"
 
@@ -17,14 +19,18 @@ constexpr float LowGearGlideSeconds = 0.6f;
 constexpr float DownshiftGlideSeconds = 0.2f;
 constexpr float InGearInertia = 0.5f;
 constexpr float NitroPerSecond = 7.5f;
+constexpr float JetDelay = 0.2f; ///< Seconds into the valve's sound.
+constexpr float JetPitchRise = 0.3f;
+constexpr float JetPitchRisePerSecond = 0.0625f;
 
 } // namespace
 
 void EngineSimulator::OnCreate() {
     mSoundEffectVolume = CarAudio::EffectsVolume();
     if (mSoundEffectVolume < CarAudio::SilentBelow) {
-        GearChangeSound = nullptr;
-        Nitrous = {};
+        GearChangeSound = NitrousStartSound = NitrousMiddleSound = NitrousEndSound = nullptr;
+    } else if (NitrousMiddleSound) {
+        mNitriousMiddlePitchStart = NitrousMiddleSound->Pitch;
     }
 }
 
@@ -118,14 +124,47 @@ void EngineSimulator::UseNitro(bool use) {
     if (use && mNitroLevel > 0) {
         OnNitroEvent.Fire(true);
         mUsingNitro = true;
-        Nitrous.Burn(mSoundEffectVolume);
+        BurnNitrous();
         return;
     }
     if (mUsingNitro) {
         OnNitroEvent.Fire(false);
     }
     mUsingNitro = false;
-    Nitrous.Rest(mSoundEffectVolume);
+    RestNitrous();
+}
+
+void EngineSimulator::BurnNitrous() const {
+    if (!NitrousStartSound || !NitrousMiddleSound) {
+        return;
+    }
+    AudioSource& start = *NitrousStartSound;
+    AudioSource& jet = *NitrousMiddleSound;
+    const float level = mSoundEffectVolume * CarAudio::RaceLevel();
+    if (!start.IsPlaying() && !jet.IsPlaying()) {
+        CarAudio::Play(&start, level * NitrousStartSoundVolume);
+    }
+    if (start.Position() > JetDelay || jet.IsPlaying()) {
+        jet.Pitch = Math::MoveTowards(jet.Pitch, mNitriousMiddlePitchStart + JetPitchRise,
+                                      Time::Delta() * JetPitchRisePerSecond);
+        CarAudio::Play(&jet, Math::MoveTowards(jet.Volume, level * NitrousMiddleSoundVolume, Time::Delta()));
+    }
+}
+
+void EngineSimulator::RestNitrous() const {
+    if (!NitrousStartSound || !NitrousMiddleSound || !NitrousEndSound) {
+        return;
+    }
+    AudioSource& jet = *NitrousMiddleSound;
+    jet.Pitch = mNitriousMiddlePitchStart;
+    jet.Volume = 0;
+    if (jet.IsPlaying()) {
+        NitrousStartSound->Stop();
+        jet.Stop();
+        if (!NitrousEndSound->IsPlaying()) {
+            CarAudio::Play(NitrousEndSound.Get(), mSoundEffectVolume * CarAudio::RaceLevel() * NitrousEndSoundVolume);
+        }
+    }
 }
 
 void EngineSimulator::SetNitroLevel(float level, bool silent) {

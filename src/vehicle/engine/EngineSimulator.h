@@ -4,12 +4,13 @@
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/scene/Component.h"
 #include "foundation/Smoothing.h"
-#include "vehicle/engine/NitroSounds.h"
 #include "vehicle/engine/Powertrain.h"
 
 #include <vector>
 
 namespace vx {
+
+class AudioSource;
 
 class EngineSimulator final : public Component {
 public:
@@ -38,7 +39,11 @@ public:
 
     Ref<AudioSource> GearChangeSound;
     float GearChangeSoundVolume = 1;
-    NitroSounds Nitrous;
+    // The nitro's three sounds: the valve that opens, the jet that rises in pitch, and the hiss at the end.
+    Ref<AudioSource> NitrousStartSound, NitrousMiddleSound, NitrousEndSound;
+    float NitrousStartSoundVolume = 1;
+    float NitrousMiddleSoundVolume = 1;
+    float NitrousEndSoundVolume = 1;
 
     // For the garage and the rev counter.
     std::string TorqueRPM, PowerRPM, EngineType, EngineCylinder, EngineSize;
@@ -86,10 +91,12 @@ public:
     /// The engine's upgrade: the torque that adds this power at the peak is added at all revs.
     void ApplyAdditionalPower(float power);
     float AdditionalPower() const { return mAdditionalPower; }
+    /// What the upgrade adds at every rpm: the torque that gives its power at the standard power peak.
+    float AdditionalTorque() const { return mAdditionalTorque; }
     float GetStandartPower() const { return mPeaks.Power; }
     float GetStandartTorque() const { return mPeaks.Torque; }
     float GetPower() const { return mPeaks.Power + mAdditionalPower; }
-    float GetTorque() const { return mPeaks.Torque + mAdditionalTorque; }
+    float GetTorque() const { return mPeaks.Torque + AdditionalTorque(); }
     float GetEngineTorqeAtRMP(float rpm) const;
 
     void OnCreate() override;
@@ -110,11 +117,15 @@ private:
     int MostPowerfulGear() const;
     void HandleAutomaticGearMaxPowerMode();
     void HandleNitro(float dt);
+    /// One of the two is called in every frame.
+    void BurnNitrous() const;
+    void RestNitrous() const;
 
     Powertrain::Peaks mPeaks;
     float mAdditionalPower = 0;
     float mAdditionalTorque = 0;
     float mSoundEffectVolume = 0;
+    float mNitriousMiddlePitchStart = 1; ///< Where the jet begins.
 
     float mSimulationTime = 0;
     bool mSimulateOnly = false;

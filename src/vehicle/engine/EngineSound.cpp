@@ -11,8 +11,14 @@ namespace vx {
 
 namespace {
 
+/// One loop's figures.
+struct Layer {
+    const Ref<AudioSource>& Source;
+    float MinPitch, MaxPitch, MinVol, MaxVol;
+};
+
 // The shares are not held to 0..1, so the limiter's overshoot is heard.
-void Play(const EngineSound::Layer& layer, float pitchShare, float volumeShare, float level) {
+void Play(const Layer& layer, float pitchShare, float volumeShare, float level) {
     layer.Source->Pitch = glm::mix(layer.MinPitch, layer.MaxPitch, pitchShare);
     CarAudio::Play(layer.Source.Get(), std::max(0.0f, level * glm::mix(layer.MinVol, layer.MaxVol, volumeShare)));
 }
@@ -48,9 +54,13 @@ void EngineSound::OnUpdate() {
     const float revs = (mEngineRPM - engine.MinEngineRPM) / range;
     const float loadedRevs = (mOnRpm - engine.MinEngineRPM) / range;
     const float level = GetVolume();
-    Play(EngineThrottle, loadedRevs, loadedRevs, level * mMotorInput);
-    Play(EngineHighRPM, revs, revs, level);
-    Play(EngineLowRPM, revs, 1 - revs, level);
+    Play({EngineThrottleSource, EngineThrottleMinPitch, EngineThrottleMaxPitch, EngineThrottleMinVol,
+          EngineThrottleMaxVol},
+         loadedRevs, loadedRevs, level * mMotorInput);
+    Play({EngineHighRPMSource, EngineHighRPMMinPitch, EngineHighRPMMaxPitch, EngineHighRPMMinVol, EngineHighRPMMaxVol},
+         revs, revs, level);
+    Play({EngineLowRPMSource, EngineLowRPMMinPitch, EngineLowRPMMaxPitch, EngineLowRPMMinVol, EngineLowRPMMaxVol}, revs,
+         1 - revs, level);
 }
 
 } // namespace vx

@@ -11,18 +11,18 @@ class EngineSimulator;
 
 class EngineSound final : public Component {
 public:
-    /// Pitches run from idle to the rev limit. So do volumes, except that the low layer runs from MaxVol to MinVol.
-    struct Layer {
-        Ref<AudioSource> Source;
-        float MinPitch = 1;
-        float MaxPitch = 1;
-        float MinVol = 0;
-        float MaxVol = 1;
-    };
-
-    Layer EngineThrottle; ///< Heard only under load.
-    Layer EngineLowRPM;
-    Layer EngineHighRPM;
+    // Three loops. Pitches run from idle to the rev limit; so do volumes, except that the low loop's runs from
+    // its MaxVol to its MinVol.
+    /// Heard only under load.
+    Ref<AudioSource> EngineThrottleSource;
+    float EngineThrottleMinPitch = 1, EngineThrottleMaxPitch = 1;
+    float EngineThrottleMinVol = 0, EngineThrottleMaxVol = 1;
+    Ref<AudioSource> EngineLowRPMSource;
+    float EngineLowRPMMinPitch = 1, EngineLowRPMMaxPitch = 1;
+    float EngineLowRPMMinVol = 0, EngineLowRPMMaxVol = 1;
+    Ref<AudioSource> EngineHighRPMSource;
+    float EngineHighRPMMinPitch = 1, EngineHighRPMMaxPitch = 1;
+    float EngineHighRPMMinVol = 0, EngineHighRPMMaxVol = 1;
     /// The jitter that keeps steady revs from sounding frozen.
     float RPMNoise = 10;
 

@@ -147,12 +147,12 @@ void OpponentVehicleController::SetPlate(const std::string& text) {
 }
 
 void OpponentVehicleController::SetBodyColor(Color color) {
-    VehicleSetupSafe::SetColor(BodyRenderers, nullptr, color, false);
+    VehicleSetupSafe::SetColorSafe(*this, BodyRenderers, nullptr, color);
 }
 
 void OpponentVehicleController::SetRimColor(Color color) {
     if (RimRenderers.size() >= WheelCount) {
-        VehicleSetupSafe::SetColor(RimRenderers, nullptr, color, false);
+        VehicleSetupSafe::SetColorSafe(*this, RimRenderers, nullptr, color);
     }
 }
 

@@ -13,24 +13,29 @@ namespace vx {
 
 namespace {
 
-using LampGroup = PlayerVehicleLightController::LampGroup;
-
 constexpr float BeamDipDegrees = 15;
 constexpr float HeadFlareBoostOnTheRoad = 1.5f;
 
-void Glow(const LampGroup& group, float intensity) { group.Glass->Set("_Intensity", intensity); }
+void Glow(const std::shared_ptr<Material>& glass, float intensity) { glass->Set("_Intensity", intensity); }
 
-std::vector<float> Brightnesses(const LampGroup& group, float factor) {
+std::vector<float> Brightnesses(const std::vector<Ref<Flare>>& flares, float factor) {
     std::vector<float> values;
-    for (const auto& flare : group.Flares) {
+    for (const auto& flare : flares) {
         values.push_back(flare->Brightness * factor);
     }
     return values;
 }
 
-void Brighten(const LampGroup& group, const std::vector<float>& initial, float factor) {
+void Brighten(const std::vector<Ref<Flare>>& flares, const std::vector<float>& initial, float factor) {
     for (size_t i = 0; i < initial.size(); ++i) {
-        group.Flares[i]->Brightness = initial[i] * factor;
+        flares[i]->Brightness = initial[i] * factor;
+    }
+}
+
+void Enable(const std::vector<Ref<Flare>>& flares, bool enabled) {
+    for (const auto& flare : flares) {
+        flare->Brightness = enabled ? flare->Brightness : 0;
+        flare->SetEnabled(enabled);
     }
 }
 
@@ -42,8 +47,8 @@ bool PlayerVehicleLightController::NeedToOpenLamps() {
 
 void PlayerVehicleLightController::OnCreate() {
     mIsGarageScene = Config::GameUtils::IsGarageScene();
-    mBackFlares.Initial = Brightnesses(BackLights, 1);
-    mFrontFlares.Initial = Brightnesses(FrontLights, mIsGarageScene ? 1 : HeadFlareBoostOnTheRoad);
+    mBackFlares.Initial = Brightnesses(BackLightsLensFlare, 1);
+    mFrontFlares.Initial = Brightnesses(FrontLightsLensFlare, mIsGarageScene ? 1 : HeadFlareBoostOnTheRoad);
     Init();
     EnvManager::Instance().Add(*this);
 }
@@ -63,15 +68,16 @@ void PlayerVehicleLightController::OnDisable() {
 }
 
 void PlayerVehicleLightController::Init() {
-    for (LampGroup* group : {&FrontLights, &BackLights}) {
-        if (group->Renderer) {
+    for (auto [renderer, material] :
+         {std::pair{&FrontLightsRenderer, &FrontLightsMaterial}, std::pair{&BackLightsRenderer, &BackLightsMaterial}}) {
+        if (*renderer) {
             // The garage's reflection twin shares the material, and so lights up too.
-            group->Glass = mIsGarageScene ? group->Renderer->SharedMaterial() : group->Renderer->OwnMaterial();
+            *material = mIsGarageScene ? (*renderer)->SharedMaterial() : (*renderer)->OwnMaterial();
         }
     }
     mLightsState = mBrakeLightState = mSelectorState = mParkLightsState = false;
-    SetBeam(nullptr);
-    SetFlares(FrontLights, mFrontFlares, false);
+    SetBeamOff();
+    SetFrontLightFlares(false);
     SetTailGlow(false);
     SetLightPlanes();
     SetParkLights(mIsGarageScene);
@@ -81,9 +87,9 @@ void PlayerVehicleLightController::SetParkLights(bool on) {
     if (std::exchange(mParkLightsState, on) == on) {
         return;
     }
-    SetBeam(nullptr);
-    Glow(FrontLights, on ? FrontLightIntensity : 0);
-    SetFlares(FrontLights, mFrontFlares, on);
+    SetBeamOff();
+    Glow(FrontLightsMaterial, on ? FrontLightIntensity : 0);
+    SetFrontLightFlares(on);
     SetTailGlow(on);
 }
 
@@ -91,8 +97,8 @@ void PlayerVehicleLightController::SetLights(bool on) {
     if (std::exchange(mLightsState, on) == on) {
         return;
     }
-    SetBeam(on ? &ShortLight : nullptr);
-    SetFlares(FrontLights, mFrontFlares, on);
+    on ? SetBeam(ShortLightRange, ShortLightInensity, ShortLightSpotAngle) : SetBeamOff();
+    SetFrontLightFlares(on);
     if (!mBrakeLightState) {
         SetTailGlow(on);
     }
@@ -105,7 +111,7 @@ void PlayerVehicleLightController::SetBrakeLights(bool on) {
     }
     SetTailGlow(on || mLightsState);
     if (on) {
-        Glow(BackLights, BrakeLightIntensity);
+        Glow(BackLightsMaterial, BrakeLightIntensity);
     }
 }
 
@@ -113,7 +119,11 @@ void PlayerVehicleLightController::SetSelector(bool on) {
     if (std::exchange(mSelectorState, on) == on) {
         return;
     }
-    SetBeam(on ? &LongLight : (mLightsState ? &ShortLight : nullptr));
+    if (on) {
+        SetBeam(LongLightRange, LongLightInensity, LongLightSpotAngle);
+    } else {
+        mLightsState ? SetBeam(ShortLightRange, ShortLightInensity, ShortLightSpotAngle) : SetBeamOff();
+    }
     SetLightPlanes();
 }
 
@@ -122,29 +132,35 @@ void PlayerVehicleLightController::ChangeLayersForOpponent() {
         Config::Layers::RoadLayerMask() | Config::Layers::RoadBarrierLayerMask() | Config::Layers::TunnelLayerMask();
 }
 
-void PlayerVehicleLightController::SetBeam(const Beam* beam) {
+void PlayerVehicleLightController::SetBeam(float range, float intensity, float spotAngle) {
     Light& light = *HeadLightSource;
-    light.SetEnabled(beam != nullptr);
-    Glow(FrontLights, beam ? FrontLightIntensity : 0);
-    if (beam) {
-        light.Range = beam->Range;
-        light.Intensity = beam->Intensity;
-        light.SpotAngle = beam->SpotAngle;
-        light.Owner().SetLocalEuler({BeamDipDegrees, 0, 0});
-    }
+    light.SetEnabled(true);
+    Glow(FrontLightsMaterial, FrontLightIntensity);
+    light.Range = range;
+    light.Intensity = intensity;
+    light.SpotAngle = spotAngle;
+    light.Owner().SetLocalEuler({BeamDipDegrees, 0, 0});
+}
+
+void PlayerVehicleLightController::SetBeamOff() {
+    HeadLightSource->SetEnabled(false);
+    Glow(FrontLightsMaterial, 0);
 }
 
 void PlayerVehicleLightController::SetTailGlow(bool lit) {
-    Glow(BackLights, lit ? BackLightIntensity : BackLightDefaultIntensity);
-    SetFlares(BackLights, mBackFlares, lit);
+    Glow(BackLightsMaterial, lit ? BackLightIntensity : BackLightDefaultIntensity);
+    SetBackLightFlares(lit);
 }
 
-void PlayerVehicleLightController::SetFlares(const LampGroup& group, FlareState& state, bool enabled) {
-    for (const auto& flare : group.Flares) {
-        flare->Brightness = enabled ? flare->Brightness : 0;
-        flare->SetEnabled(enabled);
-    }
-    state.IsAdjusted = enabled;
+void PlayerVehicleLightController::SetBackLightFlares(bool enabled) {
+    Enable(BackLightsLensFlare, enabled);
+    mBackFlares.IsAdjusted = enabled;
+    SetAdjustmentEnabled(mFrontFlares.IsAdjusted || mBackFlares.IsAdjusted);
+}
+
+void PlayerVehicleLightController::SetFrontLightFlares(bool enabled) {
+    Enable(FrontLightsLensFlare, enabled);
+    mFrontFlares.IsAdjusted = enabled;
     SetAdjustmentEnabled(mFrontFlares.IsAdjusted || mBackFlares.IsAdjusted);
 }
 
@@ -165,10 +181,11 @@ void PlayerVehicleLightController::AdjustBrightness() {
     }
     const float factor = CheckDistance();
     if (backIsLit) {
-        Brighten(BackLights, mBackFlares.Initial, factor * (mBrakeLightState ? BrakeLightLensFlareMultiplier : 1));
+        Brighten(BackLightsLensFlare, mBackFlares.Initial,
+                 factor * (mBrakeLightState ? BrakeLightLensFlareMultiplier : 1));
     }
     if (frontIsLit) {
-        Brighten(FrontLights, mFrontFlares.Initial, factor);
+        Brighten(FrontLightsLensFlare, mFrontFlares.Initial, factor);
     }
 }
 

@@ -16,23 +16,19 @@ class MeshRenderer;
 
 class PlayerVehicleLightController final : public Component, public ILensFlareAdjust {
 public:
-    struct Beam {
-        float Range = 0;
-        float Intensity = 0;
-        float SpotAngle = 0;
-    };
-    /// The lamps at one end of the car.
-    struct LampGroup {
-        Ref<MeshRenderer> Renderer;
-        std::shared_ptr<Material> Glass; ///< Taken from the renderer, if there is one.
-        std::vector<Ref<Flare>> Flares;
-    };
-
-    LampGroup FrontLights, BackLights;
+    std::vector<Ref<Flare>> BackLightsLensFlare, FrontLightsLensFlare;
+    /// Taken from the renderers, where there are any.
+    std::shared_ptr<Material> BackLightsMaterial, FrontLightsMaterial;
+    Ref<MeshRenderer> BackLightsRenderer, FrontLightsRenderer;
     Ref<Light> HeadLightSource;
     Ref<Object> HeadLightPlaneShort, HeadLightPlaneLong;
-    Beam ShortLight{50, 3, 55};
-    Beam LongLight{90, 5, 55};
+    // The head lamps' spot light: metres, intensity and the whole cone's degrees, for each beam.
+    float ShortLightRange = 50;
+    float ShortLightInensity = 3;
+    float ShortLightSpotAngle = 55;
+    float LongLightRange = 90;
+    float LongLightInensity = 5;
+    float LongLightSpotAngle = 55;
     // The glass's glow.
     float FrontLightIntensity = 0.4f;
     float BrakeLightIntensity = 1.5f;
@@ -68,10 +64,11 @@ private:
         bool IsAdjusted = false;
     };
 
-    /// Null switches the spot light off.
-    void SetBeam(const Beam* beam);
+    void SetBeam(float range, float intensity, float spotAngle);
+    void SetBeamOff();
     void SetTailGlow(bool lit);
-    void SetFlares(const LampGroup& group, FlareState& state, bool enabled);
+    void SetBackLightFlares(bool enabled);
+    void SetFrontLightFlares(bool enabled);
     void SetLightPlanes();
     /// What a flare's brightness is multiplied by at the camera's distance.
     float CheckDistance();

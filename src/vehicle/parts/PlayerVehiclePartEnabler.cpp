@@ -18,19 +18,22 @@ void SetActive(const PlayerVehiclePartEnabler::Parts& parts, bool active) {
 
 } // namespace
 
-void PlayerVehiclePartEnabler::Show(EPartsView view) const {
-    SetActive(view == EPartsView::eGarage ? GarageDisableList : AllList, false);
-    switch (view) {
-    case EPartsView::eInterior: SetActive(InterriorList, true); break;
-    case EPartsView::eExterior: SetActive(ExterriorList, true); break;
-    case EPartsView::eHood: SetActive(HoodList, true); break;
-    case EPartsView::eGarage: break;
-    case EPartsView::eOnlineExterior:
-        SetActive(ExterriorList, true);
-        SetMultiplayerExterriorEnabled(true);
-        break;
-    }
+void PlayerVehiclePartEnabler::SetInterriorEnabled() const {
+    SetActive(AllList, false);
+    SetActive(InterriorList, true);
 }
+
+void PlayerVehiclePartEnabler::SetExterriorEnabled() const {
+    SetActive(AllList, false);
+    SetActive(ExterriorList, true);
+}
+
+void PlayerVehiclePartEnabler::SetHoodEnabled() const {
+    SetActive(AllList, false);
+    SetActive(HoodList, true);
+}
+
+void PlayerVehiclePartEnabler::SetGarageEnabled() const { SetActive(GarageDisableList, false); }
 
 void PlayerVehiclePartEnabler::SetMultiplayerExterriorEnabled(bool enabled) const {
     SetActive(MultiplayerList, enabled);

@@ -1,7 +1,6 @@
 // Shows and hides a car's parts for the view in use.
 #pragma once
 
-#include "contracts/IVehicleControlInterface.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -19,7 +18,12 @@ public:
     /// What only the online opponent shows.
     Parts MultiplayerList;
 
-    void Show(EPartsView view) const;
+    // Each hides AllList, and then shows its own list.
+    void SetInterriorEnabled() const;
+    void SetExterriorEnabled() const;
+    void SetHoodEnabled() const;
+    /// Only hides GarageDisableList.
+    void SetGarageEnabled() const;
     void SetMultiplayerExterriorEnabled(bool enabled) const;
 };
 

@@ -9,11 +9,24 @@ namespace vx {
 namespace {
 
 constexpr int PixelsHigh = 48;
+constexpr float LetterSize = PixelsHigh * 1.1f; // Pixels to the em: capitals fill most of the height.
+constexpr float EdgePixels = 1;                 // Kept clear above and below, so that no letter touches the edge.
 
+// Capitals stand centred. Letters that reach further, such as accents, descenders and some Cyrillic, move the line
+// up or down as far as needed, and only a line that cannot fit even so is drawn smaller.
 Image Lettering(const std::string& text, Vec2 size, Color colour) {
     const Vec2 pixels{std::round(PixelsHigh * size.x / size.y), PixelsHigh};
     Canvas canvas(int(pixels.x), PixelsHigh);
-    canvas.Text(text, pixels / 2.0f, {.Size = PixelsHigh * 1.1f, .MaxWidth = pixels.x - 2}).Fill(colour);
+    Canvas::TextStyle style{.Size = LetterSize, .MaxWidth = pixels.x - 2};
+    Vec2 point = pixels / 2.0f;
+    const float room = PixelsHigh - 2 * EdgePixels;
+    Rect ink = canvas.TextInk(text, point, style);
+    if (ink.Height > room) {
+        style.Size *= room / ink.Height;
+        ink = canvas.TextInk(text, point, style);
+    }
+    point.y += std::max(EdgePixels - ink.Y, 0.0f) - std::max(ink.Y + ink.Height - (PixelsHigh - EdgePixels), 0.0f);
+    canvas.Text(text, point, style).Fill(colour);
     return canvas.ToImage();
 }
 

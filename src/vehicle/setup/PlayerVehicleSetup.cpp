@@ -37,8 +37,8 @@ void PlayerVehicleSetup::Load(VehicleInfo& record, bool withColor) {
         SetBodyColor(record.BodyColor);
         SetRimColor(record.RimColor);
     }
-    mBodyColorThumbPosition = record.GetEffectiveBodyColorThumbPos();
-    mRimColorThumbPosition = record.GetEffectiveRimColorThumbPos();
+    BodyColorThumbPosition = record.GetEffectiveBodyColorThumbPos();
+    RimColorThumbPosition = record.GetEffectiveRimColorThumbPos();
 }
 
 std::string PlayerVehicleSetup::DriveTerrain() const {
@@ -51,53 +51,54 @@ std::string PlayerVehicleSetup::DriveTerrain() const {
 void PlayerVehicleSetup::SetRideHeightAdjusment(int millimetres) {
     if (RideHeightAdjustPosition) {
         mRideHeightAdjusment = millimetres;
-        Tune([&] { Lift(millimetres); });
+        Lift(millimetres);
+        SetupTunings();
     }
 }
 
 void PlayerVehicleSetup::SetFrontCamberAdjustment(float degrees) {
     if (FLCamberTransform && FRCamberTransform) {
-        Tune([&] { Camber(FLCamberTransform, FRCamberTransform, degrees, mFrontCamberAdjustment); });
+        Camber(FLCamberTransform, FRCamberTransform, degrees, mFrontCamberAdjustment);
+        SetupTunings();
     }
 }
 
 void PlayerVehicleSetup::SetRearCamberAdjustment(float degrees) {
     if (RLCamberTransform && RRCamberTransform) {
-        Tune([&] { Camber(RLCamberTransform, RRCamberTransform, degrees, mRearCamberAdjustment); });
+        Camber(RLCamberTransform, RRCamberTransform, degrees, mRearCamberAdjustment);
+        SetupTunings();
     }
 }
 
-void PlayerVehicleSetup::Tune(const Action& change) {
-    VehicleSetupSafe::SafeSet(*this, change);
+void PlayerVehicleSetup::SetupTunings() {
     const auto height = float(mRideHeightAdjusment);
-    mTuningFrictionCoefficient = height * 0.00032f;
-    mTuningHandlingAcc =
+    TuningFrictionCoefficient = height * 0.00032f;
+    TuningHandlingAcc =
         -height * 0.002f + CamberGrip(mFrontCamberAdjustment, 0.5f, 4) + CamberGrip(mRearCamberAdjustment, 2.5f, 6);
-    mTuningBrakeForce = mFrontCamberAdjustment * -1.5f + mRearCamberAdjustment * -0.035f;
+    TuningBrakeForce = mFrontCamberAdjustment * -1.5f + mRearCamberAdjustment * -0.035f;
 }
 
 void PlayerVehicleSetup::Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const {
     // In the garage the reflection twin shares the materials, and so takes the colour too.
-    VehicleSetupSafe::SafeSet(
-        *this, [&] { VehicleSetupSafe::SetColor(renderers, fallback, color, Config::GameUtils::IsGarageScene()); });
+    VehicleSetupSafe::SetColorSafe(*this, renderers, fallback, color, Config::GameUtils::IsGarageScene());
 }
 
 void PlayerVehicleSetup::SetBodyColorThumbPosition_(Vec2 position) {
-    mBodyColorThumbPosition = position;
+    BodyColorThumbPosition = position;
     if (mVehicleInfo) {
-        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->BodyColorThumbPos.Set(position); });
+        VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
+            *this, position, [this](Vec2 value) { mVehicleInfo->BodyColorThumbPos.Set(value); });
     }
 }
 
 void PlayerVehicleSetup::SetRimColorThumbPosition_(Vec2 position) {
-    mRimColorThumbPosition = position;
+    RimColorThumbPosition = position;
     if (mVehicleInfo) {
-        VehicleSetupSafe::SafeSet(*this, [&] { mVehicleInfo->RimColorThumbPos.Set(position); });
+        VehicleSetupSafe::SetVehicleInfoFieldSafe<Vec2>(
+            *this, position, [this](Vec2 value) { mVehicleInfo->RimColorThumbPos.Set(value); });
     }
 }
 
-void PlayerVehicleSetup::SetPlate(const std::string& text) {
-    VehicleSetupSafe::SafeSet(*this, [&] { WritePlates(text); });
-}
+void PlayerVehicleSetup::SetPlate(const std::string& text) { WritePlates(text); }
 
 } // namespace vx

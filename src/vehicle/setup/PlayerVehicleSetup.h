@@ -21,6 +21,15 @@ public:
     float StandartFrictionCefficient = 0;
     /// With the older steering, a lowered car leans less.
     bool RideHeightEffectsSuspensionStiffness = false;
+    // Loaded from the record: the upgrades, and where the garage's colour pickers show their thumbs.
+    int AdditionalBrakeForce = 0;
+    float AdditionalHandlingAcc = 0;
+    Vec2 BodyColorThumbPosition{0};
+    Vec2 RimColorThumbPosition{0};
+    // What the ride height and the camber add, worked out by SetupTunings.
+    float TuningFrictionCoefficient = 0;
+    float TuningHandlingAcc = 0;
+    float TuningBrakeForce = 0;
 
     int EngineUpgradeCount = 6, EngineUpgradeGain = 5, EngineUpgradeCost = 500;
     int BrakeUpgradeCount = 6, BrakeUpgradeGain = 5, BrakeUpgradeCost = 500;
@@ -34,7 +43,9 @@ public:
 
     /// The car calls this when it is created, before any Load.
     void Init(EngineSimulator& engine, WheelController& wheels);
-    float FrictionDampingCoefficient() const { return StandartFrictionCefficient + mTuningFrictionCoefficient; }
+    float FrictionDampingCoefficient() const { return StandartFrictionCefficient + TuningFrictionCoefficient; }
+    /// Works out anew what the ride height and camber add to the figures.
+    void SetupTunings();
     /// Moves the body, and leaves the tuning as it is.
     void SetRideHeightVisualOnly(int millimetres) const { Lift(millimetres); }
 
@@ -58,11 +69,11 @@ public:
     float StandartPower() const override { return mEngine->GetStandartPower(); }
     float Power() const override { return mEngine->GetPower(); }
     float StandartBrake() const override { return StandartBrakeForce; }
-    float BrakeWithUpgrade() const override { return StandartBrakeForce + float(mAdditionalBrakeForce); }
-    float Brake() const override { return BrakeWithUpgrade() + mTuningBrakeForce; }
+    float BrakeWithUpgrade() const override { return StandartBrakeForce + float(AdditionalBrakeForce); }
+    float Brake() const override { return BrakeWithUpgrade() + TuningBrakeForce; }
     float StandartHandling() const override { return StandartHandlingAcc; }
-    float HandlingWithUpgrade() const override { return StandartHandlingAcc + mAdditionalHandlingAcc; }
-    float Handling() const override { return HandlingWithUpgrade() + mTuningHandlingAcc; }
+    float HandlingWithUpgrade() const override { return StandartHandlingAcc + AdditionalHandlingAcc; }
+    float Handling() const override { return HandlingWithUpgrade() + TuningHandlingAcc; }
 
     int TransmissionSpeedCount() const override { return int(mEngine->GearRatio.size()) - Gears::First; }
     std::string DriveTerrain() const override;
@@ -77,10 +88,10 @@ public:
 
     int EngineUpgrade() const override { return Math::RoundToInt(mEngine->AdditionalPower()); }
     void SetEngineUpgrade(int horsepower) override { mEngine->ApplyAdditionalPower(float(horsepower)); }
-    int BrakeUpgrade() const override { return mAdditionalBrakeForce; }
-    void SetBrakeUpgrade(int brake) override { mAdditionalBrakeForce = brake; }
-    float HandlingUpgrade() const override { return mAdditionalHandlingAcc; }
-    void SetHandlingUpgrade(float handling) override { mAdditionalHandlingAcc = handling; }
+    int BrakeUpgrade() const override { return AdditionalBrakeForce; }
+    void SetBrakeUpgrade(int brake) override { AdditionalBrakeForce = brake; }
+    float HandlingUpgrade() const override { return AdditionalHandlingAcc; }
+    void SetHandlingUpgrade(float handling) override { AdditionalHandlingAcc = handling; }
 
     int FinalDriveAdjustment() const override { return mEngine->FinalGearRatioShortness; }
     void SetFinalDriveAdjustment(int step) override { mEngine->FinalGearRatioShortness = step; }
@@ -93,28 +104,19 @@ public:
 
     void SetBodyColor(Color color) override { Paint(BodyRenderers, BodyMaterial.get(), color); }
     void SetRimColor(Color color) override { Paint(RimRenderers, RimMaterial.get(), color); }
-    Vec2 BodyColorThumbPosition_() const override { return mBodyColorThumbPosition; }
+    Vec2 BodyColorThumbPosition_() const override { return BodyColorThumbPosition; }
     void SetBodyColorThumbPosition_(Vec2 position) override;
-    Vec2 RimColorThumbPosition_() const override { return mRimColorThumbPosition; }
+    Vec2 RimColorThumbPosition_() const override { return RimColorThumbPosition; }
     void SetRimColorThumbPosition_(Vec2 position) override;
     std::string Plate() const override { return PlateText(); }
     void SetPlate(const std::string& text) override;
 
 private:
-    /// Makes a change to the stance, and works out anew what the stance adds to the figures.
-    void Tune(const Action& change);
     void Paint(const std::vector<Ref<MeshRenderer>>& renderers, Material* fallback, Color color) const;
 
     Ref<EngineSimulator> mEngine;
     Ref<WheelController> mWheels;
     VehicleInfo* mVehicleInfo = nullptr; ///< Records outlive every scene.
-    int mAdditionalBrakeForce = 0;
-    float mAdditionalHandlingAcc = 0;
-    float mTuningFrictionCoefficient = 0;
-    float mTuningHandlingAcc = 0;
-    float mTuningBrakeForce = 0;
-    Vec2 mBodyColorThumbPosition{0};
-    Vec2 mRimColorThumbPosition{0};
 };
 
 } // namespace vx

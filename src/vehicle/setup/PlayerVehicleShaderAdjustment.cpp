@@ -1,5 +1,6 @@
 #include "vehicle/setup/PlayerVehicleShaderAdjustment.h"
 
+#include "contracts/IVehicleControlInterface.h"
 #include "contracts/RaceClock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -34,7 +35,7 @@ void PlayerVehicleShaderAdjustment::OnCreate() {
     }
     for (const auto& mesh : CubeMappedMeshes) {
         const MaterialPtr& material = MaterialOf(*mesh);
-        (material->Shader() == "Glass" ? mCubeMappedGlassMaterials : mCubeMappedBodyMaterials).push_back(material);
+        (material->Shader() == "Glass" ? CubeMappedGlassMaterials : CubeMappedBodyMaterials).push_back(material);
     }
 }
 
@@ -66,26 +67,38 @@ void PlayerVehicleShaderAdjustment::OnUpdate() {
     }
 }
 
-void PlayerVehicleShaderAdjustment::OnDisable() {
+void PlayerVehicleShaderAdjustment::OnDisable() { MakeReferencesNull(); }
+
+void PlayerVehicleShaderAdjustment::MakeReferencesNull() {
     mGlass = Interrior = nullptr;
     GlassRenderer = nullptr;
     InterriorLamp = nullptr;
     CubeMappedMeshes.clear();
-    mCubeMappedBodyMaterials.clear();
-    mCubeMappedGlassMaterials.clear();
+    CubeMappedBodyMaterials.clear();
+    CubeMappedGlassMaterials.clear();
 }
 
-void PlayerVehicleShaderAdjustment::AdjustGlass(EPartsView view) {
-    if (!mGlass) {
-        return;
-    }
+void PlayerVehicleShaderAdjustment::AdjustInterriorShaders() {
     const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
-    const bool isInside = view == EPartsView::eInterior;
-    const auto& outside = view == EPartsView::eGarage ? data.GlassGarage : data.GlassExterrior;
-    const auto& look = isInside ? data.GlassInterrior : outside;
-    mGlass->Set("_ReflectValue", isInside ? 0.05f : 0.14f);
-    mGlass->Set("_MainTex", look.MainTex);
-    mGlass->Set("_AlphaTex", look.AlphaTex);
+    SetGlass(0.05f, data.GlassMainTexInterrior, data.GlassAlphaTexInterrior);
+}
+
+void PlayerVehicleShaderAdjustment::AdjustExterriorShaders() {
+    const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
+    SetGlass(0.14f, data.GlassMainTexExterrior, data.GlassAlphaTexExterrior);
+}
+
+void PlayerVehicleShaderAdjustment::AdjustGarageShaders() {
+    const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
+    SetGlass(0.14f, data.GlassMainTexGarage, data.GlassAlphaTexGarage);
+}
+
+void PlayerVehicleShaderAdjustment::SetGlass(float reflection, const TexturePtr& mainTex, const TexturePtr& alphaTex) {
+    if (mGlass) {
+        mGlass->Set("_ReflectValue", reflection);
+        mGlass->Set("_MainTex", mainTex);
+        mGlass->Set("_AlphaTex", alphaTex);
+    }
 }
 
 // In the garage the reflection twin shares the materials, and so follows.
@@ -94,16 +107,21 @@ const MaterialPtr& PlayerVehicleShaderAdjustment::MaterialOf(MeshRenderer& rende
 }
 
 void PlayerVehicleShaderAdjustment::Adjsut() {
-    const auto time = size_t(GameScenario::Instance().TimeOfDayType()) - size_t(GameScenario::ETimeOfDayType::eMORNING);
-    if (time >= InterriorColors.size()) {
-        return;
+    switch (GameScenario::Instance().TimeOfDayType()) {
+    case GameScenario::ETimeOfDayType::eMORNING: SetMorning(); break;
+    case GameScenario::ETimeOfDayType::eEVENING: SetEvening(); break;
+    case GameScenario::ETimeOfDayType::eMIDNIGHT: SetMidnight(); break;
+    default: break;
     }
+}
+
+void PlayerVehicleShaderAdjustment::SetDayTime(size_t entry) {
     if (Interrior) {
-        Interrior->SetColor(InterriorColors[time]);
+        Interrior->SetColor(InterriorColors[entry]);
     }
     if (InterriorLamp) {
         InterriorLamp->SetEnabled(true);
-        InterriorLamp->Intensity = InterriorLampIntensity[time];
+        InterriorLamp->Intensity = InterriorLampIntensity[entry];
     }
 }
 
@@ -132,7 +150,7 @@ void PlayerVehicleShaderAdjustment::SetCubemapInfo() {
 }
 
 void PlayerVehicleShaderAdjustment::SetCubemaps(const TexturePtr& cube) {
-    for (const auto* materials : {&mCubeMappedBodyMaterials, &mCubeMappedGlassMaterials}) {
+    for (const auto* materials : {&CubeMappedBodyMaterials, &CubeMappedGlassMaterials}) {
         for (const MaterialPtr& material : *materials) {
             if (material->GetTexture("_Cube") != cube) {
                 material->Set("_Cube", cube);
@@ -147,8 +165,8 @@ void PlayerVehicleShaderAdjustment::TurnReflections() {
     mCubeMapRotationConstant = Math::Lerp(mCubeMapRotationConstant, mCurrentCubeMapInfo->RotationSpeedConstant, dt * 3);
     // Two turns, because the glass turns half as fast.
     mCubemapXRotation = Math::Wrap(mCubemapXRotation + dt * SpeedMs() * mCubeMapRotationConstant, 720);
-    Turn(mCubeMappedBodyMaterials, mCubemapXRotation);
-    Turn(mCubeMappedGlassMaterials, -0.5f * mCubemapXRotation);
+    Turn(CubeMappedBodyMaterials, mCubemapXRotation);
+    Turn(CubeMappedGlassMaterials, -0.5f * mCubemapXRotation);
 }
 
 // The layer is read each time: a car becomes the opponent only after it has been made.

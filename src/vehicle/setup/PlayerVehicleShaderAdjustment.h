@@ -1,7 +1,6 @@
 // Keeps what a car's paint and glass mirror, and the light in its cabin, in tune with its surroundings.
 #pragma once
 
-#include "contracts/IVehicleControlInterface.h"
 #include "engine/render/Material.h"
 #include "foundation/Singletons.h"
 
@@ -16,13 +15,11 @@ class RoadCubeMapInfo;
 /// The textures that all cars share.
 class PlayerVehicleShaderAdjustmentData final : public QIVSinglePrefab<PlayerVehicleShaderAdjustmentData> {
 public:
-    struct GlassLook {
-        TexturePtr MainTex;
-        TexturePtr AlphaTex;
-    };
-
     TexturePtr GarageCubemap;
-    GlassLook GlassExterrior, GlassInterrior, GlassGarage;
+    // The glass seen from outside, from the driver's seat, and in the garage.
+    TexturePtr GlassMainTexExterrior, GlassAlphaTexExterrior;
+    TexturePtr GlassMainTexInterrior, GlassAlphaTexInterrior;
+    TexturePtr GlassMainTexGarage, GlassAlphaTexGarage;
 };
 
 class PlayerVehicleShaderAdjustment final : public Component {
@@ -37,7 +34,13 @@ public:
     std::array<Color, 3> InterriorColors;
     std::array<float, 3> InterriorLampIntensity{};
 
-    void AdjustGlass(EPartsView view);
+    /// Built at creation from CubeMappedMeshes' own materials, the glass apart.
+    std::vector<MaterialPtr> CubeMappedBodyMaterials, CubeMappedGlassMaterials;
+
+    // The glass's look, for the view in use.
+    void AdjustInterriorShaders();
+    void AdjustExterriorShaders();
+    void AdjustGarageShaders();
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -47,15 +50,21 @@ public:
 
 private:
     const MaterialPtr& MaterialOf(MeshRenderer& renderer) const;
+    /// The time of day's look.
     void Adjsut();
+    void SetMorning() { SetDayTime(0); }
+    void SetEvening() { SetDayTime(1); }
+    void SetMidnight() { SetDayTime(2); }
+    void SetDayTime(size_t entry);
     void SetGarage();
+    void SetGlass(float reflection, const TexturePtr& mainTex, const TexturePtr& alphaTex);
+    void MakeReferencesNull();
     void SetCubemapInfo();
     void SetCubemaps(const TexturePtr& cube);
     void TurnReflections();
     float SpeedMs() const;
 
     MaterialPtr mGlass;
-    std::vector<MaterialPtr> mCubeMappedBodyMaterials, mCubeMappedGlassMaterials;
     bool mIsGarageScene = false;
     int64_t mFrames = 0;
     Ref<RoadCubeMapInfo> mCurrentCubeMapInfo;

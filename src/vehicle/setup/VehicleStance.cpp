@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "vehicle/parts/WorldLabel.h"
+#include "vehicle/setup/VehicleSetupSafe.h"
 
 namespace vx {
 
@@ -12,31 +13,22 @@ void VehicleStance::OnCreate() {
 }
 
 void VehicleStance::Lift(int millimetres) const {
-    if (RideHeightAdjustPosition) {
-        RideHeightAdjustPosition->SetLocalPosition(mInitialRideHeight + Axis::Up * (float(millimetres) * 0.001f));
-    }
+    VehicleSetupSafe::SetRideHeightSafe(*this, RideHeightAdjustPosition, mInitialRideHeight, millimetres);
 }
 
-void VehicleStance::Camber(const Ref<Object>& left, const Ref<Object>& right, float degrees, float& stored) {
-    if (!left || !right) {
+// The angle is kept even when the scene refuses it.
+void VehicleStance::Camber(const Ref<Object>& left, const Ref<Object>& right, float degrees, float& stored) const {
+    if (VehicleSetupSafe::IsNull(left) || VehicleSetupSafe::IsNull(right)) {
         return;
     }
     stored = degrees;
-    constexpr float OutwardsPerDegree = 0.003f;
-    for (const auto& [pivot, side] : {std::pair{left.Get(), -1.0f}, std::pair{right.Get(), 1.0f}}) {
-        pivot->SetLocalEuler({0, 0, side * degrees});
-        pivot->SetLocalPosition({side * degrees * OutwardsPerDegree, 0, 0});
-    }
+    VehicleSetupSafe::SetTransformRotationAndPositionSafe(*this, left, right, degrees);
 }
 
 std::string VehicleStance::PlateText() const { return !Plates.empty() && Plates.front() ? Plates.front()->Text() : ""; }
 
 void VehicleStance::WritePlates(const std::string& text) const {
-    for (const auto& plate : Plates) {
-        if (plate) {
-            plate->SetText(text);
-        }
-    }
+    VehicleSetupSafe::SetUILabelArraySafe(*this, Plates, text);
 }
 
 } // namespace vx

@@ -24,7 +24,7 @@ protected:
     /// Moves the body that far above its modelled height.
     void Lift(int millimetres) const;
     /// Leans a pair of wheels inwards, and stores the angle.
-    static void Camber(const Ref<Object>& left, const Ref<Object>& right, float degrees, float& stored);
+    void Camber(const Ref<Object>& left, const Ref<Object>& right, float degrees, float& stored) const;
     std::string PlateText() const;
     void WritePlates(const std::string& text) const;
 

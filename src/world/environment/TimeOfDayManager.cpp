@@ -46,8 +46,12 @@ void TimeOfDayManager::SetLightings() {
     Lighting& air = Lighting::Current();
     // The baked light belongs to the scenery, whatever the hour.
     std::vector<TexturePtr> lightmaps = std::move(air.Lightmaps);
+    std::vector<TexturePtr> directions = std::move(air.LightmapsDir);
+    std::vector<TexturePtr> shadowMasks = std::move(air.ShadowMasks);
     air = set.Air;
     air.Lightmaps = std::move(lightmaps);
+    air.LightmapsDir = std::move(directions);
+    air.ShadowMasks = std::move(shadowMasks);
     if (Sun) {
         Sun->Colour = set.DirectionalLightColor;
         Sun->Intensity = set.DirectionalLightIntensity;

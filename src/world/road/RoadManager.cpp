@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "foundation/ObviousRandom.h"
@@ -25,6 +26,8 @@ constexpr float ForwardDeleteSlack =
 constexpr float BackwardDeleteSlack = 1.1f;
 constexpr float OnlineCourseShare = 1.6f; // Of the race's distance: the cars roll on after the finish.
 constexpr float DummyStartZ = -100;
+constexpr float OnlineBuildSpeedMs = 33.333332f; // 120 km/h.
+constexpr float OnlineBuildLeadSeconds = 0.2f;
 constexpr float GateClearance = 50;  // Metres past a gate at which every camera has left it behind.
 constexpr float PortalClearance = 3; // Metres outside a mouth within which a gate's towers would meet the portal.
 
@@ -61,6 +64,7 @@ void RoadManager::Init(std::string_view levelName, Object& playerVehicle, int st
     if (mInitiated) {
         return;
     }
+    mMultiplayerRoadCreationTimer = 0;
     mPlayerVehicle = playerVehicle;
     mCheckPointPlacedCount = 0;
     mIsMultiplayer = RaceRules::IsOnline();
@@ -117,8 +121,9 @@ void RoadManager::PrepareDummy() {
 
 void RoadManager::BuildOnlineCourse() {
     const float length = float(Config::Game::Multiplayer::RaceDistance) * OnlineCourseShare;
-    while (NeedToPlaceForward(length).Place) {
-        if (!PlaceForward()) {
+    while (NeedToPlaceForward(length, true).Place) {
+        // A piece that the build timer adds past the course's end is not missed when none is left.
+        if (!PlaceForward() && NeedToPlace(*mPlayerVehicle, length)) {
             Log::Error("The online course ends after {} m: no copy of road piece {} is left", mLastIncrementlDistance,
                        mRoadSequence[mRoadSequenceIndex]);
             return;
@@ -159,7 +164,7 @@ bool RoadManager::CanMeasure(std::string_view test) const {
     return false;
 }
 
-RoadManager::Need RoadManager::NeedToPlaceForward(float distance) const {
+RoadManager::Need RoadManager::NeedToPlaceForward(float distance, bool online) {
     if (!CanMeasure("NeedToPlaceForward")) {
         return {};
     }
@@ -169,7 +174,18 @@ RoadManager::Need RoadManager::NeedToPlaceForward(float distance) const {
         return {};
     }
     const float built = glm::distance(mPlayerVehicle->Position(), last->FarEnd());
-    return {.Place = built < distance, .Delete = last->Length * ForwardDeleteSlack + distance < built};
+    Need need{.Place = built < distance, .Delete = last->Length * ForwardDeleteSlack + distance < built};
+    if (online) {
+        // Online the road ahead is laid at once, and never taken away; besides, the timer asks for one more piece
+        // as often as a car at the online build speed would cross the last one.
+        need.Delete = false;
+        mMultiplayerRoadCreationTimer += Time::Delta();
+        if (mMultiplayerRoadCreationTimer > last->Length / OnlineBuildSpeedMs - OnlineBuildLeadSeconds) {
+            need.Place = true;
+            mMultiplayerRoadCreationTimer = 0;
+        }
+    }
+    return need;
 }
 
 RoadManager::Need RoadManager::NeedToPlaceBackward(float distance) const {

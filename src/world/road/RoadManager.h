@@ -72,7 +72,8 @@ private:
     void PushToPool(RoadInfo& piece);
     void Put(RoadInfo& piece, Vec3 position);
     bool CanMeasure(std::string_view test) const;
-    Need NeedToPlaceForward(float distance) const;
+    /// Online it also ticks the build timer.
+    Need NeedToPlaceForward(float distance, bool online = false);
     Need NeedToPlaceBackward(float distance) const;
     bool PlaceForward();
     void PlaceBackward();
@@ -93,6 +94,7 @@ private:
     float mLastIncrementlDistance = 0; ///< Metres built, which the world shift leaves alone.
     bool mInitiated = false;
     bool mIsMultiplayer = false;
+    float mMultiplayerRoadCreationTimer = 0; ///< Seconds of game time since the online build asked for a piece.
 
     Ref<Object> mCheckPoint;
     Ref<Object> mFinishCheckpoint;

@@ -14,19 +14,36 @@ constexpr float BlinkSeconds = 0.6f;
 constexpr size_t FarFlareCount = 2;
 constexpr float FarBoost = 1.4f; // Makes up for the flares that a far car leaves out.
 
+/// Applies a group's state only when it changes, or when forced.
+void Apply(AIVehicleBackLights::Group& group, bool& previous, bool enabled, bool farMode, bool ignoreToggle) {
+    if (enabled != previous || ignoreToggle) {
+        group.SetEnabled(enabled, farMode);
+    }
+    previous = enabled;
+}
+
 } // namespace
 
 void AIVehicleBackLights::Group::Add(Flare& flare) { mLamps.push_back({flare, flare.Brightness}); }
 
-void AIVehicleBackLights::Group::Show(float factor, bool farMode) {
-    if (std::exchange(mFactor, factor) == 0 && factor == 0) {
-        return;
-    }
+void AIVehicleBackLights::Group::SetEnabled(bool enabled, bool farMode) {
     for (size_t i = 0; i < mLamps.size(); ++i) {
         Flare& flare = *mLamps[i].Glare;
-        flare.Brightness = factor * mLamps[i].InitialBrightness;
-        flare.SetEnabled(factor > 0 && (!farMode || i < FarFlareCount));
+        if (!enabled) {
+            flare.Brightness = 0;
+        }
+        flare.SetEnabled(enabled && (!farMode || i < FarFlareCount));
     }
+    if (!enabled) {
+        mFactor = 0;
+    }
+}
+
+void AIVehicleBackLights::Group::SetBrightness(float factor) {
+    for (const Lamp& lamp : mLamps) {
+        lamp.Glare->Brightness = factor * lamp.InitialBrightness;
+    }
+    mFactor = factor;
 }
 
 void AIVehicleBackLights::OnCreate() {
@@ -41,49 +58,77 @@ void AIVehicleBackLights::OnEnable() {
 
 void AIVehicleBackLights::Init() {
     mLeftSignalSwitch = mRightSignalSwitch = mFlashorSwitch = false;
-    mBrakeLightState = mLongHeadLightState = false;
-    UpdateBlinker();
-    OpenLamps(!RaceRules::IsMorning());
-    for (Group* group : {&BackLights, &LeftSignals, &RightSignals, &HeadLamps}) {
-        group->Show(0);
-    }
+    mBrakeLightState = mBackLightState = mShortHeadLightState = mLongHeadLightState = false;
+    mLeftSignalLampState = mRightSignalLampState = mBlinkerOutput = false;
+    mOffDelay = {};
+    mOnDelay = {};
+    SetLeftSignal(false);
+    SetRightSignal(false);
+    SetFlashor(false);
+    SetLightPlanes();
+    const bool lampsOn = NeedToOpenLamps();
+    mFarMode = true;
+    mBackLightState = mShortHeadLightState = lampsOn;
+    SetLightPlanes();
+    SetBackLightFlares(lampsOn, mFarMode, true);
+    SetHeadLampFlares(lampsOn, mFarMode, true);
+    SetLeftSignalFlares(false, true);
+    SetRightSignalFlares(false, true);
 }
+
+bool AIVehicleBackLights::NeedToOpenLamps() { return !RaceRules::IsMorning(); }
 
 void AIVehicleBackLights::SetLeftSignal(bool on) {
     mLeftSignalSwitch = on;
-    mRightSignalSwitch = mRightSignalSwitch && !on;
-    UpdateBlinker();
+    if (on) {
+        mRightSignalSwitch = false;
+    }
+    SetBlinkerState(on || mFlashorSwitch || mRightSignalSwitch);
 }
 
 void AIVehicleBackLights::SetRightSignal(bool on) {
     mRightSignalSwitch = on;
-    mLeftSignalSwitch = mLeftSignalSwitch && !on;
-    UpdateBlinker();
+    if (on) {
+        mLeftSignalSwitch = false;
+    }
+    SetBlinkerState(on || mFlashorSwitch || mLeftSignalSwitch);
 }
 
 void AIVehicleBackLights::SetFlashor(bool on) {
     mFlashorSwitch = on;
-    UpdateBlinker();
+    SetBlinkerState(on || mLeftSignalSwitch || mRightSignalSwitch);
 }
 
-void AIVehicleBackLights::UpdateBlinker() {
-    const bool wasBlinking = mBlinkerState;
-    mBlinkerState = mFlashorSwitch || mLeftSignalSwitch || mRightSignalSwitch;
-    if (!mBlinkerState) {
-        mLeftSignalLampState = mRightSignalLampState = false;
-    } else if (!wasBlinking) {
-        StartRoutine(Blink());
+void AIVehicleBackLights::SetBlinkerState(bool on) {
+    if (on && mBlinkerState) {
+        return;
     }
+    mBlinkerState = on;
+    Blink(on);
 }
 
-Routine AIVehicleBackLights::Blink() {
-    while (mBlinkerState) {
-        mLeftSignalLampState = mLeftSignalSwitch || mFlashorSwitch;
-        mRightSignalLampState = mRightSignalSwitch || mFlashorSwitch;
-        co_await RealSeconds{BlinkSeconds};
-        mLeftSignalLampState = mRightSignalLampState = false;
-        co_await RealSeconds{BlinkSeconds};
+// A chain still pending when the blinker stops runs out by itself: its next lit phase sees the blinker off.
+void AIVehicleBackLights::Blink(bool on) {
+    if (!on) {
+        mBlinkerState = mBlinkerOutput = mLeftSignalLampState = mRightSignalLampState = false;
+        return;
     }
+    mBlinkerOutput = true;
+    mLeftSignalLampState = mLeftSignalSwitch || mFlashorSwitch;
+    mRightSignalLampState = mRightSignalSwitch || mFlashorSwitch;
+    mOffDelay.InvokeLater(this, BlinkSeconds, [this] {
+        mBlinkerOutput = mLeftSignalLampState = mRightSignalLampState = false;
+        mOnDelay.InvokeLater(this, BlinkSeconds, [this] {
+            if (mBlinkerState) {
+                Blink(true);
+            }
+        });
+    });
+}
+
+void AIVehicleBackLights::SetShortLamps(bool on) {
+    mShortHeadLightState = on;
+    SetLightPlanes();
 }
 
 void AIVehicleBackLights::SetLongLamps(bool on) {
@@ -92,17 +137,36 @@ void AIVehicleBackLights::SetLongLamps(bool on) {
 }
 
 void AIVehicleBackLights::OpenLamps(bool open) {
-    mLampsOpen = open;
+    mBackLightState = mShortHeadLightState = open;
     SetLightPlanes();
+    const bool farMode = !Vehicle || !Vehicle->CloseToPlayerVehicle();
+    SetBackLightFlares(open, farMode, true);
+    SetHeadLampFlares(open, farMode, true);
 }
 
 void AIVehicleBackLights::SetLightPlanes() {
     if (HeadLightPlaneShort) {
-        HeadLightPlaneShort->SetActive(mLampsOpen);
+        HeadLightPlaneShort->SetActive(mShortHeadLightState);
     }
     if (HeadLightPlaneLong) {
         HeadLightPlaneLong->SetActive(mLongHeadLightState);
     }
+}
+
+void AIVehicleBackLights::SetBackLightFlares(bool enabled, bool farMode, bool ignoreToggle) {
+    Apply(BackLights, mPreviousBackLightFlareState, enabled, farMode, ignoreToggle);
+}
+
+void AIVehicleBackLights::SetHeadLampFlares(bool enabled, bool farMode, bool ignoreToggle) {
+    Apply(HeadLamps, mPreviousHeadLampFlareState, enabled, farMode, ignoreToggle);
+}
+
+void AIVehicleBackLights::SetLeftSignalFlares(bool enabled, bool ignoreToggle) {
+    Apply(LeftSignals, mPreviousLeftSignalState, enabled, false, ignoreToggle);
+}
+
+void AIVehicleBackLights::SetRightSignalFlares(bool enabled, bool ignoreToggle) {
+    Apply(RightSignals, mPreviousRightSignalState, enabled, false, ignoreToggle);
 }
 
 float AIVehicleBackLights::CheckDistance() const {
@@ -120,20 +184,32 @@ void AIVehicleBackLights::AdjustBrightness() {
         return;
     }
     const AIVehicle& car = *Vehicle;
-    const float plain = mLampsOpen ? 1.0f : 0.0f;
-    const bool showsTail = !car.IsInverse() || car.BehindOfPlayerVehicle();
-    const bool showsNose = car.IsInverse() || !car.FrontOfPlayerVehicle();
-    const float tail = !showsTail ? 0 : mBrakeLightState ? BrakeLightMultiplier : plain;
-    const float head = !showsNose ? 0 : mLongHeadLightState ? LongHeadLampMultiplier : plain;
-
-    const bool isAnyLit = tail > 0 || head > 0 || mLeftSignalLampState || mRightSignalLampState;
-    const float factor = isAnyLit ? CheckDistance() : 0;
+    const float factor = CheckDistance();
     const bool farMode = !car.CloseToPlayerVehicle();
-    const float boosted = farMode ? factor * FarBoost : factor;
-    LeftSignals.Show(mLeftSignalLampState ? factor : 0);
-    RightSignals.Show(mRightSignalLampState ? factor : 0);
-    BackLights.Show(tail * boosted, farMode);
-    HeadLamps.Show(head * boosted, farMode);
+    const bool ignoreToggle = std::exchange(mFarMode, farMode) != farMode;
+
+    SetLeftSignalFlares(mLeftSignalLampState);
+    if (mLeftSignalLampState) {
+        LeftSignals.SetBrightness(factor);
+    }
+    SetRightSignalFlares(mRightSignalLampState);
+    if (mRightSignalLampState) {
+        RightSignals.SetBrightness(factor);
+    }
+
+    const float boosted = (farMode ? FarBoost : 1) * factor;
+    const float tail = mBrakeLightState ? BrakeLightMultiplier : mBackLightState ? 1 : 0;
+    const bool showsTail = tail > 0 && (!car.IsInverse() || car.BehindOfPlayerVehicle());
+    SetBackLightFlares(showsTail, farMode, ignoreToggle);
+    if (showsTail) {
+        BackLights.SetBrightness(tail * boosted);
+    }
+    const float head = mLongHeadLightState ? LongHeadLampMultiplier : mShortHeadLightState ? 1 : 0;
+    const bool showsNose = head > 0 && (car.IsInverse() || !car.FrontOfPlayerVehicle());
+    SetHeadLampFlares(showsNose, farMode, ignoreToggle);
+    if (showsNose) {
+        HeadLamps.SetBrightness(head * boosted);
+    }
 }
 
 } // namespace vx

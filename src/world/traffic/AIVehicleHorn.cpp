@@ -58,7 +58,8 @@ void AIVehicleHorn::Run(const Wish& wish, const VehicleManager& settings, float 
     source->MinDistance = settings.HornMinDistance;
     source->MaxDistance = settings.HornMaxDistance;
     source->Pitch = settings.HornPitch;
-    source->IsPositional = settings.HornSpitialBlend > 0;
+    source->Spread = settings.HornSpread;
+    source->SpatialBlend = settings.HornSpitialBlend;
     if ((held || wish.Startled) && wish.Audible) {
         source->DopplerLevel = held ? settings.HornDopplerLevel : 0;
         Sound(*source, held, dT);

@@ -25,6 +25,7 @@ public:
     float HornMaxDistance = 500;
     float HornMinDistance = 1;
     float HornPitch = 1;
+    float HornSpread = 0;          ///< Degrees round the listener over which a horn is heard.
     float HornSpitialBlend = 0.7f; ///< 0 is heard evenly in both ears; more, from the car's place.
     float PlaceDistance = 400;     ///< Metres ahead of the player within which no car appears.
     // Metres ahead of and behind the camera, by view, within which a car is "near" and ticked every frame.

@@ -184,7 +184,7 @@ Node NitroButton(const Host& host, Ref<Widget>& button) {
             gauge.maxValue = 100;
         }).Then(Feeds(Channel::EIGHT, "RPMMeterLinear", "Value")),
         Art(ControlArt::Nitro, {.Tint = Theme::White.WithAlpha(0.3f)}).Fill(20),
-        Art(ControlArt::Nitro, {.FootTint = Theme::Blue}).Fill(20).Alpha(0).Then(Feeds(Channel::EIGHT, "Widget", "Presence")),
+        Art(ControlArt::Nitro, {.FootTint = Theme::Blue}).Fill(20).Alpha(0).Then(Feeds(Channel::EIGHTEEN, "Widget", "Shown")),
     });
     return Group({
         Holding(host, BareButton({face}), Nitro, "Nitro", "F").Fill().Then(TaughtAt(host, Lesson::eNitro)).Bind(button),

@@ -59,9 +59,9 @@ void AddSetters() {
     NamedSetters::Add<Speedometer, float>("Speedometer", "Speed", &Speedometer::SetSpeed);
     NamedSetters::Add<ScoreMultipliedHandler, int>("ScoreMultipliedHandler", "SetMultiplier",
                                                    &ScoreMultipliedHandler::SetMultiplier);
-    // Fed with a stretch's seconds, a widget fades in as the stretch begins, and is gone when it ends.
-    NamedSetters::Add<Widget, float>("Widget", "Presence",
-                                     [](Widget& widget, float value) { widget.SetAlpha(value * 6); });
+    // For what the car reports as it begins and ends: in the oncoming lane, nitro ready, above the high speed.
+    NamedSetters::Add<Widget, bool>("Widget", "Shown",
+                                    [](Widget& widget, bool shown) { widget.SetAlpha(shown ? 1 : 0); });
 }
 
 Object& BuildRoot(bool portrait, Object& sounds) {

@@ -68,11 +68,11 @@ Node Reading(std::string_view icon, Color accent, Node figure, Node unit) {
 }
 
 /// The seconds of the current stretch, for as long as it lasts.
-Node Stretch(GameText::Id caption, Color accent, Channel seconds) {
+Node Stretch(GameText::Id caption, Color accent, Channel seconds, Channel lasting) {
     return Plate(accent, {
         Text(Loc(caption), Styles::Heading.Sized(16).Tinted(accent), Align::Left).Left().Right(76).Top(2).Bottom(2),
         Text("0.0", Figures.Sized(28), Align::Right).Right().Width(72).Top().Bottom().Then(Shows(seconds, "0.0")),
-    }).Height(40).Alpha(0).Then(Feeds(seconds, "Widget", "Presence"));
+    }).Height(40).Alpha(0).Then(Feeds(lasting, "Widget", "Shown"));
 }
 
 Node CornerButton(const Host& host, std::string_view icon, const std::string& key, float keyWidth) {
@@ -169,8 +169,8 @@ Node LeftGauges(const Host& host) {
                 Reading("road-variant", Theme::White,
                         Text("0.00", Figures.Sized(28), Align::Right).Then(Shows(Channel::SIX, "0.00")),
                         Unit(false, Tag, Align::Left)).Height(40).Bind(hud.DistanceWidget),
-                Stretch(GameText::eSpeeding, Theme::Blue, Channel::NINE),
-                Stretch(GameText::eOppositeLane, Orange, Channel::SEVEN),
+                Stretch(GameText::eSpeeding, Theme::Blue, Channel::NINE, Channel::NINETEEN),
+                Stretch(GameText::eOppositeLane, Orange, Channel::SEVEN, Channel::SIXTEEN),
             }),
         }).Bind(hud.AcceleratedUIs2)}).Fill().Top(host.HasKeys ? 68 : 76),
     }).Named("LeftGauges").Left(Edge).Top(Edge).Size(320, 352).Bind(hud.LeftGauges);

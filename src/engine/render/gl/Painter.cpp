@@ -9,6 +9,11 @@
 namespace vx::Gl {
 namespace {
 
+/// The map at that place, or null when the list has none there.
+const TexturePtr* Listed(const std::vector<TexturePtr>& maps, int place) {
+    return size_t(place) < maps.size() && maps[size_t(place)] ? &maps[size_t(place)] : nullptr;
+}
+
 /// Items that follow one another and share a draw call.
 struct Run {
     int Queue;
@@ -186,8 +191,12 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     if (!key.KeepsHalfway() && !shader.Fades) {
         return;
     }
+    const TexturePtr* direction = key.Lightmap >= 0 ? Listed(view.Air->LightmapsDir, key.Lightmap) : nullptr;
+    const TexturePtr* shadowMask = key.Lightmap >= 0 ? Listed(view.Air->ShadowMasks, key.Lightmap) : nullptr;
     const Variant variant{.HasPoints = key.Points != 0,
                           .HasLightmap = key.Lightmap >= 0,
+                          .HasLightmapDir = direction != nullptr,
+                          .HasShadowMask = shadowMask != nullptr,
                           .HasSceneCube = view.Air->Reflection != nullptr};
     const Program& program = mShaders.ProgramFor(*key.Look, variant, &shader);
     glUseProgram(program.Id());
@@ -200,6 +209,12 @@ void Painter::Draw(const View& view, const DrawKey& key, std::span<const Instanc
     }
     if (variant.HasLightmap) {
         Use(view.Air->Lightmaps[size_t(key.Lightmap)], eLightmapUnit);
+    }
+    if (direction) {
+        Use(*direction, eLightmapDirUnit);
+    }
+    if (shadowMask) {
+        Use(*shadowMask, eShadowMaskUnit);
     }
 
     glBindBuffer(GL_ARRAY_BUFFER, mInstances);

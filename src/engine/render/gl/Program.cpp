@@ -111,6 +111,8 @@ void Program::FindInputs() {
     glUseProgram(mId);
     glUniform1i(glGetUniformLocation(mId, "uNoise"), eNoiseUnit);
     glUniform1i(glGetUniformLocation(mId, "uLightmap"), eLightmapUnit);
+    glUniform1i(glGetUniformLocation(mId, "uLightmapDir"), eLightmapDirUnit);
+    glUniform1i(glGetUniformLocation(mId, "uShadowMask"), eShadowMaskUnit);
     mPointWeights = glGetUniformLocation(mId, "uPointWeights");
     mSpotWeights = glGetUniformLocation(mId, "uSpotWeights");
     mKeep = glGetUniformLocation(mId, "uKeep");

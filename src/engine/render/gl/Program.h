@@ -9,7 +9,7 @@
 namespace vx::Gl {
 
 /// The first texture units are the engine's; a material's textures follow.
-enum TextureUnit { eNoiseUnit, eLightmapUnit, eFirstMaterialUnit };
+enum TextureUnit { eNoiseUnit, eLightmapUnit, eLightmapDirUnit, eShadowMaskUnit, eFirstMaterialUnit };
 
 class Program {
 public:

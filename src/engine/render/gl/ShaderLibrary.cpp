@@ -74,6 +74,12 @@ std::vector<std::string> DefinesFor(const Shader& shader, const Material& materi
     if (variant.HasLightmap) {
         defines.emplace_back("LIGHTMAP");
     }
+    if (variant.HasLightmapDir) {
+        defines.emplace_back("LIGHTMAP_DIR");
+    }
+    if (variant.HasShadowMask) {
+        defines.emplace_back("SHADOWMASK");
+    }
     if (shader.Fades) {
         defines.emplace_back("FADE");
     }

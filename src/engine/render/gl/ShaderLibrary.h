@@ -32,6 +32,8 @@ struct Shader {
 struct Variant {
     bool HasPoints = false;
     bool HasLightmap = false;
+    bool HasLightmapDir = false;
+    bool HasShadowMask = false;
     bool HasSceneCube = false;
 
     auto operator<=>(const Variant&) const = default;

@@ -63,7 +63,7 @@ void KeepNearest(std::vector<const Light*>& lights, size_t most, Vec3 eye) {
 void GatherLights(View& view, const Frustum& frustum) {
     const Light* sun = nullptr;
     for (const Light* light : Light::Running()) {
-        if (light->IsBaked) {
+        if (light->LightmapBakeType == Light::BakeType::eBaked) {
             continue;
         }
         if (light->What == Light::Kind::eSun) {
