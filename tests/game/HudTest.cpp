@@ -6,6 +6,7 @@
 #include "game/hud/controls/SteeringSticks.h"
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
+#include "game/hud/offers/UIBuyNitro.h"
 #include "game/hud/offers/UIGameOverContinue.h"
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
@@ -120,10 +121,33 @@ TEST_F(HudTest, TheWaitForAnAdCanBeSkippedOnceAfterItsTimeOut) {
     EXPECT_FALSE(wait->SkipButton->Owner().IsActive());
     Wait(0.3f);
     EXPECT_TRUE(wait->SkipButton->Owner().IsActive());
+    EXPECT_GT(wait->Progress->Width(), 99);
     wait->OnSkipButtonClicked();
     wait->OnSkipButtonClicked();
     Wait(1);
     EXPECT_EQ(Answers, "s");
+    EXPECT_EQ(wait->Progress->Width(), 0);
+}
+
+TEST_F(HudTest, TheNitroOffersRingEmptiesAfterItsTimeOutEvenWhenLongFramesHeldItBack) {
+    Ref<UIBuyNitro> offer;
+    {
+        const BuildScope whole;
+        offer = Root.Add<UIBuyNitro>();
+        Build(Root,
+              Nodes{Group().Size(100).Bind(offer->BuyNitroWidget), Group().Size(100).Bind(offer->BuyNitroWithAdsWidget),
+                    RingMeter().Bind(offer->TimeOutAnimationSprite), Group().Bind(offer->NitroPriceWidget),
+                    Group().Bind(offer->FreeNitroWidget)});
+    }
+    offer->ShowBuyNitroMenu(true, 2, {}, {}, [this] { Answers += 't'; });
+    // Twenty frames a second: each takes no more than 0.032 s off the ring.
+    constexpr float LongFrame = 0.05f;
+    Step(int(2.3f / LongFrame), LongFrame);
+    EXPECT_EQ(Answers, "t");
+    EXPECT_GT(offer->TimeOutAnimationSprite->FillAmount(), 0.25f);
+    Step(int(2 / LongFrame), LongFrame);
+    EXPECT_FALSE(offer->IsActive());
+    EXPECT_EQ(offer->TimeOutAnimationSprite->FillAmount(), 0);
 }
 
 TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {
