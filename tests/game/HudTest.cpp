@@ -362,7 +362,7 @@ TEST_F(HudTest, AStickOutsideEveryRootWarnsAndStaysCentred) {
 TEST_F(HudTest, ADragOverADetectingSurfaceTurnsWhatTurnsWithDrags) {
     {
         const BuildScope whole;
-        Build(Root, Group().Size(300).Blocking().With<UIDragDetector>());
+        Build(Root, Group().Size(300).Blocking().Set<Widget>(UIDragDetector::Attach));
     }
     std::vector<DragGesture> drags;
     Pointing::OnDragging().Subscribe(&Root, [&drags](const DragGesture& drag) { drags.push_back(drag); });

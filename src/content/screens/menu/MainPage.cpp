@@ -160,7 +160,7 @@ Nodes MainPage(const MenuHost& host) {
             .Right(24).Named("RateUsButton").Bind(menu.RateUsButton).OnClick(menu, &MenuManager::OnRateUsButtonClicked),
         Group({Text(Loc(MenuText::eContinue), Styles::Title.Shadowed()).Bottom(48).Width(480)})
             .Named("Welcome").Bind(menu.PressAnyKeyToContinueWidget).OnClick(menu, &MenuManager::OnPressAnyKeyToContinueClicked)
-            .With<UIDragDetector>(), // It covers the car, which a drag may still turn.
+            .Set<Widget>(UIDragDetector::Attach), // It covers the car, which a drag may still turn.
     };
     // clang-format on
 }
