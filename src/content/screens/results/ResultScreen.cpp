@@ -41,12 +41,13 @@ constexpr Layout Portrait{.Title = {0, 500, 672, 104},
 Node Placed(Node node, const Place& place) { return node.Size(place.Width, place.Height).At(place.X, place.Y); }
 
 // clang-format off
-/// The value stands in a frame of its own, in whose middle the screen may move it.
+/// The value's frame is centred on the line, so that the screen can move it from the middle; its figures stand at the
+/// right, before the unit.
 Node MoneyLine(std::string_view icon, Node caption, Ref<Label>& value, Ref<Label>& money, Node unit) {
     return Group({
         Icon(icon, Theme::Muted).Left(4),
         caption.Left(52).SpanX(0, 0.5f).Right().Top(4).Bottom(4),
-        Group({Text("0", Styles::Digits.Sized(28), Align::Right).Fill().Bind(value)}).SpanX(0.5f, 0.69f).Fill(),
+        Text("0", Styles::Digits.Sized(28), Align::Right).SpanX(0.31f, 0.69f).Fill().Bind(value),
         unit.SpanX(0.7f, 0.78f).Left().Right().Y(-3),
         Text("0", Styles::Money.Sized(32), Align::Right).SpanX(0.78f, 1).Left().Right(4).Bind(money),
         Rule().Bottom(),
