@@ -5,9 +5,11 @@
 #include "content/sounds/SceneSounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "foundation/config/Switches.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/garage/RTSCam.h"
 #include "menu/orientation/UIRootSpawner.h"
+#include "player/PlayerConfig.h"
 #include "ui/sound/SoundController.h"
 
 namespace vx {
@@ -25,7 +27,7 @@ struct MenuCameras {
     Ref<RTSCam> Orbit;
 };
 
-MenuCameras AddCamera(float distance) {
+MenuCameras AddCamera() {
     Object& pivot = Object::Create("CameraPivot");
     pivot.SetPosition(Showroom::Centre + Axis::Up * PivotHeight);
     Object& eye = pivot.AddChild("MainCamera");
@@ -35,12 +37,12 @@ MenuCameras AddCamera(float distance) {
     camera.FarClip = 60;
     auto& orbit = eye.Add<RTSCam>();
     orbit.maxRotX = 45;
-    orbit.mDistance = distance;
     return {pivot, camera, orbit};
 }
 
 void Frame(const MenuCameras& cameras, MenuManagerConnector& connector, bool portrait) {
     cameras.Pivot->SetEuler(portrait ? FirstPortraitView : FirstView);
+    cameras.Orbit->mDistance = connector.MenuCameraDistance;
     cameras.Orbit->minRotX = portrait ? 4 : 2;
     cameras.Orbit->fullViewAspect = portrait ? 9 / 16.0f : 16 / 9.0f;
     // In the garage the car stands in the middle of what the panels leave free.
@@ -55,12 +57,18 @@ void BuildMenuScene() {
     Showroom::Build();
     Object& sounds = BuildSoundController(Music::eMenu).Owner();
     auto& spawner = Object::Create("UIRootSpawner").Add<UIRootSpawner>();
-    MenuManagerConnector& landscape = screens::BuildMenuRoot(sounds, false);
-    const MenuCameras cameras = AddCamera(landscape.MenuCameraDistance);
-    Frame(cameras, landscape, false);
-    landscape.MainCamera = cameras.Eye;
-    landscape.mRTSCam = cameras.Orbit;
-    spawner.BakedLandscapeRoot = landscape.Owner().Root();
+    // An upright layout that cannot turn would only throw the landscape root away.
+    MenuCameras cameras;
+    if (!Config::Game::IsPortrait() || Config::Game::AutomaticOrientationEnabled()) {
+        MenuManagerConnector& landscape = screens::BuildMenuRoot(sounds, false);
+        cameras = AddCamera();
+        Frame(cameras, landscape, false);
+        landscape.MainCamera = cameras.Eye;
+        landscape.mRTSCam = cameras.Orbit;
+        spawner.BakedLandscapeRoot = landscape.Owner().Root();
+    } else {
+        cameras = AddCamera();
+    }
     spawner.PortraitVariantPrefab = [sounds = Ref(sounds), cameras]() -> Object& {
         MenuManagerConnector& portrait = screens::BuildMenuRoot(*sounds, true);
         Frame(cameras, portrait, true);
@@ -68,6 +76,7 @@ void BuildMenuScene() {
     };
     spawner.MenuCamera = cameras.Eye;
     spawner.MenuRtsCam = cameras.Orbit;
+    spawner.Spawn();
 }
 
 } // namespace vx

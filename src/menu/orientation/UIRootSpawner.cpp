@@ -73,7 +73,7 @@ void UIRootSpawner::UIRootReferenceBinder::BindMenuRoot(const Object* root) cons
     }
 }
 
-void UIRootSpawner::OnCreate() {
+void UIRootSpawner::Spawn() {
     mBinder = {MenuCamera, MenuRtsCam};
     if (Config::Game::AutomaticOrientationEnabled() && !Config::Game::HasRuntimeOrientationOverride()) {
         if (const std::optional<bool> upright = IsScreenUpright()) {
@@ -100,14 +100,15 @@ void UIRootSpawner::SelectOneRoot() {
         mActivePortrait = false;
         return;
     }
-    const std::string name = BakedLandscapeRoot ? BakedLandscapeRoot->Name() : std::string("PortraitVariantPrefab");
     if (BakedLandscapeRoot) {
         BakedLandscapeRoot->SetActive(false);
     }
     {
         const BuildScope whole;
         mPortraitRoot = PortraitVariantPrefab();
-        mPortraitRoot->SetName(name);
+        if (BakedLandscapeRoot) {
+            mPortraitRoot->SetName(BakedLandscapeRoot->Name());
+        }
         mBinder.BindMenuRoot(mPortraitRoot.Get());
     }
     if (BakedLandscapeRoot) {

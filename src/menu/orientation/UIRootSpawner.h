@@ -16,9 +16,6 @@ class UIManager;
 
 class UIRootSpawner final : public Component {
 public:
-    /// Its creation comes before that of anything in the roots, so that the root out of use never starts.
-    static constexpr int Order = -1000;
-
     /// Hands a new menu root the scene's cameras, which outlive the roots.
     struct UIRootReferenceBinder {
         Ref<Camera> MenuCamera;
@@ -36,6 +33,7 @@ public:
     /// A turn is put off until the race has allowed it for this long.
     static constexpr float GameplayOrientationUnlockStabilitySeconds = 0.35f;
 
+    /// Built with the scene, except in a layout that is upright for good.
     Ref<Object> BakedLandscapeRoot;
     /// Makes the portrait root, which takes the landscape one's name. A scene without it stays in landscape.
     std::function<Object&()> PortraitVariantPrefab;
@@ -43,7 +41,10 @@ public:
     Ref<Camera> MenuCamera;
     Ref<RTSCam> MenuRtsCam;
 
-    void OnCreate() override;
+    /// Chooses the root, or readies both, once the fields are set and while the scene is still being built, so that
+    /// a root out of use never starts.
+    void Spawn();
+
     void OnFirstFrame() override;
     void OnDestroy() override;
 

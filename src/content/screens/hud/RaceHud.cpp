@@ -12,6 +12,7 @@
 #include "game/hud/gauges/RPMMeterCircular.h"
 #include "game/hud/gauges/UIKMtoMIL.h"
 #include "menu/orientation/UIRootSpawner.h"
+#include "player/PlayerConfig.h"
 #include "ui/dialogs/UILoadingScene.h"
 #include "ui/screen/IphoneXUI.h"
 #include "ui/screen/PortraitBannerAnchor.h"
@@ -105,8 +106,12 @@ void BuildRaceHud() {
     // Both layouts share the message box, so its root has the units of either.
     BuildMessageBox(CreateRoot("Dialogs", {.Depth = 1, .MinSize = {720, 720}}), &sounds);
     auto& spawner = Object::Create("UIRootSpawner").Add<UIRootSpawner>();
-    spawner.BakedLandscapeRoot = BuildRoot(false, sounds);
+    // An upright layout that cannot turn would only throw the landscape root away.
+    if (!Config::Game::IsPortrait() || Config::Game::AutomaticOrientationEnabled()) {
+        spawner.BakedLandscapeRoot = BuildRoot(false, sounds);
+    }
     spawner.PortraitVariantPrefab = [sounds = Ref(sounds)]() -> Object& { return BuildRoot(true, *sounds); };
+    spawner.Spawn();
 }
 
 } // namespace vx::screens
