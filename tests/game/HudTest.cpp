@@ -1,12 +1,15 @@
 #include "content/screens/hud/RaceHud.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/pointer/Pointing.h"
 #include "foundation/config/Menu.h"
 #include "game/hud/StartTimer.h"
 #include "game/hud/UICarrierMultiplayerGauge.h"
 #include "game/hud/UIShiftUpDownPopUp.h"
 #include "game/hud/controls/SteeringSticks.h"
+#include "game/hud/controls/UIDragDetector.h"
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
+#include "game/hud/offers/UIBuyNitro.h"
 #include "game/hud/offers/UIGameOverContinue.h"
 #include "game/hud/offers/UIWaitForAds.h"
 #include "support/EngineTest.h"
@@ -145,10 +148,33 @@ TEST_F(HudTest, TheWaitForAnAdCanBeSkippedOnceAfterItsTimeOut) {
     EXPECT_FALSE(wait->SkipButton->Owner().IsActive());
     Wait(0.3f);
     EXPECT_TRUE(wait->SkipButton->Owner().IsActive());
+    EXPECT_GT(wait->Progress->Width(), 99);
     wait->OnSkipButtonClicked();
     wait->OnSkipButtonClicked();
     Wait(1);
     EXPECT_EQ(Answers, "s");
+    EXPECT_EQ(wait->Progress->Width(), 0);
+}
+
+TEST_F(HudTest, TheNitroOffersRingEmptiesAfterItsTimeOutEvenWhenLongFramesHeldItBack) {
+    Ref<UIBuyNitro> offer;
+    {
+        const BuildScope whole;
+        offer = Root.Add<UIBuyNitro>();
+        Build(Root,
+              Nodes{Group().Size(100).Bind(offer->BuyNitroWidget), Group().Size(100).Bind(offer->BuyNitroWithAdsWidget),
+                    RingMeter().Bind(offer->TimeOutAnimationSprite), Group().Bind(offer->NitroPriceWidget),
+                    Group().Bind(offer->FreeNitroWidget)});
+    }
+    offer->ShowBuyNitroMenu(true, 2, {}, {}, [this] { Answers += 't'; });
+    // Twenty frames a second: each takes no more than 0.032 s off the ring.
+    constexpr float LongFrame = 0.05f;
+    Step(int(2.3f / LongFrame), LongFrame);
+    EXPECT_EQ(Answers, "t");
+    EXPECT_GT(offer->TimeOutAnimationSprite->FillAmount(), 0.25f);
+    Step(int(2 / LongFrame), LongFrame);
+    EXPECT_FALSE(offer->IsActive());
+    EXPECT_EQ(offer->TimeOutAnimationSprite->FillAmount(), 0);
 }
 
 TEST_F(HudTest, TheProgressPanelScalesItsTracksAndWarnsOfTheTime) {
@@ -336,6 +362,45 @@ TEST_F(HudTest, TheStickGivesFullThrottleBeforeTheEndOfItsTravel) {
     EXPECT_EQ(stick.ThrottleBrake(-0.7f), -1);
     stick.InvertY = true;
     EXPECT_EQ(stick.ThrottleBrake(-0.7f), 1);
+}
+
+// A stick that no root draws cannot map a touch onto itself: it says which, and takes nothing.
+TEST_F(HudTest, AStickOutsideEveryRootWarnsAndStaysCentred) {
+    for (const auto& [make, name] : std::initializer_list<std::pair<std::function<void(Object&)>, std::string>>{
+             {[](Object& loose) { loose.Add<UISteeringStick>(); }, "UISteeringStick"},
+             {[](Object& loose) { loose.Add<UISteeringStickFourAxis>(); }, "UISteeringStickFourAxis"}}) {
+        Object& loose = Object::Create("Loose");
+        make(loose);
+        Send(PointerEvent{PointerEvent::Kind::ePress, {640, 360}});
+        Step(2);
+        Send(PointerEvent{PointerEvent::Kind::eRelease, {640, 360}});
+        Step();
+        const std::vector<std::string> warnings = TakeWarnings();
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(warnings.front(), name + ": No valid camera found for raycasting.");
+        loose.Destroy();
+        Step();
+    }
+}
+
+// A surface that takes the pointer passes its drags on, as though they had begun on no widget at all.
+TEST_F(HudTest, ADragOverADetectingSurfaceTurnsWhatTurnsWithDrags) {
+    {
+        const BuildScope whole;
+        Build(Root, Group().Size(300).Blocking().Set<Widget>(UIDragDetector::Attach));
+    }
+    std::vector<DragGesture> drags;
+    Pointing::OnDragging().Subscribe(&Root, [&drags](const DragGesture& drag) { drags.push_back(drag); });
+    Send(PointerEvent{PointerEvent::Kind::ePress, {640, 360}});
+    Step();
+    Send(PointerEvent{PointerEvent::Kind::eMove, {670, 350}});
+    Step();
+    Send(PointerEvent{PointerEvent::Kind::eRelease, {670, 350}});
+    Step();
+    ASSERT_EQ(drags.size(), 1U);
+    EXPECT_EQ(drags[0].Delta, Vec2(30, 10));
+    EXPECT_EQ(drags[0].FingerCount, 1);
+    EXPECT_FALSE(drags[0].IsMouse);
 }
 
 } // namespace

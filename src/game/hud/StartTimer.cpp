@@ -18,14 +18,14 @@ void StartTimer::Run() {
     if (!mTimer.IsRunning()) {
         ClearTimerEvents();
         mTimer.OnTick.Subscribe(this, &StartTimer::OnExpired);
-        mTimer.OnIntegerSubTick.Subscribe(this, &StartTimer::SetTimeValue);
+        mTimer.OnIntegerSubTick.Subscribe(this, &StartTimer::TimeValue);
         mTimer.Start(this);
     }
     // It has not expired yet, so its last second is not "GO".
-    SetTimeValue(std::max(int(mTimer.Value()), 1));
+    TimeValue(std::max(int(mTimer.Value()), 1));
 }
 
-void StartTimer::SetTimeValue(int value) {
+void StartTimer::TimeValue(int value) {
     const bool isGo = value == 0;
     if (RedLight && GreenLight) {
         RedLight->SetActive(!isGo);
@@ -40,7 +40,7 @@ void StartTimer::SetTimeValue(int value) {
 }
 
 void StartTimer::OnExpired() {
-    SetTimeValue(0);
+    TimeValue(0);
     ClearTimerEvents();
     Hide(0.5f, 0.5f);
     OnComplete.FireOnce();

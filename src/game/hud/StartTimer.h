@@ -32,7 +32,8 @@ public:
     void Hide(float duration, float delay);
     void ClearAllEvents();
     void ClearTimerEvents();
-    void SetTimeValue(int value);
+    /// Shows a whole number of seconds, or "GO" for 0.
+    void TimeValue(int value);
 
     void OnCreate() override;
 

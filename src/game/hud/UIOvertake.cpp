@@ -1,17 +1,14 @@
 #include "game/hud/UIOvertake.h"
 
 #include "engine/widgets/Label.h"
-#include "game/hud/MirrorView.h"
 #include "ui/animation/Transitions.h"
 
 namespace vx {
 
 namespace {
 constexpr float SideOffset = 250;
+/// In every view, the driver's seat too.
 constexpr float Rise = 300;
-/// From the driver's seat the rear-view mirror hangs above the right of the road, where the texts would cross it:
-/// there they stop below its lowest edge, whatever the car.
-constexpr float RiseUnderMirror = 110;
 constexpr float RiseSeconds = 1;
 } // namespace
 
@@ -32,9 +29,8 @@ void UIOvertake::Overtake(int side, const std::string& text) {
     label.Owner().SetActive(false);
     label.Owner().SetLocalPosition(Vec3{0});
     label.Owner().SetActive(true);
-    const float rise = IsMirrorInView() ? RiseUnderMirror : Rise;
-    TweenedFadeTransition(label, 0, 1, 0.1f, 0, [&label, rise] {
-        TweenedPositionTransition(label, {0, rise, 0}, RiseSeconds, 0, {}, {}, EaseType::Linear);
+    TweenedFadeTransition(label, 0, 1, 0.1f, 0, [&label] {
+        TweenedPositionTransition(label, {0, Rise, 0}, RiseSeconds, 0, {}, {}, EaseType::Linear);
         // It fades late, so that a player who is watching the road can still read it.
         Tweens::Value(label.Owner(), 1, 0, [&label](float alpha) { label.SetAlpha(alpha); },
                       {.Seconds = RiseSeconds, .Curve = Easing::eCubicIn, .OnComplete = [&label] {

@@ -9,10 +9,18 @@ namespace vx {
 
 namespace {
 constexpr float AnimationTime = 0.2f;
-}
+/// Beyond the edge, so that its shadow goes too.
+constexpr float Clearance = 20;
+} // namespace
 
 void UIOvertakeCombo::OnCreate() {
-    mComboWidgetAE = Slides::ToRight(ComboWidget);
+    if (!AnimationRoot) {
+        mComboWidgetAE = Slides::ToRight(ComboWidget);
+    } else {
+        const float x = AnimationRoot->Owner().PointToLocal(ComboWidget->Owner().Position()).x;
+        const float out = std::trunc(AnimationRoot->Width() / 2) - x + std::trunc(ComboWidget->Width() / 2) + Clearance;
+        mComboWidgetAE = PositionAnimatedEnable(ComboWidget, {out, 0, 0});
+    }
     mComboWidgetAE.Hide(0, 0);
 }
 

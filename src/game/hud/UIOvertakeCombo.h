@@ -11,6 +11,8 @@ class Label;
 class UIOvertakeCombo final : public Component {
 public:
     Ref<Widget> ComboWidget;
+    /// The badge slides out past the right edge of this one, in its frame.
+    Ref<Widget> AnimationRoot;
     Ref<Label> ComboLabel;
     Ref<Sprite> ComboSprite;
     /// Where the badge moves to, from its place, while the driver's mirror is in view and would lie under it.

@@ -163,6 +163,8 @@ private:
     void OnRewardedAdReady();
 
     // GameManagerResult.cpp
+    /// The career's goal is reached, or missed.
+    void OnCarrierModeCompleted(bool withBonus);
     void GameOverInterstitials();
     static bool MayShowInterstitial();
     void WaitForInterstitial(const std::string& placement, float delay, const Action& then);
@@ -203,6 +205,8 @@ private:
 
     // GameManagerView.cpp
     void PresentHud(const GameplayOrientationUIState& state);
+    /// The in-race settings page of the HUD in use, if it has one.
+    ISettingsMenuManager* SettingsMenuManagerInterface() const;
     void SettingsMenuManagerStuff();
     void AdoptHud(UIManager& hud, bool portrait, const GameplayOrientationUIState& state);
 

@@ -248,8 +248,8 @@ void GameManager::FinishOnlineRace() {
     info.OpponentName = ShownName(Room().Opponent(), Words::Guest());
     info.PlayerVehicleName = Room().Player().VehicleName;
     info.OpponentVehicleName = Room().Opponent().VehicleName;
-    info.PlayerAvatar = mUIManager->MultiplayerStartMenu->PlayerAvatar();
-    info.OpponentAvatar = mUIManager->MultiplayerStartMenu->OpponentAvatar();
+    info.PlayerAvatar = mUIManager->MultiplayerStartMenu->PlayerAvatar->GetTexture();
+    info.OpponentAvatar = mUIManager->MultiplayerStartMenu->OpponentAvatar->GetTexture();
     if (mIWinMultiplayer) {
         mAnalytics.SendLevelComplete(1);
     } else {

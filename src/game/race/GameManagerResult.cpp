@@ -31,6 +31,9 @@ constexpr float AdWaitSeconds = 9;
 
 } // namespace
 
+// The bonus is the tracker's to pay; the race ends the same way either way.
+void GameManager::OnCarrierModeCompleted(bool /*withBonus*/) { GameOverInterstitials(); }
+
 void GameManager::GameOverInterstitials() {
     namespace Online = Config::Game::Multiplayer;
     if (mIsUnLoading || std::exchange(mRaceEnded, true)) {

@@ -218,7 +218,7 @@ void GameManager::WireCar() {
     car.SetNitroLevel(GameScenario::Instance().UseNitro ? FullNitro : 0);
 
     if (IsCareer()) {
-        mCarrierModeManager->OnCompletedEvent.Subscribe(this, [this](bool /*withBonus*/) { GameOverInterstitials(); });
+        mCarrierModeManager->OnCompletedEvent.Subscribe(this, &GameManager::OnCarrierModeCompleted);
         mCarrierModeManager->Init(*mUIManager->CarrierMultiGauge, *mSelectedCarrierInfo, mRemainingRaceTimer, car,
                                   *this);
     }

@@ -88,8 +88,14 @@ void GameManager::PresentHud(const GameplayOrientationUIState& state) {
     hud.mButNitroMenu->HideBuyNitroMenu(0, 0);
 }
 
+ISettingsMenuManager* GameManager::SettingsMenuManagerInterface() const {
+    return mUIManager && mUIManager->SettingsMenu
+               ? mUIManager->SettingsMenu->Owner().GetInParents<ISettingsMenuManager>()
+               : nullptr;
+}
+
 void GameManager::SettingsMenuManagerStuff() {
-    auto* page = mUIManager->SettingsMenu->Owner().GetInParents<ISettingsMenuManager>();
+    ISettingsMenuManager* page = SettingsMenuManagerInterface();
     if (!page || std::find(mInitializedSettingsMenus.begin(), mInitializedSettingsMenus.end(), page) !=
                      mInitializedSettingsMenus.end()) {
         return;

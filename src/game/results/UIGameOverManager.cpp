@@ -27,8 +27,15 @@ using Words = LocalizedStringBuilder;
 constexpr const char* MultiplierPlacement = "GameOverMultiplyRewarded";
 constexpr auto Whole = PointsCounter::EPointsCounterFormat::INTEGER;
 
-void FillSide(const UIGameOverManager::Side& side, const std::string& name, const std::string& car,
-              std::shared_ptr<Texture> avatar, bool hasWon) {
+/// One player's card of an online race.
+struct Side {
+    Ref<Label> NameLabel, WinnerLabel;
+    Ref<Picture> Avatar;
+    Ref<Sprite> VehicleSprite, GlowSprite;
+};
+
+void FillSide(const Side& side, const std::string& name, const std::string& car, std::shared_ptr<Texture> avatar,
+              bool hasWon) {
     const GameOverInfo& info = GameOverInfo::Instance();
     const bool isVoid = info.MultiplayerCancelled && !info.MultiplayerWin;
     side.NameLabel->SetText(name);
@@ -66,7 +73,7 @@ void UIGameOverManager::Show(float duration, float delay, bool showWatchVideo, b
     ShowTitle(pace, withEffect);
     ShowScore(pace);
     MissionCompletedLabelText->SetText(Words::MissionCompleted());
-    MissionCompleted.Value->SetText(info.MissionCompleted);
+    MissionCompletedLabel->SetText(info.MissionCompleted);
     BonusLabel1->SetText(info.Bonus1String);
     BonusLabel2->SetText(info.Bonus2String);
     if (info.isMultiplayerRace) {
@@ -121,10 +128,12 @@ void UIGameOverManager::ShowOnlineResult(Pace pace) {
     const bool isPenalised = info.MissionCompletedMoney < 0;
     MissionCompletedLabelText->SetText(isPenalised ? Words::QuitPenalty() : Words::RaceWon());
     if (isPenalised) {
-        MissionCompleted.Value->SetText("*");
+        MissionCompletedLabel->SetText("*");
     }
-    FillSide(Player, info.PlayerName, info.PlayerVehicleName, info.PlayerAvatar, info.MultiplayerWin);
-    FillSide(Opponent, info.OpponentName, info.OpponentVehicleName, info.OpponentAvatar, !info.MultiplayerWin);
+    FillSide({PlayerNameLabel, PlayerWinnerLabel, PlayerAvatar, PlayerVehicleSprite, PlayerGlowSprite}, info.PlayerName,
+             info.PlayerVehicleName, info.PlayerAvatar, info.MultiplayerWin);
+    FillSide({OpponentNameLabel, OpponentWinnerLabel, OpponentAvatar, OpponentVehicleSprite, OpponentGlowSprite},
+             info.OpponentName, info.OpponentVehicleName, info.OpponentAvatar, !info.MultiplayerWin);
     Slides::In(mMultiplayerAE, pace.Duration, 2 * pace.Delay);
 }
 
@@ -190,8 +199,8 @@ void UIGameOverManager::ShowCarrierModeBonusMenu(const std::string& bonus, bool 
     });
 }
 
-void UIGameOverManager::SetPlayerStatus(const std::string& text) { Player.Status->SetText(text); }
-void UIGameOverManager::SetOpponentStatus(const std::string& text) { Opponent.Status->SetText(text); }
+void UIGameOverManager::SetPlayerStatus(const std::string& text) { PlayerStatus->SetText(text); }
+void UIGameOverManager::SetOpponentStatus(const std::string& text) { OpponentStatus->SetText(text); }
 void UIGameOverManager::SetRaceAgainState(bool enabled) { RaceAgainButton->SetInteractable(enabled); }
 
 void UIGameOverManager::HideRaceAgainButton() {

@@ -19,32 +19,31 @@ class UIGameOverVideoAdGame;
 
 class UIGameOverManager final : public Component {
 public:
-    /// One line of the money table.
-    struct Line {
-        Ref<Label> Value, Money;
-    };
-    /// One player of an online race.
-    struct Side {
-        Ref<Label> NameLabel, WinnerLabel, Status;
-        Ref<Picture> Avatar;
-        Ref<Sprite> VehicleSprite, GlowSprite;
-    };
-
     Ref<Label> GameOverLabel;
     Ref<Typewriter> GameOverTypeWriterEffect;
     Ref<Widget> ScoreLevelGroup;
     Ref<Label> ScoreLabel, LevelLabel;
 
     Ref<Widget> MoneyGroup;
-    Line DistanceMeter, SpeedingMeter, CloseOvertake, OppositeLine, MissionCompleted;
-    Ref<Label> OppositeLineLabelPF, MissionCompletedLabelText, TotalMoneyEarnedLabel;
+    /// The money table's lines: what was done, and what it earned.
+    Ref<Label> DistanceMeterLabel, DistanceMeterMoneyLabel;
+    Ref<Label> SpeedingMeterLabel, SpeedingMeterMoneyLabel;
+    Ref<Label> CloseOvertakeLabel, CloseOvertakeMoneyLabel;
+    Ref<Label> OppositeLineLabel, OppositeLineMoneyLabel, OppositeLineLabelPF;
+    Ref<Label> MissionCompletedLabel, MissionCompletedMoneyLabel, MissionCompletedLabelText;
+    Ref<Label> TotalMoneyEarnedLabel;
     Ref<Label> BonusLabel1, BonusLabel2, CashDoublerLabel;
     /// The career's time bonus, in gold and in online credits. Each is its badge's amount.
     Ref<Widget> CarrierModeBonus, CarrierModeBonusCredits;
     Ref<Label> CarrierModeBonusLabel, CarrierModeBonusCreditsLabel;
 
     Ref<Widget> MultiplayerWidget;
-    Side Player, Opponent;
+    Ref<Label> PlayerNameLabel, PlayerWinnerLabel, PlayerStatus;
+    Ref<Picture> PlayerAvatar;
+    Ref<Sprite> PlayerVehicleSprite, PlayerGlowSprite;
+    Ref<Label> OpponentNameLabel, OpponentWinnerLabel, OpponentStatus;
+    Ref<Picture> OpponentAvatar;
+    Ref<Sprite> OpponentVehicleSprite, OpponentGlowSprite;
 
     Ref<Widget> MainButtonGroup;
     Ref<Widget> HomeButton, CarrierContinueButton, TutorialContinueButton, RestartButton, ShareButton;

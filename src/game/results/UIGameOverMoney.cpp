@@ -18,29 +18,37 @@ using enum PointsCounter::EPointsCounterFormat;
 
 constexpr float KilometresPerMile = 1.6f;
 constexpr float SecondsBeforeRaise = 0.6f;
+/// Where the opposite lane's seconds stand in their line, left of the unit.
+constexpr float OppositeLineSecondsX = -9;
 
 } // namespace
 
 void UIGameOverManager::CountMoney(Pace pace, float countTime, const Action& onComplete) {
     const GameOverInfo& info = GameOverInfo::Instance();
-    const auto count = [countTime](const Line& line, PointsCounter::EPointsCounterFormat format, float value,
-                                   int money) {
-        PointsCounter("Value", line.Value, format, 0, value, countTime);
-        PointsCounter("Money", line.Money, INTEGER, 0, float(money), countTime);
+    const auto count = [countTime](const Ref<Label>& label, PointsCounter::EPointsCounterFormat format, float value) {
+        PointsCounter("Line", label, format, 0, value, countTime);
     };
     const float unit = PlayerData::Instance().Units.Get() == 1 ? KilometresPerMile : 1;
-    count(DistanceMeter, TWO_DECIMAL_DIGIT, info.DistanceTraveled / unit, info.DistanceTravelledMoney);
-    count(SpeedingMeter, ONE_DECIMAL_DIGIT, info.SpeedingSeconds, info.SpeedingMoney);
-    count(CloseOvertake, INTEGER, float(info.CloseOvertakes), info.CloseOvertakeMoney);
-    PointsCounter("Money", MissionCompleted.Money, INTEGER, 0, float(info.MissionCompletedMoney), countTime);
+    count(DistanceMeterLabel, TWO_DECIMAL_DIGIT, info.DistanceTraveled / unit);
+    count(SpeedingMeterLabel, ONE_DECIMAL_DIGIT, info.SpeedingSeconds);
+    count(CloseOvertakeLabel, INTEGER, float(info.CloseOvertakes));
+    count(DistanceMeterMoneyLabel, INTEGER, float(info.DistanceTravelledMoney));
+    count(SpeedingMeterMoneyLabel, INTEGER, float(info.SpeedingMoney));
+    count(CloseOvertakeMoneyLabel, INTEGER, float(info.CloseOvertakeMoney));
+    count(MissionCompletedMoneyLabel, INTEGER, float(info.MissionCompletedMoney));
 
+    // The seconds stand left of their unit, and the dashes alone in the middle.
     const bool countsOppositeLane = info.OppositeLineSeconds >= 0;
     OppositeLineLabelPF->SetText(countsOppositeLane ? "S" : "");
+    Object& oppositeLine = OppositeLineLabel->Owner();
+    const Vec3 at = oppositeLine.LocalPosition();
+    oppositeLine.SetLocalPosition({countsOppositeLane ? OppositeLineSecondsX : 0, at.y, at.z});
     if (countsOppositeLane) {
-        count(OppositeLine, ONE_DECIMAL_DIGIT, info.OppositeLineSeconds, info.OppositeLineMoney);
+        count(OppositeLineLabel, ONE_DECIMAL_DIGIT, info.OppositeLineSeconds);
+        count(OppositeLineMoneyLabel, INTEGER, float(info.OppositeLineMoney));
     } else {
-        OppositeLine.Value->SetText("--");
-        OppositeLine.Money->SetText("0");
+        OppositeLineLabel->SetText("--");
+        OppositeLineMoneyLabel->SetText("0");
     }
     PlayCashSound(pace.Delay, countTime);
     CountTotal(0, info.TotalMoney, countTime,

@@ -15,10 +15,19 @@ namespace vx {
 
 namespace {
 
-using Side = UIMultiplayerStartMenu::Side;
-
 /// The rings stand full while the panel grows in.
 constexpr float RingDelay = 0.33f;
+/// A frame takes this much of a second at least and at most off a ring, over its time-out; a ring that long frames
+/// held back goes on draining past its time-out to catch up.
+constexpr float ShortestStep = 0.01f;
+constexpr float LongestStep = 0.032f;
+constexpr float DrainOverrun = 2.3f;
+
+/// One player's card.
+struct Side {
+    Ref<Label> NameLabel, PerformanceRating, MultiplayerRaceWins, DriverScore;
+    Ref<Sprite> VehicleSprite;
+};
 
 void Describe(const Side& side, const RtmParticipant& who, const std::string& name) {
     side.NameLabel->SetText(name);
@@ -28,22 +37,10 @@ void Describe(const Side& side, const RtmParticipant& who, const std::string& na
     side.VehicleSprite->SetSpriteName(who.VehicleName);
 }
 
-void ShowNitro(const Side& side, bool hasNitro) {
-    side.NitroSprite->SetTint(hasNitro ? Color{0, 1, 1} : Color::Bytes(84, 84, 84));
-}
+void ShowNitro(Sprite& sprite, bool hasNitro) { sprite.SetTint(hasNitro ? Color{0, 1, 1} : Color::Bytes(84, 84, 84)); }
 
-void ShowReady(const Side& side, bool ready) {
-    side.ReadyLabel->SetText(ready ? LocalizedStringBuilder::Ready() : LocalizedStringBuilder::Waiting());
-}
-
-void Copy(const Side& from, const Side& to) {
-    for (const auto label : {&Side::NameLabel, &Side::ReadyLabel, &Side::PerformanceRating, &Side::MultiplayerRaceWins,
-                             &Side::DriverScore}) {
-        (to.*label)->SetText((from.*label)->Text());
-    }
-    to.VehicleSprite->SetSpriteName(from.VehicleSprite->SpriteName());
-    to.NitroSprite->SetTint(from.NitroSprite->Tint());
-    to.Avatar->SetTexture(from.Avatar->GetTexture());
+void ShowReady(Label& label, bool ready) {
+    label.SetText(ready ? LocalizedStringBuilder::Ready() : LocalizedStringBuilder::Waiting());
 }
 
 } // namespace
@@ -66,65 +63,80 @@ void UIMultiplayerStartMenu::Show(Action onBuyNitro, Action onReady, std::functi
     mOnBuyNitro = std::move(onBuyNitro);
     mOnReady = std::move(onReady);
     mOnQuit = std::move(onQuit);
-    mTickWhileOpen = std::move(tick);
+    mOnTick = std::move(tick);
     SetFreeQuitState(false);
     StartingLabel->Owner().SetActive(false);
     mMainWidgetAE.Show(HudTiming::MenuTranstitionTime, HudTiming::MenuDelayTime);
-    mWaiting = StartRoutine(Wait());
+    ReadyTimeOutSprite->SetFillAmount(1);
+    QuitTimeOutSprite->SetFillAmount(1);
+    mRingsStart = DelayedInvoke(this, RingDelay, [this] { StartRings(); });
+    mReadyTimeOutDelayedInvoke = DelayedInvoke(this, RingDelay + ReadyTimeOut, [this] { BecomeReady(); });
+    mQuitTimeOutDelayedInvoke = DelayedInvoke(this, RingDelay + QuitTimeOut, [this] {
+        QuitTimeOutSprite->SetFillAmount(0);
+        SetFreeQuitState(true);
+    });
+    mTickWhileOpen.Tick(this, QuitTimeOut + DrainOverrun, [this] { CallIfSet(mOnTick); });
 }
 
-// The rings and their time-outs read one clock, so a ring is empty just when its time is up.
-Routine UIMultiplayerStartMenu::Wait() {
-    bool hasQuitTimedOut = false;
-    for (float waited = -RingDelay;; waited += Time::RealDelta()) {
-        ReadyTimeOutSprite->SetFillAmount(1 - waited / ReadyTimeOut);
-        QuitTimeOutSprite->SetFillAmount(1 - waited / QuitTimeOut);
-        if (waited >= ReadyTimeOut) {
-            BecomeReady();
-        }
-        if (waited >= QuitTimeOut && !std::exchange(hasQuitTimedOut, true)) {
-            SetFreeQuitState(true);
-        }
-        CallIfSet(mTickWhileOpen);
-        co_await NextFrame{};
+// The rings only show the time-outs, which run on their own: long frames hold a ring back behind its clock.
+void UIMultiplayerStartMenu::StartRings() {
+    Drain(mReadyTimeOutAnimation, ReadyTimeOutSprite, ReadyTimeOut);
+    if (!mQuitTimeOut) {
+        Drain(mQuitTimeOutAnimation, QuitTimeOutSprite, QuitTimeOut);
     }
+}
+
+void UIMultiplayerStartMenu::Drain(CoroutineThread& drain, Ref<Sprite> ring, float timeOut) {
+    drain.Cancel();
+    drain = {};
+    drain.Tick(this, timeOut + DrainOverrun, [ring, timeOut] {
+        ring->SetFillAmount(ring->FillAmount() - Math::Clamp(Time::RealDelta(), ShortestStep, LongestStep) / timeOut);
+    });
 }
 
 void UIMultiplayerStartMenu::Hide() { Hide(HudTiming::MenuTranstitionTime, HudTiming::MenuDelayTime); }
 
+// The rings run on to their end.
 void UIMultiplayerStartMenu::Hide(float duration, float delay) {
-    mOnBuyNitro = mOnReady = mOnStartRace = mTickWhileOpen = {};
+    mOnBuyNitro = mOnReady = mOnStartRace = mOnTick = {};
     mOnQuit = {};
-    StopRoutine(mWaiting);
+    mReadyTimeOutDelayedInvoke.Cancel();
+    mQuitTimeOutDelayedInvoke.Cancel();
+    mTickWhileOpen.Cancel();
     mMainWidgetAE.Hide(duration, delay);
 }
 
 void UIMultiplayerStartMenu::SetPlayer(const RtmParticipant& player, const std::string& name) {
-    Describe(Player, player, name);
+    Describe({PlayerLabel, PlayerPerformanceRating, PlayerMultiplayerRaceWins, PlayerDriverScore, PlayerVehicleSprite},
+             player, name);
 }
 void UIMultiplayerStartMenu::SetOpponent(const RtmParticipant& opponent, const std::string& name) {
-    Describe(Opponent, opponent, name);
+    Describe({OpponentLabel, OpponentPerformanceRating, OpponentMultiplayerRaceWins, OpponentDriverScore,
+              OpponentVehicleSprite},
+             opponent, name);
 }
 void UIMultiplayerStartMenu::SetPlayerAvatar(std::shared_ptr<Texture> picture) {
-    Player.Avatar->SetTexture(std::move(picture));
+    PlayerAvatar->SetTexture(std::move(picture));
 }
 void UIMultiplayerStartMenu::SetOpponentAvatar(std::shared_ptr<Texture> picture) {
-    Opponent.Avatar->SetTexture(std::move(picture));
+    OpponentAvatar->SetTexture(std::move(picture));
 }
-std::shared_ptr<Texture> UIMultiplayerStartMenu::PlayerAvatar() const { return Player.Avatar->GetTexture(); }
-std::shared_ptr<Texture> UIMultiplayerStartMenu::OpponentAvatar() const { return Opponent.Avatar->GetTexture(); }
-void UIMultiplayerStartMenu::SetOpponentNitro(bool enabled) { ShowNitro(Opponent, enabled); }
-void UIMultiplayerStartMenu::SetPlayerState(bool ready) { ShowReady(Player, ready); }
-void UIMultiplayerStartMenu::SetOpponentState(bool ready) { ShowReady(Opponent, ready); }
+void UIMultiplayerStartMenu::SetOpponentNitro(bool enabled) { ShowNitro(*OpponentNitroSprite, enabled); }
+void UIMultiplayerStartMenu::SetPlayerState(bool ready) { ShowReady(*PlayerReadyLabel, ready); }
+void UIMultiplayerStartMenu::SetOpponentState(bool ready) { ShowReady(*OpponentReadyLabel, ready); }
 
 void UIMultiplayerStartMenu::SetPlayerNitro(bool enabled, bool buttonEnabled, bool free) {
-    ShowNitro(Player, enabled);
+    ShowNitro(*PlayerNitroSprite, enabled);
     BuyNitroButton->Owner().SetActive(buttonEnabled && !enabled);
     NitroPriceWidget->Owner().SetActive(!free);
     FreeNitroWidget->Owner().SetActive(free);
 }
 
 void UIMultiplayerStartMenu::SetFreeQuitState(bool freeQuit) {
+    if (freeQuit) {
+        mQuitTimeOutDelayedInvoke.Cancel();
+        mQuitTimeOutAnimation.Cancel();
+    }
     mQuitTimeOut = freeQuit;
     PenaltyQuitWidget->Owner().SetActive(!freeQuit);
     FreeToQuitWidget->Owner().SetActive(freeQuit);
@@ -142,11 +154,26 @@ void UIMultiplayerStartMenu::SetStartingRaceState(bool enabled, Action onStartRa
 void UIMultiplayerStartMenu::SetStartinLabelValue(int value) { StartingLabel->SetText(std::to_string(value)); }
 
 void UIMultiplayerStartMenu::CopyPresentationFrom(const UIMultiplayerStartMenu* source) {
-    if (source) {
-        Copy(source->Player, Player);
-        Copy(source->Opponent, Opponent);
-        Hide(0, 0);
+    if (!source) {
+        return;
     }
+    using Page = UIMultiplayerStartMenu;
+    for (const auto label :
+         {&Page::PlayerReadyLabel, &Page::OpponentReadyLabel, &Page::PlayerLabel, &Page::OpponentLabel,
+          &Page::PlayerPerformanceRating, &Page::OpponentPerformanceRating, &Page::PlayerMultiplayerRaceWins,
+          &Page::OpponentMultiplayerRaceWins, &Page::PlayerDriverScore, &Page::OpponentDriverScore}) {
+        (this->*label)->SetText((source->*label)->Text());
+    }
+    for (const auto car : {&Page::PlayerVehicleSprite, &Page::OpponentVehicleSprite}) {
+        (this->*car)->SetSpriteName((source->*car)->SpriteName());
+    }
+    for (const auto avatar : {&Page::PlayerAvatar, &Page::OpponentAvatar}) {
+        (this->*avatar)->SetTexture((source->*avatar)->GetTexture());
+    }
+    for (const auto nitro : {&Page::PlayerNitroSprite, &Page::OpponentNitroSprite}) {
+        (this->*nitro)->SetTint((source->*nitro)->Tint());
+    }
+    Hide(0, 0);
 }
 
 void UIMultiplayerStartMenu::OnBuyNitroButtonClicked() {
@@ -155,6 +182,7 @@ void UIMultiplayerStartMenu::OnBuyNitroButtonClicked() {
 }
 
 void UIMultiplayerStartMenu::OnReadyButtonClicked() {
+    mReadyTimeOutDelayedInvoke.Cancel();
     PlayButtonSound();
     BecomeReady();
     SetPlayerState(true);

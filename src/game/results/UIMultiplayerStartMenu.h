@@ -3,6 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "foundation/scheduling/CoroutineThread.h"
+#include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/timers/QIVTimer.h"
 #include "ui/animation/ScaleAnimatedEnable.h"
 
@@ -23,17 +25,18 @@ public:
     static constexpr float ReadyTimeOut = 6;
     static constexpr float QuitTimeOut = 16;
 
-    struct Side {
-        Ref<Label> NameLabel, ReadyLabel, PerformanceRating, MultiplayerRaceWins, DriverScore;
-        Ref<Sprite> NitroSprite, VehicleSprite;
-        Ref<Picture> Avatar;
-    };
-
     Ref<Widget> MainWidget;
-    Side Player, Opponent;
     Ref<Sprite> ReadyTimeOutSprite, QuitTimeOutSprite;
     Ref<Widget> FreeToQuitWidget, PenaltyQuitWidget;
     Ref<Widget> ReadyButton, BuyNitroButton, NitroPriceWidget, FreeNitroWidget;
+    Ref<Label> PlayerReadyLabel, OpponentReadyLabel;
+    Ref<Sprite> PlayerNitroSprite, OpponentNitroSprite; ///< Cyan with nitro, grey without.
+    Ref<Label> PlayerLabel, OpponentLabel;              ///< The names.
+    Ref<Picture> PlayerAvatar, OpponentAvatar;
+    Ref<Label> PlayerPerformanceRating, OpponentPerformanceRating;
+    Ref<Label> PlayerMultiplayerRaceWins, OpponentMultiplayerRaceWins;
+    Ref<Label> PlayerDriverScore, OpponentDriverScore;
+    Ref<Sprite> PlayerVehicleSprite, OpponentVehicleSprite; ///< Named after the cars.
     Ref<Label> StartingLabel;
 
     void SetSoundInterface(IMenuSoundInterface* sound);
@@ -48,8 +51,6 @@ public:
     void SetOpponent(const RtmParticipant& opponent, const std::string& name);
     void SetPlayerAvatar(std::shared_ptr<Texture> picture);
     void SetOpponentAvatar(std::shared_ptr<Texture> picture);
-    std::shared_ptr<Texture> PlayerAvatar() const;
-    std::shared_ptr<Texture> OpponentAvatar() const;
 
     void SetPlayerNitro(bool enabled, bool buttonEnabled, bool free = false);
     void SetOpponentNitro(bool enabled);
@@ -68,15 +69,17 @@ public:
     void OnCreate() override;
 
 private:
-    Routine Wait();
+    void StartRings();
+    void Drain(CoroutineThread& drain, Ref<Sprite> ring, float timeOut);
     void BecomeReady();
     void SetStartinLabelValue(int value);
     void PlayButtonSound() const;
 
     ScaleAnimatedEnable mMainWidgetAE;
-    Action mOnBuyNitro, mOnReady, mOnStartRace, mTickWhileOpen;
+    Action mOnBuyNitro, mOnReady, mOnStartRace, mOnTick;
     std::function<void(bool)> mOnQuit;
-    RoutineId mWaiting;
+    CoroutineThread mReadyTimeOutAnimation, mQuitTimeOutAnimation, mTickWhileOpen;
+    DelayedInvoke mRingsStart, mReadyTimeOutDelayedInvoke, mQuitTimeOutDelayedInvoke;
     QIVTimer mStartTimer{4, "StartMultiplayerRaceTimer", 1.1f};
     Ref<IMenuSoundInterface> mSound;
     bool mShowed = false;

@@ -20,19 +20,21 @@ constexpr int StepCount = 4;
 struct UITutorial::Step {
     float Wait; ///< Real seconds of driving before it opens.
     Event<>& Pressed;
+    void (UITutorial::*OnPressed)();
     std::string Text;
     const std::vector<Ref<Object>>& Buttons;
 };
 
 UITutorial::Step UITutorial::StepAt(int index) {
     using Words = LocalizedStringBuilder;
+    using Self = UITutorial;
     IOManager& input = IOManager::Instance();
     // clang-format off
     const std::array<Step, StepCount> steps{{
-        {2, input.OnThrottlePressedEvent, Words::PressThrottleToAccelerate(), ThrottleButton},
-        {4, input.OnBrakePressedEvent, Words::PressBrakeToDeccelerate(), BrakeButton},
-        {3, input.OnNitroButtonPressedEvent, Words::PressNitroToMaxPower(), NitroButton},
-        {3, input.OnSelectorButtonPressedEvent, Words::PressHorn(), SelectorButton},
+        {2, input.OnThrottlePressedEvent, &Self::ThrottlePressedOnTutorial, Words::PressThrottleToAccelerate(), ThrottleButton},
+        {4, input.OnBrakePressedEvent, &Self::BrakePressedOnTutorial, Words::PressBrakeToDeccelerate(), BrakeButton},
+        {3, input.OnNitroButtonPressedEvent, &Self::NitroButtonPressedOnTutorial, Words::PressNitroToMaxPower(), NitroButton},
+        {3, input.OnSelectorButtonPressedEvent, &Self::SelectorButtonPressedOnTutorial, Words::PressHorn(), SelectorButton},
     }};
     // clang-format on
     return steps.at(size_t(index));
@@ -62,11 +64,24 @@ void UITutorial::ShoWTutorialUI(Action onComplete) {
 }
 
 void UITutorial::Schedule(int index) {
-    DelayedInvoke(this, StepAt(index).Wait, [this, index] { WhileRacing(*this, [this, index] { Open(index); }); });
+    DelayedInvoke(this, StepAt(index).Wait, [this, index] {
+        WhileRacing(*this, [this, index] {
+            switch (index) {
+            case 0: Open(0, AnimationSeconds, 0); break;
+            case 1: BrakeTutorial(AnimationSeconds, 0); break;
+            case 2: NitroTutorial(AnimationSeconds, 0); break;
+            default: SelectorTutorial(AnimationSeconds, 0); break;
+            }
+        });
+    });
 }
 
+void UITutorial::BrakeTutorial(float duration, float delay) { Open(1, duration, delay); }
+void UITutorial::NitroTutorial(float duration, float delay) { Open(2, duration, delay); }
+void UITutorial::SelectorTutorial(float duration, float delay) { Open(3, duration, delay); }
+
 // A step listens only once it is open, so that a key that is pressed early cannot use it up.
-void UITutorial::Open(int index) {
+void UITutorial::Open(int index, float duration, float delay) {
     if (mHasEnded) {
         return;
     }
@@ -74,29 +89,30 @@ void UITutorial::Open(int index) {
     GameManager::Instance().PauseRace(false);
     TutorialLabel->SetText(step.Text);
     SetShown(step.Buttons, true);
-    PointAt(step.Buttons);
-    step.Pressed.Subscribe(this, [this, index, &pressed = step.Pressed] {
-        if (!IsRacing()) {
-            return;
-        }
-        pressed.Unsubscribe(this);
-        SafeExecutor::Invoke([&] { Pass(index); }, [this](const std::exception&) { TutorialException(); });
-    });
+    PointAt(step.Buttons, duration, delay);
+    step.Pressed.Subscribe(this, step.OnPressed);
+}
+
+void UITutorial::Passed(int index) {
+    if (!IsRacing()) {
+        return;
+    }
+    StepAt(index).Pressed.Unsubscribe(this);
+    SafeExecutor::Invoke([&] { Pass(index); }, [this](const std::exception&) { TutorialException(); });
 }
 
 // The bubble stands beside the button of the layout in use, on the side towards the middle of the screen.
-void UITutorial::PointAt(const std::vector<Ref<Object>>& buttons) {
+void UITutorial::PointAt(const std::vector<Ref<Object>>& buttons, float duration, float delay) {
     constexpr float Gap = 88;
     const auto shown = std::ranges::find_if(buttons, [](const Ref<Object>& button) { return button->IsActive(); });
+    mBubbleAE.Show(duration, delay);
     if (shown == buttons.end()) {
-        mBubbleAE.Show(AnimationSeconds, 0);
         return;
     }
     const Vec3 button = TutorialWidget->Owner().Parent()->PointToLocal((*shown)->Position());
     const Vec3 place = button - Axis::Right * Math::Sign(button.x) * (TutorialWidget->Width() / 2 + Gap);
-    mBubbleAE.Show(AnimationSeconds, 0);
-    (button.x < 0 ? mLeftArrowAE : mRightArrowAE).Show(AnimationSeconds, 0);
-    TweenedPositionTransition(TutorialWidget, place, AnimationSeconds, 0, {}, {}, EaseType::Linear);
+    (button.x < 0 ? mLeftArrowAE : mRightArrowAE).Show(duration, delay);
+    TweenedPositionTransition(TutorialWidget, place, duration, delay, {}, {}, EaseType::Linear);
 }
 
 void UITutorial::Pass(int index) {

@@ -27,8 +27,20 @@ private:
     struct Step;
     Step StepAt(int index);
     void Schedule(int index);
-    void Open(int index);
-    void PointAt(const std::vector<Ref<Object>>& buttons);
+
+    // The steps after the throttle's, which each open once the race has run for a while after the one before.
+    void BrakeTutorial(float duration, float delay);
+    void NitroTutorial(float duration, float delay);
+    void SelectorTutorial(float duration, float delay);
+    // Each ends its step, on the first press of its control once the step is open.
+    void ThrottlePressedOnTutorial() { Passed(0); }
+    void BrakePressedOnTutorial() { Passed(1); }
+    void NitroButtonPressedOnTutorial() { Passed(2); }
+    void SelectorButtonPressedOnTutorial() { Passed(3); }
+
+    void Open(int index, float duration, float delay);
+    void PointAt(const std::vector<Ref<Object>>& buttons, float duration, float delay);
+    void Passed(int index);
     void Pass(int index);
     void SetButtonsShown(bool shown) const;
 

@@ -18,6 +18,7 @@ constexpr int StepCount = 6;
 struct UITutorialWebGL::Step {
     float Wait; ///< Game seconds of driving before it opens.
     Event<>& Pressed;
+    void (UITutorialWebGL::*OnPressed)();
     std::string Text;
     std::vector<Ref<Object>> Keys;
     int Presses = 1;
@@ -26,15 +27,20 @@ struct UITutorialWebGL::Step {
 UITutorialWebGL::Step UITutorialWebGL::StepAt(int index) const {
     using Words = LocalizedStringBuilder;
     constexpr int CameraViews = 4;
+    using Self = UITutorialWebGL;
     IOManager& input = IOManager::Instance();
+    // clang-format off
     const std::array<Step, StepCount> steps{{
-        {0, input.OnThrottlePressedEvent, Words::PressThrottleToAccelerate(), {ThrottleSprite}},
-        {4, input.OnBrakePressedEvent, Words::PressBrakeToDeccelerate(), {BrakeSprite}},
-        {3, input.OnLeftRightPressedEvent, Words::PressLeftOrRight(), {LeftSprite, RightSprite}},
-        {4, input.OnSelectorButtonPressedEvent, Words::PressHorn(), {SelectorSprite}},
-        {3, input.OnNitroButtonPressedEvent, Words::PressNitroToMaxPower(), {NitroSprite}},
-        {3, input.OnCameraButtonPressedEvent, Words::PressCameraToChangeView(), {CameraSprite}, CameraViews},
+        {0, input.OnThrottlePressedEvent, &Self::ThrottlePressedOnTutorial, Words::PressThrottleToAccelerate(), {ThrottleSprite}},
+        {4, input.OnBrakePressedEvent, &Self::BrakePressedOnTutorial, Words::PressBrakeToDeccelerate(), {BrakeSprite}},
+        {3, input.OnLeftRightPressedEvent, &Self::LeftRightButtonPressedOnTutorial, Words::PressLeftOrRight(),
+         {LeftSprite, RightSprite}},
+        {4, input.OnSelectorButtonPressedEvent, &Self::SelectorButtonPressedOnTutorial, Words::PressHorn(), {SelectorSprite}},
+        {3, input.OnNitroButtonPressedEvent, &Self::NitroButtonPressedOnTutorial, Words::PressNitroToMaxPower(), {NitroSprite}},
+        {3, input.OnCameraButtonPressedEvent, &Self::CameraButtonPressedOnTutorial, Words::PressCameraToChangeView(),
+         {CameraSprite}, CameraViews},
     }};
+    // clang-format on
     return steps.at(size_t(index));
 }
 
@@ -48,10 +54,10 @@ void UITutorialWebGL::ShoWTutorialUI(Action onComplete) {
     mOnComplete = std::move(onComplete);
     SetEnabled(true);
     SetShown(RightGauges, false);
-    Open(0);
+    Open(0, AnimationSeconds, 0);
 }
 
-void UITutorialWebGL::Open(int index) {
+void UITutorialWebGL::Open(int index, float duration, float delay) {
     if (mHasEnded) {
         return;
     }
@@ -61,12 +67,24 @@ void UITutorialWebGL::Open(int index) {
     TutorialLabel->SetText(step.Text);
     mPresses = 0;
     GameManager::Instance().PauseRace(false);
-    mBubbleAE.Show(AnimationSeconds, 0);
-    step.Pressed.Subscribe(this, [this, index, presses = step.Presses] {
-        if (IsRacing() && ++mPresses == presses) {
-            Pass(index);
-        }
-    });
+    mBubbleAE.Show(duration, delay);
+    step.Pressed.Subscribe(this, step.OnPressed);
+}
+
+void UITutorialWebGL::Pressed(int index) {
+    if (IsRacing() && ++mPresses == StepAt(index).Presses) {
+        Pass(index);
+    }
+}
+
+void UITutorialWebGL::OpenAfterWait(int index) {
+    switch (index) {
+    case 1: BrakeTutorial(AnimationSeconds, 0); break;
+    case 2: LeftRightTutorial(AnimationSeconds, 0); break;
+    case 3: SelectorTutorial(AnimationSeconds, 0); break;
+    case 4: NitroTutorial(AnimationSeconds, 0); break;
+    default: CameraTutorial(AnimationSeconds, 0); break;
+    }
 }
 
 void UITutorialWebGL::Pass(int index) {
@@ -78,7 +96,7 @@ void UITutorialWebGL::Pass(int index) {
     GameManager::Instance().StartRace(false);
     mBubbleAE.Hide(AnimationSeconds, 0);
     DelayedInvokeScaledTime(this, StepAt(index + 1).Wait,
-                            [this, index] { WhileRacing(*this, [this, index] { Open(index + 1); }); });
+                            [this, index] { WhileRacing(*this, [this, index] { OpenAfterWait(index + 1); }); });
 }
 
 void UITutorialWebGL::StopListening() const {

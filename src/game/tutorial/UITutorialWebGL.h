@@ -26,7 +26,24 @@ public:
 private:
     struct Step;
     Step StepAt(int index) const;
-    void Open(int index);
+
+    // The steps after the throttle's, in their order.
+    void BrakeTutorial(float duration, float delay) { Open(1, duration, delay); }
+    void LeftRightTutorial(float duration, float delay) { Open(2, duration, delay); }
+    void SelectorTutorial(float duration, float delay) { Open(3, duration, delay); }
+    void NitroTutorial(float duration, float delay) { Open(4, duration, delay); }
+    void CameraTutorial(float duration, float delay) { Open(5, duration, delay); }
+    // The presses of each step's control, once it is open.
+    void ThrottlePressedOnTutorial() { Pressed(0); }
+    void BrakePressedOnTutorial() { Pressed(1); }
+    void LeftRightButtonPressedOnTutorial() { Pressed(2); }
+    void SelectorButtonPressedOnTutorial() { Pressed(3); }
+    void NitroButtonPressedOnTutorial() { Pressed(4); }
+    void CameraButtonPressedOnTutorial() { Pressed(5); }
+
+    void Open(int index, float duration, float delay);
+    void OpenAfterWait(int index);
+    void Pressed(int index);
     void Pass(int index);
     void StopListening() const;
     void Finish();

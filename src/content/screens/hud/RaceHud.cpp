@@ -11,7 +11,8 @@
 #include "game/hud/gauges/Meters.h"
 #include "game/hud/gauges/RPMMeterCircular.h"
 #include "game/hud/gauges/UIKMtoMIL.h"
-#include "game/orientation/UIRootSpawner.h"
+#include "menu/orientation/UIRootSpawner.h"
+#include "player/PlayerConfig.h"
 #include "ui/dialogs/UILoadingScene.h"
 #include "ui/screen/IphoneXUI.h"
 #include "ui/screen/PortraitBannerAnchor.h"
@@ -104,9 +105,13 @@ void BuildRaceHud() {
     Object& sounds = BuildSoundController().Owner();
     // Both layouts share the message box, so its root has the units of either.
     BuildMessageBox(CreateRoot("Dialogs", {.Depth = 1, .MinSize = {720, 720}}), &sounds);
-    Object::Create("UIRootSpawner").Add<UIRootSpawner>().SpawnRace([&sounds](bool portrait) -> Object& {
-        return BuildRoot(portrait, sounds);
-    });
+    auto& spawner = Object::Create("UIRootSpawner").Add<UIRootSpawner>();
+    // An upright layout that cannot turn would only throw the landscape root away.
+    if (!Config::Game::IsPortrait() || Config::Game::AutomaticOrientationEnabled()) {
+        spawner.BakedLandscapeRoot = BuildRoot(false, sounds);
+    }
+    spawner.PortraitVariantPrefab = [sounds = Ref(sounds)]() -> Object& { return BuildRoot(true, *sounds); };
+    spawner.Spawn();
 }
 
 } // namespace vx::screens

@@ -131,7 +131,9 @@ Node Combo(const Host& host) {
         RingMeter({.Tint = Orange, .Value = 1}).Fill().Bind(combo.ComboSprite),
         Text("2", Figures.Sized(52)).Size(72, 56).Y(6).Bind(combo.ComboLabel),
         Badge(Loc(GameText::eCombo), Orange).Size(104, 28).Bottom(-8),
-    }).Size(108).Bind(combo.ComboWidget);
+    }).Size(108).Bind(combo.ComboWidget).Then([&combo](Object& shown) {
+        combo.AnimationRoot = shown.Get<Widget>()->ParentWidget();
+    });
     if (host.HasKeys) {
         return badge.Right(64).Top(150);
     }

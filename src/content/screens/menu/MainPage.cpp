@@ -4,6 +4,7 @@
 #include "content/screens/menu/MenuPictures.h"
 #include "engine/tween/PropertyTween.h"
 #include "game/entry/QIVStringKeys.h"
+#include "game/hud/controls/UIDragDetector.h"
 #include "menu/garage/GarageManager.h"
 #include "menu/rewards/FormulaEventMenu.h"
 
@@ -159,7 +160,8 @@ Nodes MainPage(const MenuHost& host) {
         InRow(host, 2, SideButton(Icon("star", Violet), {SideCaption(Loc(MenuText::eRateUs))}))
             .Right(24).Named("RateUsButton").Bind(menu.RateUsButton).OnClick(menu, &MenuManager::OnRateUsButtonClicked),
         Group({Text(Loc(MenuText::eContinue), Styles::Title.Shadowed()).Bottom(48).Width(480)})
-            .Named("Welcome").Bind(menu.PressAnyKeyToContinueWidget).OnClick(menu, &MenuManager::OnPressAnyKeyToContinueClicked),
+            .Named("Welcome").Bind(menu.PressAnyKeyToContinueWidget).OnClick(menu, &MenuManager::OnPressAnyKeyToContinueClicked)
+            .Set<Widget>(UIDragDetector::Attach), // It covers the car, which a drag may still turn.
     };
     // clang-format on
 }

@@ -19,7 +19,19 @@ Node Figure(const Words& caption, Ref<Label>& value) {
     });
 }
 
-Node Driver(Page::Side& side, Color accent, bool facesLeft) {
+/// One player's card.
+struct Driver {
+    Ref<Label>& NameLabel;
+    Ref<Label>& ReadyLabel;
+    Ref<Sprite>& NitroSprite;
+    Ref<Picture>& Avatar;
+    Ref<Label>& PerformanceRating;
+    Ref<Label>& MultiplayerRaceWins;
+    Ref<Label>& DriverScore;
+    Ref<Sprite>& VehicleSprite;
+};
+
+Node DriverCard(const Driver& side, Color accent, bool facesLeft) {
     return Card({.Tint = Theme::Sheet, .Accent = accent}, {
         Art(Sprites::Glow, {.Tint = accent.WithAlpha(0.3f), .Stretches = true}).Size(380, 220).Y(16),
         Avatar(side.Avatar, 64).Left(24).Top(16),
@@ -66,8 +78,12 @@ UIMultiplayerStartMenu& BuildOnlineStart(Object& root, bool portrait) {
     constexpr float CardsY = 64;
     Build(layer, Group({
         Art(Sprites::RoundedLarge, {.Tint = Theme::Night.WithAlpha(0.85f)}).Fill(portrait ? -8 : -20, -20),
-        Driver(page.Player, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
-        Driver(page.Opponent, Theme::Blue, true).At(apart.x, CardsY + apart.y),
+        DriverCard({page.PlayerLabel, page.PlayerReadyLabel, page.PlayerNitroSprite, page.PlayerAvatar,
+                    page.PlayerPerformanceRating, page.PlayerMultiplayerRaceWins, page.PlayerDriverScore,
+                    page.PlayerVehicleSprite}, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
+        DriverCard({page.OpponentLabel, page.OpponentReadyLabel, page.OpponentNitroSprite, page.OpponentAvatar,
+                    page.OpponentPerformanceRating, page.OpponentMultiplayerRaceWins, page.OpponentDriverScore,
+                    page.OpponentVehicleSprite}, Theme::Blue, true).At(apart.x, CardsY + apart.y),
         Art(Sprites::Disc, {.Tint = Theme::Night}, {Text("VS", Styles::Title.Sized(44))}).Size(96).Y(CardsY),
         Text("4", Styles::Banner.Sized(112).Tinted(Theme::Yellow)).Size(120).Right(68).Bottom(-4).Bind(page.StartingLabel),
         Actions(page),

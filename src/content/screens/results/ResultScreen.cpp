@@ -42,13 +42,15 @@ constexpr Layout Portrait{.Title = {0, 500, 672, 104},
 Node Placed(Node node, const Place& place) { return node.Size(place.Width, place.Height).At(place.X, place.Y); }
 
 // clang-format off
-Node MoneyLine(std::string_view icon, Node caption, Page::Line& line, Node unit) {
+/// The value's frame is centred on the line, so that the screen can move it from the middle; its figures stand at the
+/// right, before the unit.
+Node MoneyLine(std::string_view icon, Node caption, Ref<Label>& value, Ref<Label>& money, Node unit) {
     return Group({
         Icon(icon, Theme::Muted).Left(4),
         caption.Left(52).SpanX(0, 0.5f).Right().Top(4).Bottom(4),
-        Text("0", Styles::Digits.Sized(28), Align::Right).SpanX(0.5f, 0.69f).Fill().Bind(line.Value),
+        Text("0", Styles::Digits.Sized(28), Align::Right).SpanX(0.31f, 0.69f).Fill().Bind(value),
         unit.SpanX(0.7f, 0.78f).Left().Right().Y(-3),
-        Text("0", Styles::Money.Sized(32), Align::Right).SpanX(0.78f, 1).Left().Right(4).Bind(line.Money),
+        Text("0", Styles::Money.Sized(32), Align::Right).SpanX(0.78f, 1).Left().Right(4).Bind(money),
         Rule().Bottom(),
     });
 }
@@ -60,12 +62,16 @@ Node MoneyTable(Page& page) {
     const bool inMiles = PlayerData::Instance().Units.Get() == 1;
     return Card({.Tint = Theme::Sheet}, {
         Column({.Gap = 0}, {
-            MoneyLine("road-variant", Caption(Loc(GameText::eDistance)), page.DistanceMeter, Unit(inMiles ? "MI" : "KM")),
-            MoneyLine("speedometer", Caption(Loc(GameText::eSpeeding)), page.SpeedingMeter, Unit("S")),
-            MoneyLine("car", Caption(Loc(GameText::eOvertake)), page.CloseOvertake, Unit("")),
-            MoneyLine("swap-vertical", Caption(Loc(GameText::eOppositeLane)), page.OppositeLine,
-                      Unit("S").Bind(page.OppositeLineLabelPF)),
-            MoneyLine("flag-checkered", Caption("").Bind(page.MissionCompletedLabelText), page.MissionCompleted, Unit("")),
+            MoneyLine("road-variant", Caption(Loc(GameText::eDistance)), page.DistanceMeterLabel,
+                      page.DistanceMeterMoneyLabel, Unit(inMiles ? "MI" : "KM")),
+            MoneyLine("speedometer", Caption(Loc(GameText::eSpeeding)), page.SpeedingMeterLabel,
+                      page.SpeedingMeterMoneyLabel, Unit("S")),
+            MoneyLine("car", Caption(Loc(GameText::eOvertake)), page.CloseOvertakeLabel, page.CloseOvertakeMoneyLabel,
+                      Unit("")),
+            MoneyLine("swap-vertical", Caption(Loc(GameText::eOppositeLane)), page.OppositeLineLabel,
+                      page.OppositeLineMoneyLabel, Unit("S").Bind(page.OppositeLineLabelPF)),
+            MoneyLine("flag-checkered", Caption("").Bind(page.MissionCompletedLabelText), page.MissionCompletedLabel,
+                      page.MissionCompletedMoneyLabel, Unit("")),
         }).Left(24).Right(24).Top(8).Bottom(112),
         Art(Sprites::FadeRight, {.Tint = Theme::Yellow.WithAlpha(0.2f), .Mirrored = true, .Stretches = true})
             .Left(8).Right(8).Bottom(8).Height(96),
@@ -101,7 +107,17 @@ Node TimeBonus(const char* sprite, Ref<Label>& amount) {
     });
 }
 
-Node Racer(Page::Side& side) {
+/// One player's card of an online race.
+struct Racer {
+    Ref<Label>& NameLabel;
+    Ref<Label>& WinnerLabel;
+    Ref<Label>& Status;
+    Ref<Picture>& Avatar;
+    Ref<Sprite>& VehicleSprite;
+    Ref<Sprite>& GlowSprite;
+};
+
+Node RacerCard(const Racer& side) {
     return Card({.Tint = Theme::Sheet}, {
         Art(Sprites::FadeRight, {.Tint = Theme::Yellow.WithAlpha(0.4f), .Stretches = true}).Fill(2).Bind(side.GlowSprite),
         Avatar(side.Avatar, 48).Left(8),
@@ -111,6 +127,15 @@ Node Racer(Page::Side& side) {
             Text("", Styles::Caption.Sized(19), Align::Left).Height(20).Bind(side.NameLabel),
             Text("", Styles::Small.Sized(15), Align::Left).Height(18).Bind(side.Status),
         }).Left(64).Right(108),
+    });
+}
+
+Node Racers(Page& page) {
+    return Column({.Gap = 8}, {
+        RacerCard({page.PlayerNameLabel, page.PlayerWinnerLabel, page.PlayerStatus, page.PlayerAvatar,
+                   page.PlayerVehicleSprite, page.PlayerGlowSprite}),
+        RacerCard({page.OpponentNameLabel, page.OpponentWinnerLabel, page.OpponentStatus, page.OpponentAvatar,
+                   page.OpponentVehicleSprite, page.OpponentGlowSprite}),
     });
 }
 
@@ -177,7 +202,7 @@ UIGameOverManager& BuildResultScreen(Object& root, bool portrait) {
         }).Size(920, 880).Bind(page.ScoreLevelGroup),
         Placed(TimeBonus(Sprites::Coin, page.CarrierModeBonusLabel), at.Side).Bind(page.CarrierModeBonus),
         Placed(TimeBonus(Sprites::Token, page.CarrierModeBonusCreditsLabel), at.Side).Bind(page.CarrierModeBonusCredits),
-        Placed(Column({.Gap = 8}, {Racer(page.Player), Racer(page.Opponent)}), at.Racers).Bind(page.MultiplayerWidget),
+        Placed(Racers(page), at.Racers).Bind(page.MultiplayerWidget),
         Placed(BonusLines(page, portrait), at.Bonuses),
         Placed(Buttons(page, forwarder), at.Buttons),
         SecondaryButton({.Text = Loc(GameText::eDuplicateEarnings), .Icon = "icon:movie"}).Right(24).Bottom(24)

@@ -31,6 +31,11 @@ void UISteeringtickBase::MeasureTravel(float& x, float& y) const {
 }
 
 bool UISteeringtickBase::IsOnStick(Vec2 screenPoint, const char* name) const {
+    // The root that draws the stick maps the screen onto it; a stick outside every root cannot be touched.
+    if (!Owner().GetInParents<WidgetRoot>()) {
+        Log::Warning("{}: No valid camera found for raycasting.", name);
+        return false;
+    }
     if (!MainCollider) {
         Log::Warning("{}: MainCollider is missing!", name);
         return false;

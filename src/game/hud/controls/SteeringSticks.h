@@ -30,7 +30,8 @@ public:
 protected:
     /// The travel becomes half the background's size, in whole units, when there is a background.
     void MeasureTravel(float& x, float& y) const;
-    /// Whether MainCollider is under the point; without one it warns, in the stick's name.
+    /// Whether MainCollider is under the point. Outside every widget root, or without one, it warns in the stick's
+    /// name.
     bool IsOnStick(Vec2 screenPoint, const char* name) const;
     /// Moves the knob on the axes that are 1 within the travel, and returns its place from -1 to 1.
     Vec2 MoveKnob(std::optional<Vec2> screenPoint, Vec2 travel, Vec2 axes);

@@ -1,5 +1,6 @@
 #include "game/hud/controls/UIEventForwarder.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/pointer/Pointing.h"
 #include "foundation/config/Game.h"
@@ -22,6 +23,11 @@ using IO = IOManager;
 void UIEventForwarder::OnFirstFrame() {
     mSound = SoundControllerObject ? SoundControllerObject->Get<IMenuSoundInterface>() : nullptr;
     mIsPolling = Config::Game::IsRunningOnMobileWebGL() || Config::Game::IsYoutube();
+    // The in-race settings may turn it over; the race says so.
+    mAutomaticThrottle = PlayerData::Instance().AutomaticThrottle.Get();
+    if (const Ref<GameManager> race = Scenes::FindComponent<GameManager>()) {
+        race->OnAutoThrottleStateChanged.Subscribe(this, [this](bool enabled) { mAutomaticThrottle = enabled; });
+    }
 }
 
 void UIEventForwarder::OnThrottlePressed() { IO::Instance().OnThrottlePressed(); }
@@ -61,7 +67,7 @@ void UIEventForwarder::OnUpdate() {
             PollAt(pointer.Position);
         }
     }
-    if (PlayerData::Instance().AutomaticThrottle.Get()) {
+    if (mAutomaticThrottle) {
         input.SetThrottleButtonPressed(!input.BrakeButtonPressed());
     }
 }

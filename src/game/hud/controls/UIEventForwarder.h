@@ -79,6 +79,7 @@ private:
     void ClickThen(std::function<void(GameManager&)> action);
 
     Ref<IMenuSoundInterface> mSound;
+    bool mAutomaticThrottle = false;
     bool mIsPolling = false;
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 /// A long frame takes no more than this off the rings, so that they never jump.
 constexpr float LongestStep = 0.032f;
-constexpr float DrainOverrun = 0.3f;
 constexpr float CloseDelay = 0.2f;
 
 } // namespace
@@ -20,6 +19,7 @@ void Offer::SetSoundInterface(IMenuSoundInterface* sound) { mSound = sound; }
 
 void Offer::Open(Countdown countdown, Action onTimeOut) {
     Close();
+    mTimeOutAnimation.Cancel();
     mIsOpen = true;
     for (const Ref<Sprite>& ring : countdown.Rings) {
         ring->SetFillAmount(1);
@@ -36,8 +36,9 @@ void Offer::Open(Countdown countdown, Action onTimeOut) {
 }
 
 void Offer::Drain(const Countdown& countdown) {
-    mTimeOutAnimation = {};
-    mTimeOutAnimation.Tick(this, countdown.Seconds + DrainOverrun, [countdown] {
+    mTimeOutAnimation.Cancel();
+    mTimeOutAnimation = {}; // Not paused, as an earlier run may have been.
+    mTimeOutAnimation.Tick(this, countdown.Seconds + countdown.Overrun, [countdown] {
         const float step = Math::Clamp(Time::RealDelta(), countdown.ShortestStep, LongestStep) / countdown.Seconds;
         for (const Ref<Sprite>& ring : countdown.Rings) {
             ring->SetFillAmount(ring->FillAmount() - step);
@@ -57,7 +58,6 @@ void Offer::Close() {
     mIsOpen = false;
     mPending.Cancel();
     mAnswer.Cancel();
-    mTimeOutAnimation.Cancel();
 }
 
 void Offer::Answer(float delay, Action action, Action close) {

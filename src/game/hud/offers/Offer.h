@@ -20,13 +20,15 @@ protected:
         float Seconds = 1;
         float Delay = 0;        ///< The rings stand full for this long first.
         float ShortestStep = 0; ///< The least time that a frame takes off the rings.
+        /// The rings go on draining this long past the time-out, and past a hide, to catch up after long frames.
+        float Overrun = 0.3f;
     };
 
     /// Takes answers from now on. The countdown runs, whether or not an earlier one was paused.
     void Open(Countdown countdown, Action onTimeOut);
     /// Takes answers with no countdown.
     void TakeAnswers() { mIsOpen = true; }
-    /// Drops the time-out, and an answer that is still on its way.
+    /// Drops the time-out, and an answer that is still on its way. The rings run on to their end.
     void Close();
     /// The countdown's next step.
     void After(float delay, const Action& step);

@@ -17,6 +17,8 @@ void UIBuyNitro::OnCreate() {
 void UIBuyNitro::ShowBuyNitroMenu(bool showBuyWithAd, float timeOut, Action onAccept, Action onWatchVideo,
                                   Action onTimeOut, bool free) {
     constexpr float RingDelay = 0.33f;
+    /// Its ring runs on well past the time-out, so that one that long frames held back still empties.
+    constexpr float RingOverrun = 2.3f;
     if (std::exchange(mShowed, true)) {
         return;
     }
@@ -31,7 +33,8 @@ void UIBuyNitro::ShowBuyNitroMenu(bool showBuyWithAd, float timeOut, Action onAc
     Open({.Rings = {TimeOutAnimationSprite},
           .Seconds = timeOut + MenuTranstitionTime - RingDelay,
           .Delay = RingDelay,
-          .ShortestStep = 0.01f},
+          .ShortestStep = 0.01f,
+          .Overrun = RingOverrun},
          [this, onTimeOut = std::move(onTimeOut)] {
              CallIfSet(onTimeOut);
              HideBuyNitroMenu();

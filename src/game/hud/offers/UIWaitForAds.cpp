@@ -46,7 +46,15 @@ void UIWaitForAds::HideWidget(float duration, float delay, Action onComplete) {
         SkipButton->Owner().SetActive(false);
     }
     Close();
-    Slides::Out(mPanel, duration, delay, std::move(onComplete));
+    // Emptied once out of sight, so that it never shows an old wait's progress.
+    Slides::Out(mPanel, duration, delay, [this, onComplete = std::move(onComplete)] {
+        mProgressThread.Cancel();
+        Progress->SetWidth(0);
+        if (onComplete) {
+            mOnSkipAction = {};
+            onComplete();
+        }
+    });
 }
 
 void UIWaitForAds::OnSkipButtonClicked() {
