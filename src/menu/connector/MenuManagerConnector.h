@@ -41,6 +41,17 @@ public:
     void SelectHiwghay();
     void SelectDesert();
     void SelectCity();
+    void SelectOneWay();
+    void SelectTwoWay();
+    void SelectRandomRace();
+    void SelectFriendRace();
+    void SelectInviteFriendRace();
+    void SelectMorning();
+    void SelectEvening();
+    void SelectMidnightg();
+    /// A button of the mode or the road page: the choice counts only if the view takes the click and turns the
+    /// page, and not while a page is already turning. True when it counted.
+    bool ChooseOnPage(const Action& viewPress, void (MenuManagerConnector::*select)());
     /// From the slider: 0 to 1.
     void SetTraffic(float value);
     /// Buys nitro for the next race with one gold.
