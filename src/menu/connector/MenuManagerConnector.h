@@ -11,8 +11,10 @@ namespace vx {
 
 class Camera;
 class CarrierInfo;
+class ISettingsMenuManager;
 class PortraitBannerAnchor;
 class RTSCam;
+class UILuckyWheel;
 
 class MenuManagerConnector final : public Component {
 public:
@@ -84,9 +86,13 @@ private:
     IMenuManager& View() const;
     /// A page, on this object or anywhere else under its root; null where the scene lacks it.
     template <class T> T* Find() const { return Owner().Root().GetInChildren<T>(); }
+    ISettingsMenuManager* SettingsMenuManagerInterface() const;
+    UILuckyWheel* LuckyWheelController() const;
     static std::string PlayerName();
     void ShowPlayer() const;
     void LogIn();
+    void GameServiceLoginFirstScene();
+    void OnProfilePhotoReady(const std::shared_ptr<Texture>& photo) const;
     void ShowFirstSceneLoginPrompt();
     void ShowVersionNotice();
     void OnGameServiceAuthenticated(bool ok);
@@ -94,7 +100,8 @@ private:
 
     static void RepairSavedChoices();
     void InitMenuManager();
-    void WireRaceChoices();
+    /// Answers the view's events.
+    void MenuManagerInterfaceEvents();
     void WireCarrierList();
     void PushScenario(IMenuManager::SummaryChange change, bool animate) const;
     void SetMenuHighScores() const;
@@ -138,6 +145,8 @@ private:
     void InitializeAds();
     void WireCamera();
     void ScheduleBannerMargin(int heightPixels);
+    void ScheduleCurrentBannerMargin();
+    static void PersistOrientationPreference(bool portrait);
     void StartOrientation() const;
     bool CanReloadForOrientation() const;
     bool TryReloadForOrientation();

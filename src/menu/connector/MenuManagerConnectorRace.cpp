@@ -148,7 +148,7 @@ void MenuManagerConnector::PushScenario(Change change, bool animate) const {
     View().SetScenarioInfo(ChosenScenario(), change, animate);
 }
 
-void MenuManagerConnector::WireRaceChoices() {
+void MenuManagerConnector::MenuManagerInterfaceEvents() {
     IMenuManager& view = View();
     mLoadGameFlag = LoadGameFlag::eReady;
     view.OnLoadGameEvent.Subscribe(this, &MenuManagerConnector::OnLoadGame);

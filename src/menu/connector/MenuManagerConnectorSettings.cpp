@@ -11,8 +11,12 @@
 
 namespace vx {
 
+ISettingsMenuManager* MenuManagerConnector::SettingsMenuManagerInterface() const {
+    return Owner().Get<ISettingsMenuManager>();
+}
+
 void MenuManagerConnector::WireSettings() {
-    auto* page = Owner().Get<ISettingsMenuManager>();
+    auto* page = SettingsMenuManagerInterface();
     if (!page) {
         return;
     }
@@ -59,7 +63,7 @@ void MenuManagerConnector::OnLanguageChanged(int language) {
         list->SetLevelNames();
         list->AdjustCarrierModeUI();
     }
-    if (auto* page = Owner().Get<ISettingsMenuManager>()) {
+    if (auto* page = SettingsMenuManagerInterface()) {
         page->UpdateCotrollerModePopUp(player.ControllerMode.Get(), player.AutomaticThrottle.Get());
     }
     SetCarrierRaceInfo();
