@@ -44,7 +44,7 @@ void MenuManagerConnector::WireSettings() {
                                               [&player](float value) { player.ControllerSensitivity.Set(value); });
     page->OnLanguageChangedEvent.Subscribe(this, &MenuManagerConnector::OnLanguageChanged);
     page->OnControllerChangedEvent.Subscribe(this, [&player](int index) {
-        player.ControllerMode.Set(index * 2 + (player.AutomaticThrottle.Get() ? 1 : 0));
+        player.ControllerMode.Set(ISettingsMenuManager::GetControllerMode(index, player.AutomaticThrottle.Get()));
     });
     page->OnUnitsChangedEvent.Subscribe(this, [this, &player](int units) {
         player.Units.Set(units);
