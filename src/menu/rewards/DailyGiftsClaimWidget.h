@@ -37,6 +37,8 @@ public:
     void OnCreate() override;
 
 private:
+    void SubscribeDailyBonus();
+    void UnsubscribeDailyBonus();
     void Claim(bool tripled);
     Routine Animate(bool tripled);
     Routine Punch(Ref<Widget> widget);
