@@ -24,6 +24,15 @@ public:
         bool FloatingDashboardEnabled = false;
     };
 
+    /// The saved controller mode: twice the control kind (its index in the pop-up list), plus 1 with automatic
+    /// throttle.
+    static constexpr int GetControllerMode(int popUpIndex, bool automaticThrottle) {
+        return popUpIndex * 2 + (automaticThrottle ? 1 : 0);
+    }
+    static constexpr int GetControllerModePopUpIndex(int controllerMode, bool automaticThrottle) {
+        return (controllerMode - (automaticThrottle ? 1 : 0)) / 2;
+    }
+
     virtual ~ISettingsMenuManager() = default;
 
     Event<float> OnMusicLevelChangedEvent;

@@ -1,5 +1,6 @@
 #include "platform/games/GameServices.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "platform/reminders/Reminders.h"
 #include "player/GameScenario.h"
@@ -7,6 +8,7 @@
 #include "player/cloud/CloudSave.h"
 #include "services/games/AchievementTable.h"
 #include "services/games/GameServicesStandalone.h"
+#include "services/games/QIVAchievementManager.h"
 #include "services/reminders/NotificationManager.h"
 #include "support/EngineTest.h"
 
@@ -15,7 +17,9 @@
 namespace vx {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class GameServices : public EngineTest {
 protected:
@@ -121,6 +125,18 @@ TEST_F(GameServices, ScoresAndAchievementsSurviveARestart) {
     EXPECT_EQ(std::ranges::count(earned, std::optional<DateTime>()), 16);
 }
 
+TEST_F(GameServices, AchievementsWithoutACarReadACrawlAndEarnNothing) {
+    QIVAchievementManager& achievements = QIVAchievementManager::Instance();
+    achievements.Run();
+    Step(60);
+    const QIVAchievementManager::Progress progress = achievements.Measure();
+    EXPECT_EQ(std::tuple(progress.Overtake, progress.Speed, progress.Meters), std::tuple(0, 10.0f, 10.0f));
+    SignIn("Ada");
+    Games().ShowAchievementsUI();
+    Settle();
+    EXPECT_EQ(std::ranges::count(Shown<games::AchievementsPage>().EarnedAt, std::optional<DateTime>()), 17);
+}
+
 TEST_F(GameServices, AchievementIdsHaveUniqueTails) {
     std::set<std::string> tails;
     for (const std::string& id : Settings::List("games.achievement_ids")) {
@@ -185,7 +201,7 @@ TEST_F(GameServices, AnEmptySlotIsNewAndADamagedOneIsRefused) {
     Records().CommitSlot({.Name = "../../escape", .Description = "damaged"}, {1, 2, 3, 4});
     EXPECT_EQ(PickFirst(), "fail");
     EXPECT_FALSE(Save(true));
-    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("GooglePlay LoadGameDatasWithGMS_UI parse error")));
 
     for (const auto call : {PlatformCall::eListSlots, PlatformCall::eOpenSlot, PlatformCall::eReadSlot}) {
         PlatformCalls::Inject(call, {.Fails = true, .LateSeconds = 0.02f});
@@ -220,6 +236,13 @@ TEST_F(GameServices, TheStandaloneVariantKeepsItsSaveInThePreferences) {
     later.LoadGameDatasWithGMS_UI([](const auto& meta, const std::string&) { EXPECT_EQ(meta.value().Cash, "321"); });
     later.ApplyLoadedGameDatasToPlayerPrefs();
     EXPECT_EQ(Player().Cash.Get(), 321);
+
+    Preferences::SetText(later.PlayerID() + "SaveGameData", "AQIDBA==");
+    later.LoadGameDatasWithGMS_UI([](const auto& meta, const std::string& status) {
+        EXPECT_FALSE(meta);
+        EXPECT_EQ(status, "fail");
+    });
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Standalone LoadGameDatasWithGMS_UI parse error")));
 }
 
 class ReminderSchedule : public EngineTest {

@@ -1,6 +1,7 @@
 // What the player sees of a race: the camera's views, the banner, the settings page, and the move to another HUD.
 #include "game/race/GameManager.h"
 
+#include "contracts/ISettingsMenuManager.h"
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -121,7 +122,7 @@ void GameManager::SettingsMenuManagerStuff() {
         mUIManager->ShiftUpDownPopUp->HideAll(0.2f, 0.2f);
     });
     page->OnControllerChangedEvent.Subscribe(this, [this, &player](int kind) {
-        player.ControllerMode.Set(kind * 2 + (player.AutomaticThrottle.Get() ? 1 : 0));
+        player.ControllerMode.Set(ISettingsMenuManager::GetControllerMode(kind, player.AutomaticThrottle.Get()));
         IOManager::Instance().SetControlMode(player.ControllerMode.Get());
         mUIManager->SetControllerMode(player.ControllerMode.Get());
     });

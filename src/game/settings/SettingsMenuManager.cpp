@@ -68,22 +68,26 @@ void SettingsMenuManager::Initialize(const Values& values) {
     ShowLanguage();
     UpdateCotrollerModePopUp(values.ControllerMode, values.AutomaticThrottle);
     RefreshControllerPreview();
-    if (SettingsTabControl && PlayerData::PortraitOneHandControlsActive()) {
-        SettingsTabControl->DisableTab(ControlsTabIndex);
-    }
+    ApplyPortraitOneHandVisibility();
     if (VersionLabel) {
         VersionLabel->SetText("VORTAXA V" VORTAXA_VERSION);
     }
 }
 
+void SettingsMenuManager::ApplyPortraitOneHandVisibility() const {
+    if (SettingsTabControl && PlayerData::PortraitOneHandControlsActive()) {
+        SettingsTabControl->DisableTab(ControlsTabIndex);
+    }
+}
+
 void SettingsMenuManager::UpdateCotrollerModePopUp(int controllerMode, bool automaticThrottle) {
-    mControllerPopupIndex = (controllerMode - (automaticThrottle ? 1 : 0)) / 2;
+    mControllerPopupIndex = GetControllerModePopUpIndex(controllerMode, automaticThrottle);
     Select(ControllerMode, mControllerPopupIndex);
     Select(ControllerModeNativePortrait, std::max(mControllerPopupIndex - 1, 0));
 }
 
 void SettingsMenuManager::RefreshControllerPreview() const {
-    const int mode = mControllerPopupIndex * 2 + (AutomaticThrottle->Value() ? 1 : 0);
+    const int mode = GetControllerMode(mControllerPopupIndex, AutomaticThrottle->Value());
     for (size_t i = 0; i < Controllers.size(); ++i) {
         Controllers[i]->SetActive(int(i) == mode);
     }

@@ -66,6 +66,7 @@ public:
 
 private:
     void RefreshControllerPreview() const;
+    void ApplyPortraitOneHandVisibility() const;
     void ShowLanguage() const;
     void Calibrate(float calibration, const std::string& confirmation);
 

@@ -44,6 +44,10 @@ void MenuCarrierItem::SetPriceBonus(const std::string& price, const std::string&
     }
 }
 
+void MenuCarrierItem::SetLevelName(const std::string& text) { LevelName->SetText(text); }
+
+void MenuCarrierItem::SetLevelSprite(const std::string& spriteName) { LevelSprite->SetSpriteName(spriteName); }
+
 void MenuCarrierItem::SetPerformanceRating(int rating, int currentRating, int maxScore) {
     if (mMark >= Mark::eDone) {
         PerformanceRating->SetText(LocalizedStringBuilder::HighScore());

@@ -24,6 +24,9 @@ public:
     /// What a stage shows that is done, that is locked, and that is done with its bonus.
     std::vector<Ref<Widget>> EnabledMarkList, DisabledMarkList, Enabled2MarkList;
 
+    void SetLevelName(const std::string& text);
+    /// The sprite of the stage's kind of goal.
+    void SetLevelSprite(const std::string& spriteName);
     void MarkItem(Mark mark);
     void SetPriceBonus(const std::string& price, const std::string& bonus, bool bonusIsOnlineCredit);
     /// The rating that the stage asks for, coloured by how the car's compares; once it is done, its best score.

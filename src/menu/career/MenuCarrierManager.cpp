@@ -69,7 +69,7 @@ void MenuCarrierManager::Add(MenuCarrierItem& item) { mItemsByID[item.ID] = item
 
 void MenuCarrierManager::SetLevelNames() {
     for (const auto& [id, item] : mItemsByID) {
-        item->LevelName->SetText(fmt::format("{} {}", LocalizedStringBuilder::Level(), id));
+        item->SetLevelName(fmt::format("{} {}", LocalizedStringBuilder::Level(), id));
     }
 }
 
@@ -79,7 +79,7 @@ void MenuCarrierManager::AdjustCarrierModeUI() {
     const int current = CurrentStage().Index;
     for (const auto& [id, item] : mItemsByID) {
         const CarrierInfo& stage = *stages.at(size_t(id - 1));
-        item->LevelSprite->SetSpriteName(GoalSprites[size_t(stage.Type)]);
+        item->SetLevelSprite(GoalSprites[size_t(stage.Type)]);
         item->MarkItem(MarkOf(stage, current));
         item->SetPriceBonus(std::to_string(stage.Price), std::to_string(stage.Bonus), stage.BonusIsOnlineCredit);
         item->SetPerformanceRating(stage.PerformanceRating, CarRating(), stage.Score.Get());

@@ -40,7 +40,7 @@ constexpr float MenuPhysicsStep = 0.05f;
 constexpr float NetworkDelay = 1;
 constexpr float LocalisationDelay = 0.2f;
 constexpr float VersionNoticeDelay = 4;
-constexpr float RestoreSessionTimeout = 8;
+constexpr float DeferredLoginRestoreSessionTimeoutSeconds = 8;
 constexpr float LoginPromptDelay = 0.5f;
 constexpr float OverlayLiftDelay = 0.15f;
 
@@ -87,7 +87,7 @@ void MenuManagerConnector::OnCreate() {
     GameServiceInterface& services = Services();
     services.SetGuestAvatarTexture(AvatarGuestTexture);
     services.OnAuthenticatedEvent.Subscribe(this, &MenuManagerConnector::OnGameServiceAuthenticated);
-    services.OnProfilePhotoReadyEvent.Subscribe(this, [this](const auto& photo) { View().SetPlayerInfo(photo, {}); });
+    services.OnProfilePhotoReadyEvent.Subscribe(this, &MenuManagerConnector::OnProfilePhotoReady);
     services.OnGameLoadedToPlayerPrefs.Subscribe(this, &MenuManagerConnector::OnGameLoadedToPlayerPrefs);
     ShowPlayer();
 
@@ -111,7 +111,7 @@ void MenuManagerConnector::OnFirstFrame() {
     }
     LogIn();
     InitMenuManager();
-    WireRaceChoices();
+    MenuManagerInterfaceEvents();
     WireCamera();
     WireOnline();
     WireCarrierList();
@@ -119,22 +119,26 @@ void MenuManagerConnector::OnFirstFrame() {
     WireRewards();
     QIVLibraries::GeoCountry::Instance().Retreive([](const auto&) {});
     mStartCompleted = true;
-    ScheduleBannerMargin(QIVAdManager::Instance().CurrentBannerHeightPixels());
+    ScheduleCurrentBannerMargin();
     StartOrientation();
 }
 
 void MenuManagerConnector::LogIn() {
+    if (std::exchange(GameScenario::Instance().IsFirstMenuScene, false)) {
+        GameServiceLoginFirstScene();
+    } else if (!Services().IsAuthenticated()) {
+        Services().TryRestoreSession({});
+    }
+}
+
+void MenuManagerConnector::GameServiceLoginFirstScene() {
     GameServiceInterface& services = Services();
     Saved<bool>& asked = PlayerData::Instance().LogInDialogShown;
-    if (!std::exchange(GameScenario::Instance().IsFirstMenuScene, false)) {
-        if (!services.IsAuthenticated()) {
-            services.TryRestoreSession({});
-        }
-    } else if (services.UseDeferredLoginPromptFlow()) {
+    if (services.UseDeferredLoginPromptFlow()) {
         const auto prompt = [self = Ref(this)](bool) {
             DelayedInvoke(self, LoginPromptDelay, [self] { self->ShowFirstSceneLoginPrompt(); });
         };
-        services.TryRestoreSession(prompt, RestoreSessionTimeout);
+        services.TryRestoreSession(prompt, DeferredLoginRestoreSessionTimeoutSeconds);
     } else if (services.IsAuthenticated() || asked.Get()) {
         asked.Set(true);
         services.TryRestoreSession({});
@@ -148,6 +152,10 @@ void MenuManagerConnector::LogIn() {
             });
         });
     }
+}
+
+void MenuManagerConnector::OnProfilePhotoReady(const std::shared_ptr<Texture>& photo) const {
+    View().SetPlayerInfo(photo, {});
 }
 
 void MenuManagerConnector::ShowFirstSceneLoginPrompt() {
@@ -183,7 +191,7 @@ void MenuManagerConnector::OnGameLoadedToPlayerPrefs(bool success) {
     }
     InitMenuManager();
     SetMenuHighScores();
-    if (auto* settings = Owner().Get<ISettingsMenuManager>()) {
+    if (auto* settings = SettingsMenuManagerInterface()) {
         settings->Initialize(SavedSettings());
     }
     OnLanguageChanged(PlayerData::Instance().Language.Get());

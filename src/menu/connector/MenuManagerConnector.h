@@ -11,8 +11,10 @@ namespace vx {
 
 class Camera;
 class CarrierInfo;
+class ISettingsMenuManager;
 class PortraitBannerAnchor;
 class RTSCam;
+class UILuckyWheel;
 
 class MenuManagerConnector final : public Component {
 public:
@@ -41,6 +43,17 @@ public:
     void SelectHiwghay();
     void SelectDesert();
     void SelectCity();
+    void SelectOneWay();
+    void SelectTwoWay();
+    void SelectRandomRace();
+    void SelectFriendRace();
+    void SelectInviteFriendRace();
+    void SelectMorning();
+    void SelectEvening();
+    void SelectMidnightg();
+    /// A button of the mode or the road page: the choice counts only if the view takes the click and turns the
+    /// page, and not while a page is already turning. True when it counted.
+    bool ChooseOnPage(const Action& viewPress, void (MenuManagerConnector::*select)());
     /// From the slider: 0 to 1.
     void SetTraffic(float value);
     /// Buys nitro for the next race with one gold.
@@ -73,9 +86,13 @@ private:
     IMenuManager& View() const;
     /// A page, on this object or anywhere else under its root; null where the scene lacks it.
     template <class T> T* Find() const { return Owner().Root().GetInChildren<T>(); }
+    ISettingsMenuManager* SettingsMenuManagerInterface() const;
+    UILuckyWheel* LuckyWheelController() const;
     static std::string PlayerName();
     void ShowPlayer() const;
     void LogIn();
+    void GameServiceLoginFirstScene();
+    void OnProfilePhotoReady(const std::shared_ptr<Texture>& photo) const;
     void ShowFirstSceneLoginPrompt();
     void ShowVersionNotice();
     void OnGameServiceAuthenticated(bool ok);
@@ -83,7 +100,8 @@ private:
 
     static void RepairSavedChoices();
     void InitMenuManager();
-    void WireRaceChoices();
+    /// Answers the view's events.
+    void MenuManagerInterfaceEvents();
     void WireCarrierList();
     void PushScenario(IMenuManager::SummaryChange change, bool animate) const;
     void SetMenuHighScores() const;
@@ -127,6 +145,8 @@ private:
     void InitializeAds();
     void WireCamera();
     void ScheduleBannerMargin(int heightPixels);
+    void ScheduleCurrentBannerMargin();
+    static void PersistOrientationPreference(bool portrait);
     void StartOrientation() const;
     bool CanReloadForOrientation() const;
     bool TryReloadForOrientation();

@@ -74,6 +74,32 @@ void MenuManagerConnector::SelectDesert() { Race().SetLevel("Desert"); }
 
 void MenuManagerConnector::SelectCity() { Race().SetLevel("City"); }
 
+void MenuManagerConnector::SelectOneWay() { Race().SetWayType(GameScenario::EWayType::eONE_WAY); }
+
+void MenuManagerConnector::SelectTwoWay() { Race().SetWayType(GameScenario::EWayType::eTWO_WAY); }
+
+void MenuManagerConnector::SelectRandomRace() { Race().SetMultiRaceType(GameScenario::EMultiRaceType::eRANDOM); }
+
+void MenuManagerConnector::SelectFriendRace() { Race().SetMultiRaceType(GameScenario::EMultiRaceType::eFRIEND); }
+
+void MenuManagerConnector::SelectInviteFriendRace() { Race().SetMultiRaceType(GameScenario::EMultiRaceType::eINVITE); }
+
+void MenuManagerConnector::SelectMorning() { Race().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMORNING); }
+
+void MenuManagerConnector::SelectEvening() { Race().SetTimeOfDayType(GameScenario::ETimeOfDayType::eEVENING); }
+
+void MenuManagerConnector::SelectMidnightg() { Race().SetTimeOfDayType(GameScenario::ETimeOfDayType::eMIDNIGHT); }
+
+bool MenuManagerConnector::ChooseOnPage(const Action& viewPress, void (MenuManagerConnector::*select)()) {
+    const IMenuManager::EMenuState before = View().MenuState();
+    viewPress();
+    const bool taken = View().MenuState() != before;
+    if (taken) {
+        (this->*select)();
+    }
+    return taken;
+}
+
 void MenuManagerConnector::SetTraffic(float value) {
     Race().SetTrafficDensity(MinTrafficDensity + value * (MaxTrafficDensity - MinTrafficDensity));
 }
@@ -116,24 +142,30 @@ void MenuManagerConnector::PushScenario(Change change, bool animate) const {
     View().SetScenarioInfo(ChosenScenario(), change, animate);
 }
 
-void MenuManagerConnector::WireRaceChoices() {
+void MenuManagerConnector::MenuManagerInterfaceEvents() {
     IMenuManager& view = View();
     mLoadGameFlag = LoadGameFlag::eReady;
     view.OnLoadGameEvent.Subscribe(this, &MenuManagerConnector::OnLoadGame);
 
-    const auto wire = [this]<class Enum>(Event<int, bool>& changed, void (GameScenario::*set)(Enum), Enum last,
-                                         Change change) {
-        changed.Subscribe(this, [=, this](int index, bool animate) {
-            if (IsUpTo(last, index + 1)) {
-                (Race().*set)(Enum(index + 1));
+    // The view's indices count the options of a group from 0; any other index chooses nothing.
+    using Select = void (MenuManagerConnector::*)();
+    const auto wire = [this](Event<int, bool>& changed, std::vector<Select> selects, Change change) {
+        changed.Subscribe(this, [this, selects = std::move(selects), change](int index, bool animate) {
+            if (index >= 0 && size_t(index) < selects.size()) {
+                (this->*selects[size_t(index)])();
             }
             PushScenario(change, animate);
         });
     };
-    wire(view.OnTimeOfDayChanged, &GameScenario::SetTimeOfDayType, GameScenario::ETimeOfDayType::eMIDNIGHT,
+    wire(view.OnTimeOfDayChanged,
+         {&MenuManagerConnector::SelectMorning, &MenuManagerConnector::SelectEvening,
+          &MenuManagerConnector::SelectMidnightg},
          Change::eTimeOfDay);
-    wire(view.OnWayTypeChanged, &GameScenario::SetWayType, GameScenario::EWayType::eTWO_WAY, Change::eWayType);
-    wire(view.OnMultiplayerTypeChanged, &GameScenario::SetMultiRaceType, GameScenario::EMultiRaceType::eINVITE,
+    wire(view.OnWayTypeChanged, {&MenuManagerConnector::SelectOneWay, &MenuManagerConnector::SelectTwoWay},
+         Change::eWayType);
+    wire(view.OnMultiplayerTypeChanged,
+         {&MenuManagerConnector::SelectRandomRace, &MenuManagerConnector::SelectFriendRace,
+          &MenuManagerConnector::SelectInviteFriendRace},
          Change::eMultiplayerType);
 
     view.OnModeSelected.Subscribe(this, [this] {

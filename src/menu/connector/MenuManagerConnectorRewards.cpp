@@ -185,8 +185,10 @@ void MenuManagerConnector::AddGold(int gold, const Action& onShown) {
     });
 }
 
+UILuckyWheel* MenuManagerConnector::LuckyWheelController() const { return Find<UILuckyWheel>(); }
+
 void MenuManagerConnector::WireLuckyWheel() {
-    auto* wheel = Find<UILuckyWheel>();
+    auto* wheel = LuckyWheelController();
     if (!wheel) {
         return;
     }
@@ -209,8 +211,8 @@ void MenuManagerConnector::WireLuckyWheel() {
 
 void MenuManagerConnector::SetWheelPrices() const {
     const GameScenario& scenario = GameScenario::Instance();
-    Find<UILuckyWheel>()->SetPrices(scenario.CalculateCashRewardForVideoAd() / WheelPriceDivisor,
-                                    scenario.GetDesirableVehicle());
+    LuckyWheelController()->SetPrices(scenario.CalculateCashRewardForVideoAd() / WheelPriceDivisor,
+                                      scenario.GetDesirableVehicle());
 }
 
 } // namespace vx

@@ -103,7 +103,7 @@ void MenuManagerConnector::ShowBanner() {
     QIVAdManager& ads = QIVAdManager::Instance();
     ads.AdsInterface().OnInitializedEvent.Unsubscribe(this);
     ads.ShowBanner(IsPortrait() ? "anchored" : "top");
-    ScheduleBannerMargin(ads.CurrentBannerHeightPixels());
+    ScheduleCurrentBannerMargin();
 }
 
 void MenuManagerConnector::HideBanner() {
@@ -121,6 +121,10 @@ void MenuManagerConnector::ScheduleBannerMargin(int heightPixels) {
     });
 }
 
+void MenuManagerConnector::ScheduleCurrentBannerMargin() {
+    ScheduleBannerMargin(QIVAdManager::Instance().CurrentBannerHeightPixels());
+}
+
 // K and L try the layout with and without a banner.
 void MenuManagerConnector::OnUpdate() {
     if (BannerAnchor && Input::WentDown(Key::eK)) {
@@ -134,12 +138,16 @@ void MenuManagerConnector::StartOrientation() const {
     if (!Config::Game::AutomaticOrientationEnabled()) {
         return;
     }
+    PersistOrientationPreference(mRootLoadedAsPortrait);
+    ScreenSizeManager::SetAutoRotationEnabled(true, mRootLoadedAsPortrait);
+}
+
+void MenuManagerConnector::PersistOrientationPreference(bool portrait) {
     Saved<bool>& prefersPortrait = PlayerData::Instance().PortraitModeEnabled;
-    if (prefersPortrait.Get() != mRootLoadedAsPortrait) {
-        prefersPortrait.Set(mRootLoadedAsPortrait);
+    if (prefersPortrait.Get() != portrait) {
+        prefersPortrait.Set(portrait);
         Preferences::Save();
     }
-    ScreenSizeManager::SetAutoRotationEnabled(true, mRootLoadedAsPortrait);
 }
 
 bool MenuManagerConnector::RequestAutomaticOrientation(bool targetPortrait) {

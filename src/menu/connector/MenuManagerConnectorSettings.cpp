@@ -11,8 +11,12 @@
 
 namespace vx {
 
+ISettingsMenuManager* MenuManagerConnector::SettingsMenuManagerInterface() const {
+    return Owner().Get<ISettingsMenuManager>();
+}
+
 void MenuManagerConnector::WireSettings() {
-    auto* page = Owner().Get<ISettingsMenuManager>();
+    auto* page = SettingsMenuManagerInterface();
     if (!page) {
         return;
     }
@@ -40,7 +44,7 @@ void MenuManagerConnector::WireSettings() {
                                               [&player](float value) { player.ControllerSensitivity.Set(value); });
     page->OnLanguageChangedEvent.Subscribe(this, &MenuManagerConnector::OnLanguageChanged);
     page->OnControllerChangedEvent.Subscribe(this, [&player](int index) {
-        player.ControllerMode.Set(index * 2 + (player.AutomaticThrottle.Get() ? 1 : 0));
+        player.ControllerMode.Set(ISettingsMenuManager::GetControllerMode(index, player.AutomaticThrottle.Get()));
     });
     page->OnUnitsChangedEvent.Subscribe(this, [this, &player](int units) {
         player.Units.Set(units);
@@ -59,7 +63,7 @@ void MenuManagerConnector::OnLanguageChanged(int language) {
         list->SetLevelNames();
         list->AdjustCarrierModeUI();
     }
-    if (auto* page = Owner().Get<ISettingsMenuManager>()) {
+    if (auto* page = SettingsMenuManagerInterface()) {
         page->UpdateCotrollerModePopUp(player.ControllerMode.Get(), player.AutomaticThrottle.Get());
     }
     SetCarrierRaceInfo();

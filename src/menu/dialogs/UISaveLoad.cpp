@@ -41,8 +41,8 @@ void UISaveLoad::OnFirstFrame() {
     }
     mSaveLoadAnimEn = FadeAnimatedEnable(SaveLoadDialog);
     mConfirmationAnimEn = FadeAnimatedEnable(ConfirmationDialog);
-    Local.MultilayerRaceCoinWidget->Owner().SetActive(false);
-    Cloud.MultilayerRaceCoinWidget->Owner().SetActive(false);
+    LocalMultilayerRaceCoinWidget->Owner().SetActive(false);
+    CloudMultilayerRaceCoinWidget->Owner().SetActive(false);
     SetUpPopUp();
 }
 
@@ -50,8 +50,8 @@ void UISaveLoad::Show(Action onUIClosed) {
     mOnCloseAction = std::move(onUIClosed);
     SaveButton->Owner().SetActive(false);
     LoadButton->Owner().SetActive(false);
-    Local.Show(LocalProgress());
-    Cloud.Show(CloudSave::CreateEmptySaveMeta());
+    LocalColumn().Show(LocalProgress());
+    CloudColumn().Show(CloudSave::CreateEmptySaveMeta());
     MessageLabel->SetText(Texts::ReadingDataFromCloud());
     ShowWidget(Beat, Pause);
     mConfirmationAnimEn.Cancel(false);
@@ -67,7 +67,7 @@ void UISaveLoad::Show(Action onUIClosed) {
 }
 
 void UISaveLoad::OnSlotRead(const std::optional<CloudSave::SaveMeta>& meta) {
-    Cloud.Show(meta.value_or(CloudSave::CreateEmptySaveMeta()));
+    CloudColumn().Show(meta.value_or(CloudSave::CreateEmptySaveMeta()));
     SaveButton->Owner().SetActive(true);
     LoadButton->Owner().SetActive(meta.has_value());
     MessageLabel->SetText(Texts::YouCanLoadSave());
@@ -89,7 +89,15 @@ void UISaveLoad::AskToConfirm(bool save) {
     LoadSaveWarning->SetText((save ? Texts::LocalToCloud() : Texts::CloudToLocal()) + " " +
                              Texts::PressContinueToConfirm());
     ConfirmationArrowSprite->Owner().SetLocalScale({1, save ? -1 : 1, 1});
-    mConfirmationAnimEn.Show(Beat, Pause);
+    ShowConfirmationDialog(Beat, Pause);
+}
+
+void UISaveLoad::ShowConfirmationDialog(float duration, float delay, Action onComplete) {
+    mConfirmationAnimEn.Show(duration, delay, std::move(onComplete));
+}
+
+void UISaveLoad::HideConfirmationDialog(float duration, float delay, Action onComplete) {
+    mConfirmationAnimEn.Hide(duration, delay, std::move(onComplete));
 }
 
 void UISaveLoad::OnContinueButtonClicked() {
@@ -118,7 +126,7 @@ void UISaveLoad::OnCancelButtonClicked() {
 }
 
 void UISaveLoad::LeaveConfirmation() {
-    mConfirmationAnimEn.Hide(Beat, Pause, [this] { mSaveLoadAnimEn.Show(Beat, Pause); });
+    HideConfirmationDialog(Beat, Pause, [this] { mSaveLoadAnimEn.Show(Beat, Pause); });
 }
 
 void UISaveLoad::Save() {
@@ -134,7 +142,7 @@ void UISaveLoad::OnSaved(bool success) {
     if (success) {
         CloudSave::SaveMeta saved = LocalProgress();
         saved.Date = CloudSave::FormatSavedToCloudDateForDisplay(PlayerData::Instance().SavedToCloudDate.Get());
-        Cloud.Show(saved);
+        CloudColumn().Show(saved);
     }
     MessageLabel->SetText(success ? Texts::SavedSuccessfulyToCloud() : Texts::SavingFailedToCloud());
 }
@@ -148,7 +156,7 @@ void UISaveLoad::Load() {
 void UISaveLoad::OnLoaded(bool success) {
     GameServiceInterface::Instance().OnGameLoadedToPlayerPrefs.Unsubscribe(this);
     if (success) {
-        Local.Show(LocalProgress());
+        LocalColumn().Show(LocalProgress());
     }
     MessageLabel->SetText(success ? Texts::LoadedSuccessfulyToCloud() : Texts::LoadingFailedToCloud());
 }

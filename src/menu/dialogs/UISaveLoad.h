@@ -12,19 +12,30 @@ class Texture;
 
 class UISaveLoad final : public QIVSingleManager<UISaveLoad>, public SlidingPopUp {
 public:
-    /// One side's summary.
+    /// One side's summary, as the dialog's own fields.
     struct Column {
-        Ref<Label> Date, Cash, Gold, Cars, MultilayerRaceCoin;
-        Ref<Widget> MultilayerRaceCoinWidget; ///< Stays hidden: online races are free.
+        Ref<Label>&Date, &Cash, &Gold, &Cars, &MultilayerRaceCoin;
+        Ref<Widget>& MultilayerRaceCoinWidget; ///< Stays hidden: online races are free.
 
         void Show(const CloudSave::SaveMeta& meta) const;
     };
 
-    Column Local, Cloud;
+    // The progress on this device, and that in the cloud slot.
+    Ref<Label> LocalDate, LocalCash, LocalGold, LocalCars, LocalMultilayerRaceCoin;
+    Ref<Widget> LocalMultilayerRaceCoinWidget;
+    Ref<Label> CloudDate, CloudCash, CloudGold, CloudCars, CloudMultilayerRaceCoin;
+    Ref<Widget> CloudMultilayerRaceCoinWidget;
     Ref<Widget> SaveLoadDialog, ConfirmationDialog; ///< They take turns.
     Ref<Widget> ConfirmationArrowSprite;            ///< Authored pointing from the cloud to the device.
     Ref<Widget> SaveButton, LoadButton;
     Ref<Label> MessageLabel, LoadSaveWarning;
+
+    Column LocalColumn() {
+        return {LocalDate, LocalCash, LocalGold, LocalCars, LocalMultilayerRaceCoin, LocalMultilayerRaceCoinWidget};
+    }
+    Column CloudColumn() {
+        return {CloudDate, CloudCash, CloudGold, CloudCars, CloudMultilayerRaceCoin, CloudMultilayerRaceCoinWidget};
+    }
 
     /// Opens, and has the player pick a slot.
     void Show(Action onUIClosed = {});
@@ -43,6 +54,8 @@ public:
 private:
     void OnSlotRead(const std::optional<CloudSave::SaveMeta>& meta);
     void AskToConfirm(bool save);
+    void ShowConfirmationDialog(float duration, float delay, Action onComplete = {});
+    void HideConfirmationDialog(float duration, float delay, Action onComplete = {});
     void LeaveConfirmation();
     void Save();
     void OnSaved(bool success);

@@ -41,8 +41,7 @@ void GarageManager::OnFirstFrame() {
     if (usePool) {
         InitializeVehiclePools();
     }
-    ScrollBarSelector().OnItemSelected.Subscribe(this, &GarageManager::OnScrollBarClicked);
-    PointAt(SavedCar());
+    InitializeScrollBar(SavedCar());
     if (GameScenario::Instance().FormulaEventMode < 0) {
         LoadInitialVehicle();
     } else {
@@ -55,6 +54,11 @@ void GarageManager::OnUpdate() {
         // After one long frame the panels may be gone by then, so this does not ask the view again.
         DelayedInvoke(this, BackKeyDelay, [this] { LeaveGarage(); });
     }
+}
+
+void GarageManager::InitializeScrollBar(const std::string& name) {
+    ScrollBarSelector().OnItemSelected.Subscribe(this, &GarageManager::OnScrollBarClicked);
+    PointAt(name);
 }
 
 void GarageManager::OnScrollBarClicked(const std::string& name) {

@@ -82,6 +82,8 @@ private:
 
     IMenuManager& MenuManagerInterface() const;
     IItemSelectInterface& ScrollBarSelector() const;
+    /// Listens to the car bar, and points it at that car.
+    void InitializeScrollBar(const std::string& name);
 
     void Browse(int index);
     void StartGarageVehicleLoad(int index);

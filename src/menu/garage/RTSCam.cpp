@@ -18,6 +18,7 @@ constexpr float StepsPerSecond = 60;
 /// The shares of their speeds that tilt and spin lose in a second.
 constexpr float TiltDrag = 12;
 constexpr float SpinDrag = 3;
+constexpr float ZoomDrag = 6;
 constexpr int PanButton = 1;
 /// Any further, and the camera would leave the room.
 constexpr float MostStandBack = 1.35f;
@@ -36,10 +37,14 @@ float Fading(float drag, float seconds) { return std::max(0.0f, 1 - drag * secon
 
 void RTSCam::OnEnable() {
     Pointing::OnDragging().Subscribe(this, &RTSCam::OnDragging);
+    Pointing::OnPinching().Subscribe(this, &RTSCam::OnPinch);
     mConstantRotationSpeed = ConstantRotationSpeed;
 }
 
-void RTSCam::OnDisable() { Pointing::OnDragging().Unsubscribe(this); }
+void RTSCam::OnDisable() {
+    Pointing::OnDragging().Unsubscribe(this);
+    Pointing::OnPinching().Unsubscribe(this);
+}
 
 void RTSCam::OnFirstFrame() {
     Owner().SetLocalPosition({0, StartHeight, mDistance});
@@ -55,24 +60,35 @@ void RTSCam::OnUpdate() {
     Owner().Parent()->SetEuler({std::max(std::min(pitch, maxRotX), minRotX), heading, 0});
     const float standBack = fullViewAspect / Owner().Get<Camera>()->Aspect();
     Owner().Parent()->SetLocalScale(Vec3{Math::Clamp(standBack, 1.0f, MostStandBack)});
+    // Along the line to the pivot, from where the page (or its glide) puts the camera.
+    const float zoom = Math::Clamp(mZoom + zoomSpeed * seconds, minZoom, maxZoom);
+    Owner().SetLocalPosition(Owner().LocalPosition() * (zoom / mZoom));
+    mZoom = zoom;
 
     mOrbitSpeedX *= Fading(TiltDrag, seconds);
     mOrbitSpeedY *= Fading(SpinDrag, seconds);
+    zoomSpeed *= Fading(ZoomDrag, seconds);
 }
 
 void RTSCam::SetDistance(float distance, float strafe, float up) {
+    // Each page starts from its own view: the glide goes from the zoomed place to the page's own.
+    mZoom = 1;
+    zoomSpeed = 0;
     TweenedPositionObjectTransition(Owner(), {strafe, up, distance}, GlideSeconds, 0);
 }
 
 void RTSCam::OnDragging(const DragGesture& drag) {
     if (drag.IsMouse && drag.Index == PanButton) {
         OnMFDragging(drag);
-    } else {
+    } else if (drag.IsMouse || drag.FingerCount == 1) {
+        // More fingers pinch, which must not spin the car away as well.
         mOrbitSpeedX = rotXSpeedModifier * -drag.Delta.y;
         mOrbitSpeedY = rotYSpeedModifier * drag.Delta.x;
     }
     PauseAutoRotation();
 }
+
+void RTSCam::OnPinch(float val) { zoomSpeed -= zoomSpeedModifier * val; }
 
 void RTSCam::OnMFDragging(const DragGesture& drag) {
     Object& pivot = *Owner().Parent();

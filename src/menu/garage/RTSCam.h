@@ -15,6 +15,12 @@ public:
     float ConstantRotationSpeed = 0.05f;
     float rotXSpeedModifier = 0.25f; ///< Tilt speed for each pixel of a drag.
     float rotYSpeedModifier = 0.25f; ///< Spin speed, likewise.
+    /// How fast the camera comes closer (below 0) or stands back, as a share of its distance each second.
+    float zoomSpeed = 0;
+    float zoomSpeedModifier = 5; ///< Zoom speed for a pinch as wide as the screen is high.
+    // How close a pinch may bring the camera, and how far it may take it back, as shares of the page's distance.
+    float minZoom = 0.85f;
+    float maxZoom = 1.2f;
     float minRotX = -20;
     float maxRotX = 70;
     float panSpeedModifier = 1;
@@ -27,6 +33,8 @@ public:
     void SetDistance(float distance, float strafe, float up);
     void SetAutoRotationEnabled(bool enabled) { mAutoRotationEnabled = enabled; }
     void OnDragging(const DragGesture& drag);
+    /// Fingers moving apart (a positive share of the screen's height) bring the camera closer.
+    void OnPinch(float val);
 
     void OnEnable() override;
     void OnFirstFrame() override;
@@ -44,6 +52,7 @@ private:
     float mConstantRotationSpeed = 0;
     bool mAutoRotationEnabled = true;
     Vec3 mPan{0};
+    float mZoom = 1; ///< The share of the page's distance at which the camera stands now.
 };
 
 } // namespace vx

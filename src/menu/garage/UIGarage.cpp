@@ -35,10 +35,10 @@ IMenuSoundInterface* UIGarage::Sound() const {
 }
 
 void UIGarage::OnCreate() {
-    Body.ColorPicker->OnColorChangeEvent.Subscribe(this, &UIGarage::OnBodyColorChanged);
-    Rim.ColorPicker->OnColorChangeEvent.Subscribe(this, &UIGarage::OnRimColorChanged);
-    mBodyColorChangeButtonsAE = ScaleAnimatedEnable(Body.ColorChangeButtons, FoldedScale);
-    mRimColorChangeButtonsAE = ScaleAnimatedEnable(Rim.ColorChangeButtons, FoldedScale);
+    BodyColorPicker->OnColorChangeEvent.Subscribe(this, &UIGarage::OnBodyColorChanged);
+    RimColorPicker->OnColorChangeEvent.Subscribe(this, &UIGarage::OnRimColorChanged);
+    mBodyColorChangeButtonsAE = ScaleAnimatedEnable(BodyColorChangeButtons, FoldedScale);
+    mRimColorChangeButtonsAE = ScaleAnimatedEnable(RimColorChangeButtons, FoldedScale);
     mVehiceIsLoadingWidgetAE = FadeAnimatedEnable(VehiceIsLoadingWidget);
 }
 

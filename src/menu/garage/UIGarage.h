@@ -29,18 +29,14 @@ class VehicleInfo;
 class UIGarage final : public Component, public ButtonSound {
 public:
     enum class Upgrade { eEngine, eBrake, eHandling };
+    /// The widgets of one kind of upgrade, as the page's own fields.
     struct UpgradeWidgets {
-        Ref<UISliderMinMax> LevelSlider;
-        Ref<Label> UpgradeLevel; ///< What the next step adds.
-        Ref<Label> UpgradePrice;
-        Ref<Button> UpgradeButton;
-        Ref<Widget> UpgratedSprite; ///< Shown when there is no step left.
-        Ref<ProgressBar> StepsBought;
-    };
-    struct PaintWidgets {
-        Ref<QIVColorPicker> ColorPicker;
-        Ref<Widget> ColorChangeButtons; ///< Accept and reject.
-        Ref<Label> PaintPrice;
+        Ref<UISliderMinMax>& LevelSlider;
+        Ref<Label>& UpgradeLevel; ///< What the next step adds.
+        Ref<Label>& UpgradePrice;
+        Ref<Button>& UpgradeButton;
+        Ref<Widget>& UpgratedSprite; ///< Shown when there is no step left.
+        Ref<ProgressBar>& StepsBought;
     };
 
     /// With the car's key.
@@ -52,8 +48,25 @@ public:
     /// The player wants a car that only the daily gifts give.
     Event<> OnDailyGiftsWantedEvent;
 
-    UpgradeWidgets Engine, Brake, Handling;
-    PaintWidgets Body, Rim;
+    // The performance bars.
+    Ref<UISliderMinMax> EngineLevelSlider, BrakeLevelSlider, HandlingLevelSlider;
+    // The upgrades on offer.
+    Ref<Label> EngineUpgradeLevel, EngineUpgradePrice;
+    Ref<Button> EngineUpgradeButton;
+    Ref<Widget> EngineUpgratedSprite;
+    Ref<ProgressBar> EngineStepsBought;
+    Ref<Label> BrakeUpgradeLevel, BrakeUpgradePrice;
+    Ref<Button> BrakeUpgradeButton;
+    Ref<Widget> BrakeUpgratedSprite;
+    Ref<ProgressBar> BrakeStepsBought;
+    Ref<Label> HandlingUpgradeLevel, HandlingUpgradePrice;
+    Ref<Button> HandlingUpgradeButton;
+    Ref<Widget> HandlingUpgratedSprite;
+    Ref<ProgressBar> HandlingStepsBought;
+    // Paint, each with its accept and reject buttons.
+    Ref<QIVColorPicker> RimColorPicker, BodyColorPicker;
+    Ref<Widget> RimColorChangeButtons, BodyColorChangeButtons;
+    Ref<Label> BodyPaintPrice, RimPaintPrice;
     // The data sheet.
     Ref<Label> EngineCylinderLabel, EngineSizeLabel, EngineTypelabel;
     Ref<Label> PowerLabel, PowerRPM, TorqueLabel, TorqueRPM;
@@ -72,6 +85,8 @@ public:
     Ref<Label> VehiclePriceLabel;
     Ref<Label> DailyGiftsLabel; ///< In place of the price, for a car that is won.
     Ref<Widget> VehiceIsLoadingWidget;
+
+    UpgradeWidgets WidgetsOf(Upgrade kind);
 
     // For the garage's and the menu's controllers.
     void SetVehicle(IVehicleControlInterface& vehicle, VehicleInfo& vehicleInfo, ReflectionVehicleSetup* reflection,
@@ -127,7 +142,6 @@ private:
     void OnVehicleLoadingStateChanged(bool isLoading);
 
     // UIGarageShop.cpp
-    UpgradeWidgets& WidgetsOf(Upgrade kind);
     void RefreshUpgradeBars();
     void RefreshUpgradeOffers();
     void RefreshVehiclePrice();

@@ -84,8 +84,18 @@ void Fit(IVehicleSetupInterface& car, VehicleInfo& record, Upgrade kind) {
 
 } // namespace
 
-UIGarage::UpgradeWidgets& UIGarage::WidgetsOf(Upgrade kind) {
-    return kind == Upgrade::eEngine ? Engine : kind == Upgrade::eBrake ? Brake : Handling;
+UIGarage::UpgradeWidgets UIGarage::WidgetsOf(Upgrade kind) {
+    switch (kind) {
+    case Upgrade::eEngine:
+        return {EngineLevelSlider,   EngineUpgradeLevel,   EngineUpgradePrice,
+                EngineUpgradeButton, EngineUpgratedSprite, EngineStepsBought};
+    case Upgrade::eBrake:
+        return {BrakeLevelSlider,   BrakeUpgradeLevel,   BrakeUpgradePrice,
+                BrakeUpgradeButton, BrakeUpgratedSprite, BrakeStepsBought};
+    case Upgrade::eHandling: break;
+    }
+    return {HandlingLevelSlider,   HandlingUpgradeLevel,   HandlingUpgradePrice,
+            HandlingUpgradeButton, HandlingUpgratedSprite, HandlingStepsBought};
 }
 
 void UIGarage::RefreshUpgradeBars() {
@@ -102,7 +112,7 @@ void UIGarage::RefreshUpgradeBars() {
 void UIGarage::RefreshUpgradeOffers() {
     for (const Upgrade kind : AllUpgrades) {
         const Ladder ladder = LadderOf(*mVehicleSetup, kind);
-        const UpgradeWidgets& offer = WidgetsOf(kind);
+        const UpgradeWidgets offer = WidgetsOf(kind);
         offer.UpgradeLevel->SetText("+" + FormatNumber(ladder.Gain, ladder.GainFormat) + ladder.Unit);
         offer.UpgradePrice->SetText(std::to_string(ladder.NextPrice()));
         offer.UpgradeLevel->Owner().SetActive(!ladder.IsClimbed());

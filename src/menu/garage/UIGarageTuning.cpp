@@ -80,8 +80,8 @@ void UIGarage::RefreshTuningValues() {
     RideHeightTuneLabel->SetText(std::to_string(car.RideHeightAdjusment()) + " MM");
     FrontCamberTuneLabel->SetText(FormatNumber(car.FrontCamberAdjustment(), "0.0") + " °");
     RearCamberTuneLabel->SetText(FormatNumber(car.RearCamberAdjustment(), "0.0") + " °");
-    for (const PaintWidgets* paint : {&Body, &Rim}) {
-        paint->PaintPrice->SetText(std::to_string(car.PaintUpgradeCost_()));
+    for (Label* price : {BodyPaintPrice.Get(), RimPaintPrice.Get()}) {
+        price->SetText(std::to_string(car.PaintUpgradeCost_()));
     }
 }
 
@@ -107,7 +107,7 @@ void UIGarage::OnRimColorChanged(bool changed, Color color) {
 
 void UIGarage::OnAcceptBodyColorButtonClicked() {
     if (!mBodyColorChangeButtonsAE.Hiding() && Pay(mVehicleSetup->PaintUpgradeCost_())) {
-        mVehicleSetup->SetBodyColorThumbPosition_(Body.ColorPicker->ThumbPosition());
+        mVehicleSetup->SetBodyColorThumbPosition_(BodyColorPicker->ThumbPosition());
         Fold(mBodyColorChangeButtonsAE);
         OnCarsChangedEvent.Fire();
     }
@@ -115,7 +115,7 @@ void UIGarage::OnAcceptBodyColorButtonClicked() {
 
 void UIGarage::OnAcceptRimColorButtonClicked() {
     if (!mRimColorChangeButtonsAE.Hiding() && Pay(mVehicleSetup->PaintUpgradeCost_())) {
-        mVehicleSetup->SetRimColorThumbPosition_(Rim.ColorPicker->ThumbPosition());
+        mVehicleSetup->SetRimColorThumbPosition_(RimColorPicker->ThumbPosition());
         Fold(mRimColorChangeButtonsAE);
         OnCarsChangedEvent.Fire();
     }
@@ -133,14 +133,14 @@ void UIGarage::OnRejectRimColorButtonClicked() {
 
 void UIGarage::RejectBodyColor() {
     if (mVehicleSetup) {
-        Body.ColorPicker->SetThumbPosition(mVehicleSetup->BodyColorThumbPosition_());
+        BodyColorPicker->SetThumbPosition(mVehicleSetup->BodyColorThumbPosition_());
     }
     Fold(mBodyColorChangeButtonsAE);
 }
 
 void UIGarage::RejectRimColor() {
     if (mVehicleSetup) {
-        Rim.ColorPicker->SetThumbPosition(mVehicleSetup->RimColorThumbPosition_());
+        RimColorPicker->SetThumbPosition(mVehicleSetup->RimColorThumbPosition_());
     }
     Fold(mRimColorChangeButtonsAE);
 }

@@ -16,15 +16,27 @@ void DailyGiftsClaimWidget::OnCreate() {
     mRootWidgetAnimEn.Hide(0, 0, false, true);
 }
 
-void DailyGiftsClaimWidget::Initialize(GiftsController& hub) {
-    mGiftsController = hub;
-    hub.OnDailyBonusReceived.Subscribe(this, &DailyGiftsClaimWidget::OnDailyBonusReceived);
+void DailyGiftsClaimWidget::Initialize(GiftsController& hub) { mGiftsController = hub; }
+
+void DailyGiftsClaimWidget::SubscribeDailyBonus() {
+    if (mGiftsController) {
+        mGiftsController->OnDailyBonusReceived.Unsubscribe(this);
+        mGiftsController->OnDailyBonusReceived.Subscribe(this, &DailyGiftsClaimWidget::OnDailyBonusReceived);
+    }
+}
+
+void DailyGiftsClaimWidget::UnsubscribeDailyBonus() {
+    if (mGiftsController) {
+        mGiftsController->OnDailyBonusReceived.Unsubscribe(this);
+    }
 }
 
 void DailyGiftsClaimWidget::ShowWidget(float duration, float delay, Action onComplete) {
     mButtonsDisabled = false;
     mOpened = true;
     Show(mGift);
+    // Only the shown widget hears how the video ended.
+    SubscribeDailyBonus();
     mRootWidgetAnimEn.Show(duration, delay, std::move(onComplete));
 }
 
@@ -34,6 +46,7 @@ void DailyGiftsClaimWidget::HideWidget(float duration, float delay, Action onCom
     mClaimWithAdsTimeout.Cancel();
     mRootWidgetAnimEn.Hide(duration, delay, [this, onComplete = std::move(onComplete)] {
         mOpened = false;
+        UnsubscribeDailyBonus();
         CallIfSet(onComplete);
     });
 }

@@ -23,7 +23,10 @@ public:
     Ref<Widget> RootWidget;
 
     void Initialize(GiftsController& hub);
-    void SetGift(DailyGift gift) { mGift = std::move(gift); }
+    // The gift to show and grant: cash and gold, or else a car.
+    void SetMoney(int money) { mGift.Money = money; }
+    void SetGold(int gold) { mGift.Gold = gold; }
+    void SetCarSpriteName(std::string carName) { mGift.Car = std::move(carName); }
     void ShowWidget(float duration, float delay, Action onComplete = {});
     void HideWidget(float duration, float delay, Action onComplete = {});
     bool IsOpen() const { return mOpened; }
@@ -37,6 +40,8 @@ public:
     void OnCreate() override;
 
 private:
+    void SubscribeDailyBonus();
+    void UnsubscribeDailyBonus();
     void Claim(bool tripled);
     Routine Animate(bool tripled);
     Routine Punch(Ref<Widget> widget);

@@ -56,7 +56,9 @@ void DailyGiftsControllerNoAds::GetDayBonus() {
     }
     MoveFilter(Depths::RaisedFilter);
     mOpenClaim = offersVideo ? ClaimWidgetWithAd : ClaimWidget;
-    mOpenClaim->SetGift(gift);
+    mOpenClaim->SetMoney(gift.Money);
+    mOpenClaim->SetGold(gift.Gold);
+    mOpenClaim->SetCarSpriteName(gift.Car);
     mOpenClaim->ShowWidget(Beat, 0);
     PlayButtonSound();
 }

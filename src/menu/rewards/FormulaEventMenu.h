@@ -45,12 +45,14 @@ public:
     void OnCreate() override;
 
 private:
+    static constexpr const char* RemainingTimerName = "FormulaEventRemaining";
+
     void SetCurrentPeriod(FormulaEventPeriod period);
     /// Skips ahead over those whose end has passed.
     void ApplyPeriod(FormulaEventPeriod period);
     void UpdateTimeLabels();
 
-    QIVLongTimer mRemainingTimer{"FormulaEventRemaining"};
+    QIVLongTimer mRemainingTimer{RemainingTimerName};
     std::array<DateTime, 3> mPeriodEnds{};
     std::optional<FormulaEventPeriod> mPeriod;
     double mServerTimeOffset = 0;

@@ -12,12 +12,20 @@ void Read(Ref<Component> owner, bool useServerTime, std::function<void(int64_t)>
         onRead(QIVUtils::GetTimeSeconds());
         return;
     }
-    const auto answer = [owner, onRead = std::move(onRead)](std::optional<DateTime> date) {
+    const auto answer = [owner, onRead = std::move(onRead)](std::optional<int64_t> seconds) {
         if (owner) {
-            onRead(date ? int64_t(*date - *DateTime::From({.Year = 2015})) : QIVUtils::GetTimeSeconds());
+            onRead(seconds.value_or(QIVUtils::GetTimeSeconds()));
         }
     };
-    Common::GetTimeServerDateTimeUtc(QIVStringKeys::Instance().ServerTimeLink, answer, DateServerTimeout);
+    GetTimeServerSeconds(QIVStringKeys::Instance().ServerTimeLink, answer, DateServerTimeout);
+}
+
+void GetTimeServerSeconds(const std::string& url, std::function<void(std::optional<int64_t>)> onComplete,
+                          int timeOutSeconds) {
+    const auto answer = [onComplete = std::move(onComplete)](std::optional<DateTime> date) {
+        onComplete(date ? std::optional(int64_t(*date - *DateTime::From({.Year = 2015}))) : std::nullopt);
+    };
+    Common::GetTimeServerDateTimeUtc(url, answer, timeOutSeconds);
 }
 
 int64_t Since(int64_t saved, int64_t now) {

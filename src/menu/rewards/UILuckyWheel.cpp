@@ -146,10 +146,11 @@ std::vector<Ref<Widget>> UILuckyWheel::WidgetsOf(WheelState state) const {
     case WATCH_AD: return {WatchVideoButton};
     case NOT_AVAILABLE: return {NotAvailablePanel};
     case CLAIM_REWARD:
-        if (!prize.vehicle.empty()) {
-            return {ClaimButton, CarEarnings};
+        switch (prize.Type()) {
+        case WheelRules::RewardType::CAR: return {ClaimButton, CarEarnings};
+        case WheelRules::RewardType::GOLD: return {ClaimButton, GoldEarnings};
+        default: return {ClaimButton, CashEarnings};
         }
-        return {ClaimButton, prize.gold != 0 ? GoldEarnings : CashEarnings};
     default: return {};
     }
 }

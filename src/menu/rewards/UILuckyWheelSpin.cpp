@@ -127,12 +127,11 @@ void UILuckyWheel::OnClaimButtonClicked() {
     mTurnBack = StartRoutine(TurnBack());
 
     const WheelRules::SpinReward prize = std::exchange(mCurrentSpinReward, {});
-    if (prize.cash != 0) {
-        OnCashAdded.Fire(prize.cash);
-    } else if (prize.gold != 0) {
-        OnGoldAdded.Fire(prize.gold);
-    } else if (!prize.vehicle.empty()) {
-        OnVehicleAdded.Fire(prize.vehicle);
+    switch (prize.Type()) {
+    case WheelRules::RewardType::CASH: OnCashAdded.Fire(prize.cash); break;
+    case WheelRules::RewardType::GOLD: OnGoldAdded.Fire(prize.gold); break;
+    case WheelRules::RewardType::CAR: OnVehicleAdded.Fire(prize.vehicle); break;
+    case WheelRules::RewardType::NONE: break;
     }
 }
 

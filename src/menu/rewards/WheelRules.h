@@ -22,10 +22,20 @@ inline constexpr std::array Outcomes{2, 1, 0, 3, 8, 6, 7, 2, 0, 9, 3, 8, 7, 4, 0
                                      2, 3, 6, 0, 1, 3, 8, 2, 0, 8, 2, 4, 5, 3, 2, 6, 3, 8, 5, 9,
                                      6, 0, 2, 3, 8, 0, 2, 5, 7, 3, 8, 0, 4, 3, 8, 5, 1, 7, 6};
 
+enum class RewardType { NONE, CASH, GOLD, CAR };
+
+/// One kind of prize at most.
 struct SpinReward {
     int cash = 0;
     int gold = 0;
     std::string vehicle{};
+
+    RewardType Type() const {
+        return cash != 0         ? RewardType::CASH
+               : gold != 0       ? RewardType::GOLD
+               : vehicle.empty() ? RewardType::NONE
+                                 : RewardType::CAR;
+    }
 };
 
 /// The wheel's angle at which the pointer is in the middle of a segment.

@@ -50,6 +50,8 @@ public:
     void OnRateUsButtonClicked();
     void SetFormula1EventPeriod(int period) override;
     MultiplayerInviteFriendsInput* MultiplayerInviteInput() const;
+    /// The friend-code keypad.
+    MultiplayerFriendsInput* MultiFriendInputDialog() const { return mMultiplayerFilterInput.Get(); }
 
     // The buttons of the modes, the roads and the options (MenuManagerRaceSetUp.cpp).
     void OnCarrierModeClicked();

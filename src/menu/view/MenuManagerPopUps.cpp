@@ -51,7 +51,7 @@ Action MenuManager::PopUpCloser() const {
     consider(Owner().Root().GetInChildren<UISaveLoad>(), &UISaveLoad::OnCloseButtonClicked);
     consider(mDailyBonusController.Get(), &DailyBonusController::OnCloseButtonClicked);
     consider(mDailyGiftsController.Get(), &DailyGiftsControllerNoAds::OnCloseButtonClicked);
-    consider(mMultiplayerFilterInput.Get(), &MultiplayerFriendsInput::OnCloseButtonClicked);
+    consider(MultiFriendInputDialog(), &MultiplayerFriendsInput::OnCloseButtonClicked);
     consider(MultiplayerInviteInput(), &MultiplayerInviteFriendsInput::OnCloseButtonClicked);
     consider(mNickNameInput.Get(), &NickNameInput::OnCloseButtonClicked);
     consider(mUILuckyWheel.Get(), &UILuckyWheel::OnSkipButtonClicked);
@@ -142,7 +142,7 @@ void MenuManager::EditNickNameButtonClicked() {
 }
 
 void MenuManager::AskForFriendCode() {
-    mMultiplayerFilterInput->FadeInUI(
+    MultiFriendInputDialog()->FadeInUI(
         Beat, 0, {}, [this](const std::string& code) { code.empty() ? OnBackButtonClicked() : ShowSearchFor(code); });
 }
 

@@ -37,7 +37,7 @@ bool GameServiceInterface::TryApplyLoadedGameDatasToPlayerPrefs() {
     const auto apply = [&] {
         applied = !mLastOpenedSaveGameData.empty() && CloudSave::SetSaveGameData(mLastOpenedSaveGameData);
     };
-    SafeExecutor::Guard("ApplyLoadedGameDatasToPlayerPrefs Exception", apply, QIVAnalytics::LogLevel::Error);
+    SafeExecutor::Guard(mFailureTexts.ApplyError, apply, QIVAnalytics::LogLevel::Error);
     if (applied) {
         mLastSaveHash = ComputeSaveHash(mLastOpenedSaveGameData);
     }
@@ -49,8 +49,8 @@ void GameServiceInterface::AcceptSave(std::string bytes, const SlotAnswer& onLoa
     std::optional<CloudSave::SaveMeta> meta;
     const bool sound =
         bytes.empty() || SafeExecutor::Guard(
-                             "LoadGameDatasWithGMS_UI parse error",
-                             [&] { meta = CloudSave::BuildSaveMetaFromBytes(bytes); }, QIVAnalytics::LogLevel::Error);
+                             mFailureTexts.ParseError, [&] { meta = CloudSave::BuildSaveMetaFromBytes(bytes); },
+                             QIVAnalytics::LogLevel::Error);
     RememberSave(sound ? std::move(bytes) : std::string());
     onLoaded(meta, sound ? "success" : "fail");
 }

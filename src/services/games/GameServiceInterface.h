@@ -70,6 +70,14 @@ public:
     void ApplyLoadedGameDatasToPlayerPrefs() { OnGameLoadedToPlayerPrefs.Fire(TryApplyLoadedGameDatasToPlayerPrefs()); }
 
 protected:
+    /// What the reports of a variant's failures open with, so that one can tell the variants apart.
+    struct FailureTexts {
+        std::string_view ParseError;
+        std::string_view ApplyError;
+    };
+
+    explicit GameServiceInterface(FailureTexts texts) : mFailureTexts(texts) {}
+
     bool TryApplyLoadedGameDatasToPlayerPrefs();
     /// Keeps the bytes that were read from a slot, and answers with what they hold.
     void AcceptSave(std::string bytes, const SlotAnswer& onLoaded);
@@ -82,6 +90,7 @@ protected:
     std::string mLastOpenedSaveGameData; ///< Empty for none.
 
 private:
+    FailureTexts mFailureTexts;
     Picture mGuestAvatarTexture;
     std::string mLastSaveHash;
 };

@@ -183,7 +183,7 @@ void GameServicesGooglePlay::SaveGame(const Picture& cover, Answer onComplete, b
         Tell(onComplete, saved);
     };
     if (!SafeExecutor::Guard(
-            "SaveGame Exception", [&] { Commit(cover, finish); }, QIVAnalytics::LogLevel::Error)) {
+            "GooglePlay SaveGame Exception", [&] { Commit(cover, finish); }, QIVAnalytics::LogLevel::Error)) {
         finish(false);
     }
 }

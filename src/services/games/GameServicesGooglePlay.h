@@ -9,6 +9,10 @@ namespace vx {
 
 class GameServicesGooglePlay final : public GameServiceInterface {
 public:
+    GameServicesGooglePlay()
+        : GameServiceInterface({.ParseError = "GooglePlay LoadGameDatasWithGMS_UI parse error",
+                                .ApplyError = "GooglePlay ApplyLoadedGameDatasToPlayerPrefs Exception"}) {}
+
     void Initialize() override;
 
     void SignIn(Answer connectionState, bool silent) override;

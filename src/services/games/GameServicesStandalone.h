@@ -7,6 +7,10 @@ namespace vx {
 
 class GameServicesStandalone final : public GameServiceInterface {
 public:
+    GameServicesStandalone()
+        : GameServiceInterface({.ParseError = "Standalone LoadGameDatasWithGMS_UI parse error",
+                                .ApplyError = "ApplyLoadedGameDatasToPlayerPrefs Exception"}) {}
+
     /// Never answers.
     void SignIn(Answer connectionState, bool silent) override;
     void SignOut() override {}

@@ -9,7 +9,9 @@ namespace vx {
 
 namespace {
 constexpr float TickSeconds = 0.27f;
-}
+/// Speed and distance without a car, in km/h and metres.
+constexpr float NoCarReading = 10;
+} // namespace
 
 void QIVAchievementManager::Run(IGameManagerInterface* game, IVehicleControlInterface* vehicle) {
     if (Config::Game::AchievementEnabled()) {
@@ -34,14 +36,19 @@ void QIVAchievementManager::Tick() {
     if (Config::Game::ExternalPause) {
         return;
     }
-    const int combo = mGameManager ? mGameManager->OvertakeCombo() : 0;
-    const float speed = mVehicle ? mVehicle->GetSpeed() : 0;
-    const float meters = mVehicle ? float(mVehicle->GetDistanceMeters()) : 0;
+    const Progress progress = Measure();
     for (QIVAchievement& achievement : mAchievementsInRace) {
-        if (achievement.CheckAchievement(combo, speed, meters) && achievement.Unlock(100)) {
+        if (achievement.CheckAchievement(progress.Overtake, progress.Speed, progress.Meters) &&
+            achievement.Unlock(100)) {
             return;
         }
     }
+}
+
+QIVAchievementManager::Progress QIVAchievementManager::Measure() const {
+    return {.Overtake = mGameManager ? mGameManager->OvertakeCombo() : 0,
+            .Speed = mVehicle ? mVehicle->GetSpeed() : NoCarReading,
+            .Meters = mVehicle ? float(mVehicle->GetDistanceMeters()) : NoCarReading};
 }
 
 Routine QIVAchievementManager::Watch() {

@@ -11,11 +11,20 @@ class IVehicleControlInterface;
 
 class QIVAchievementManager final : public QIVSingleManager<QIVAchievementManager> {
 public:
+    /// What the achievements are measured against: a combo, km/h and metres.
+    struct Progress {
+        int Overtake = 0;
+        float Speed = 0;
+        float Meters = 0;
+    };
+
     /// Checks from now until the scene ends.
     void Run(IGameManagerInterface* game = nullptr, IVehicleControlInterface* vehicle = nullptr);
     void Init();
     /// Unlocks one achievement at most, so that their notices come one by one.
     void Tick();
+    /// Of the race being watched. Without a car, speed and distance read as a crawl that earns nothing.
+    Progress Measure() const;
 
     void OnFirstFrame() override { Init(); }
 

@@ -89,6 +89,10 @@ const Topic Garage([](Vocabulary& words) {
     words.Keys["garage.camera.height"] = [](Session&) {
         return fmt::format("{:.2f}", Require<RTSCam>("orbit camera").Owner().Position().y);
     };
+    words.Keys["garage.camera.distance"] = [](Session&) { // Metres from the point that it turns round.
+        const Object& camera = Require<RTSCam>("orbit camera").Owner();
+        return fmt::format("{:.2f}", glm::distance(camera.Position(), camera.Parent()->Position()));
+    };
 });
 
 } // namespace

@@ -15,7 +15,7 @@ Node Figure(MenuText::Id caption, const std::string& icon, Ref<Label>& label) {
     });
 }
 
-Node Side(const Words& title, const std::string& icon, Color tint, UISaveLoad::Column& side) {
+Node Side(const Words& title, const std::string& icon, Color tint, const UISaveLoad::Column& side) {
     return Card({.Tint = Theme::Raised, .Accent = tint}, {
         IconText(icon, title, Styles::Heading.Tinted(tint), Align::Left).Left(24).Width(256).Top(12).Height(36),
         Row({.Gap = 8}, {
@@ -60,9 +60,9 @@ void BuildCloudSave(const MenuHost& host) {
     auto& dialog = AddController<UISaveLoad>(host);
     BuildPopUp(host.PopUps, dialog, "CloudDialog", Dialog(Closable(Loc(MenuText::eSaveLoadTitle), dialog, &UISaveLoad::OnCloseButtonClicked), {
         Column({}, {
-            Side(Loc(MenuText::eCloud), "icon:cloud", Theme::Blue, dialog.Cloud),
+            Side(Loc(MenuText::eCloud), "icon:cloud", Theme::Blue, dialog.CloudColumn()),
             Group({Choice(dialog).Bind(dialog.SaveLoadDialog), Confirmation(dialog).Bind(dialog.ConfirmationDialog)}).Grow(),
-            Side(Loc(MenuText::eLocalCaption), "icon:monitor", Theme::Yellow, dialog.Local),
+            Side(Loc(MenuText::eLocalCaption), "icon:monitor", Theme::Yellow, dialog.LocalColumn()),
         }),
     }).Size(NarrowSheet, 624), OverDailyPages);
 }

@@ -59,7 +59,7 @@ Node FactorySpecs(UIGarage& page) {
 }
 
 /// White up to the car as sold, yellow for its upgrades, and a mark where they end.
-Node LevelBar(MenuText::Id title, UIGarage::UpgradeWidgets& widgets, const char* format) {
+Node LevelBar(MenuText::Id title, Ref<UISliderMinMax>& slider, const char* format) {
     return Group({
         Text(Loc(title), Note.Tinted(Theme::White), Align::Left).SpanX(0, 0.6f).Top().Height(19),
         Text("", Entry.Sized(18), Align::Right).Named("Value").Right(44).Top().Size(64, 19),
@@ -68,7 +68,7 @@ Node LevelBar(MenuText::Id title, UIGarage::UpgradeWidgets& widgets, const char*
             Art(Sprites::Solid, {.Slant = Theme::Slant}).Named("Standard").Left().Width(8).Pivot(Align::Left),
             Art(Sprites::Solid, {.Tint = Theme::Yellow, .Slant = Theme::Slant}).Named("Limit").Size(3, 12),
         }),
-    }).Then([&widgets, format](Object& row) {
+    }).Then([&slider, format](Object& row) {
         auto& bar = row.Add<UISliderMinMax>();
         bar.Slider = row.Child("Bar")->Get<ProgressBar>();
         bar.MinSprite = row.Child("Bar/Standard")->Get<Widget>();
@@ -76,7 +76,7 @@ Node LevelBar(MenuText::Id title, UIGarage::UpgradeWidgets& widgets, const char*
         bar.ValueLabel = row.Child("Value")->Get<Label>();
         bar.MaxValueLabel = row.Child("Max")->Get<Label>();
         bar.LabelStringFormat = format;
-        widgets.LevelSlider = bar;
+        slider = bar;
     });
 }
 
@@ -113,9 +113,9 @@ Node SpecsPanel(UIGarage& page) {
 Node BarsPanel(UIGarage& page) {
     return Card({.Tint = PanelTint}, {
         Column({.Gap = 4}, {
-            LevelBar(MenuText::eEngine, page.Engine, "0"),
-            LevelBar(MenuText::eBrakes, page.Brake, "0"),
-            LevelBar(MenuText::eHandling, page.Handling, "0.00"),
+            LevelBar(MenuText::eEngine, page.EngineLevelSlider, "0"),
+            LevelBar(MenuText::eBrakes, page.BrakeLevelSlider, "0"),
+            LevelBar(MenuText::eHandling, page.HandlingLevelSlider, "0.00"),
         }).Fill(Padding + 4, Gap),
     }).Named("GarageBars").Blocking();
 }

@@ -23,7 +23,7 @@ Node Section(std::string name, Nodes children) {
 }
 
 Node UpgradeRow(UIGarage& page, std::string name, MenuText::Id title, std::string icon,
-                UIGarage::UpgradeWidgets& widgets, Handler buy) {
+                const UIGarage::UpgradeWidgets& widgets, Handler buy) {
     constexpr Vec2 ButtonSize{128, 48};
     return Card({.Tint = Theme::Raised.WithAlpha(0.55f)}, {
         Art(std::move(icon)).Left(12).Size(36),
@@ -43,9 +43,9 @@ Node UpgradeRow(UIGarage& page, std::string name, MenuText::Id title, std::strin
 
 Node Upgrades(UIGarage& page) {
     return Section("Upgrades", {Column({.Gap = Gap}, {
-        UpgradeRow(page, "UpgradeEngine", MenuText::eEngine, "icon:engine", page.Engine, &UIGarage::OnEngineUpgradeButtonClicked),
-        UpgradeRow(page, "UpgradeBrakes", MenuText::eBrakes, BrakeIcon, page.Brake, &UIGarage::OnBrakeUpgradeButtonClicked),
-        UpgradeRow(page, "UpgradeHandling", MenuText::eHandling, "icon:steering", page.Handling, &UIGarage::OnHandlingUpgradeButtonClicked),
+        UpgradeRow(page, "UpgradeEngine", MenuText::eEngine, "icon:engine", page.WidgetsOf(UIGarage::Upgrade::eEngine), &UIGarage::OnEngineUpgradeButtonClicked),
+        UpgradeRow(page, "UpgradeBrakes", MenuText::eBrakes, BrakeIcon, page.WidgetsOf(UIGarage::Upgrade::eBrake), &UIGarage::OnBrakeUpgradeButtonClicked),
+        UpgradeRow(page, "UpgradeHandling", MenuText::eHandling, "icon:steering", page.WidgetsOf(UIGarage::Upgrade::eHandling), &UIGarage::OnHandlingUpgradeButtonClicked),
     })});
 }
 
@@ -94,7 +94,14 @@ Node Picker(float width) {
     });
 }
 
-Node Paint(UIGarage& page, std::string name, bool isWide, UIGarage::PaintWidgets& widgets, Handler accept, Handler reject) {
+/// The picker, the price, and the accept and reject buttons of one paint.
+struct PaintWidgets {
+    Ref<QIVColorPicker>& ColorPicker;
+    Ref<Label>& PaintPrice;
+    Ref<Widget>& ColorChangeButtons;
+};
+
+Node Paint(UIGarage& page, std::string name, bool isWide, const PaintWidgets& widgets, Handler accept, Handler reject) {
     constexpr float RowHeight = 64;
     constexpr float ButtonsWidth = 148;
     Node picker = Group({Picker(isWide ? 392 : 280).Bind(widgets.ColorPicker)});
@@ -143,8 +150,8 @@ Node WorkshopPanel(UIGarage& page, bool isWide) {
     Node sections = Group({
         Upgrades(page),
         Tuning(page),
-        Paint(page, "Paint", isWide, page.Body, &UIGarage::OnAcceptBodyColorButtonClicked, &UIGarage::OnRejectBodyColorButtonClicked),
-        Paint(page, "Rims", isWide, page.Rim, &UIGarage::OnAcceptRimColorButtonClicked, &UIGarage::OnRejectRimColorButtonClicked),
+        Paint(page, "Paint", isWide, {page.BodyColorPicker, page.BodyPaintPrice, page.BodyColorChangeButtons}, &UIGarage::OnAcceptBodyColorButtonClicked, &UIGarage::OnRejectBodyColorButtonClicked),
+        Paint(page, "Rims", isWide, {page.RimColorPicker, page.RimPaintPrice, page.RimColorChangeButtons}, &UIGarage::OnAcceptRimColorButtonClicked, &UIGarage::OnRejectRimColorButtonClicked),
         isWide ? Plate(page) : Plate(page).Top().Height(120),
     }).Named("Sections").Fill();
     isWide ? sections.Left(TabSize * 1.5f + Gap) : sections.Top(TabSize + Gap);

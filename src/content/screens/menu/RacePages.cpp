@@ -85,10 +85,7 @@ std::function<Vec2(int)> InLine(int count, Vec2 pitch) {
 /// A mode's or a road's button also tells the controller and moves the frame, if the view takes the click.
 Action TurnsPage(const MenuHost& host, const Option& option, Toggles& toggles, int i) {
     return [&menu = host.Menu, &connector = *host.Controllers.Get<Connector>(), &toggles, option, i] {
-        const auto before = menu.MenuState();
-        (menu.*option.Pressed)();
-        if (menu.MenuState() != before) {
-            (connector.*option.Select)();
+        if (connector.ChooseOnPage([&menu, option] { (menu.*option.Pressed)(); }, option.Select)) {
             toggles[size_t(i)]->OnClick();
         }
     };

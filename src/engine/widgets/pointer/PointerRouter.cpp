@@ -4,6 +4,7 @@
 #include "engine/PerEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "engine/widgets/pointer/Pointing.h"
@@ -59,6 +60,7 @@ void PointerRouter::RouteFrame() {
         return;
     }
     ReleaseLostGrips();
+    RoutePinch();
     for (const Pointer& pointer : Input::Pointers()) {
         Route(pointer);
     }
@@ -159,6 +161,26 @@ void PointerRouter::ReleaseLostGrips() {
         } else if (grip.Pressed && (!grip.Pressed->IsRunning() || grip.Pressed->Owner().IsHeld())) {
             LetGo(grip);
         }
+    }
+}
+
+void PointerRouter::RoutePinch() {
+    std::vector<const Pointer*> fingers;
+    for (const Grip& grip : mGrips) {
+        const auto pointer = std::ranges::find(Input::Pointers(), grip.Id, &Pointer::Id);
+        if (grip.IsOnNothing && pointer != Input::Pointers().end() && pointer->IsTouch()) {
+            fingers.push_back(&*pointer);
+        }
+    }
+    if (fingers.size() != 2 || Engine::AreFramesHeld()) {
+        return;
+    }
+    const Pointer& one = *fingers[0];
+    const Pointer& other = *fingers[1];
+    const float before = glm::distance(one.Position - one.Delta, other.Position - other.Delta);
+    const float change = glm::distance(one.Position, other.Position) - before;
+    if (change != 0) {
+        Deliver([change] { Pointing::OnPinching().Fire(change / float(Screen::Height())); });
     }
 }
 

@@ -33,6 +33,7 @@ private:
     void Release(Grip grip, bool mayClick);
     static void LetGo(Grip& grip);
     void ReleaseLostGrips();
+    void RoutePinch();
     void RouteWheel();
     void RouteHover();
 

@@ -22,4 +22,9 @@ Event<const DragGesture&>& OnDragging() {
     return event;
 }
 
+Event<float>& OnPinching() {
+    static Event<float> event;
+    return event;
+}
+
 } // namespace vx::Pointing

@@ -25,6 +25,9 @@ Widget* WidgetAt(Vec2 screenPoint);
 Vec2 LastPosition();
 /// Drags that began on no widget. A widget that wants to pass its own drags on may fire it too.
 Event<const DragGesture&>& OnDragging();
+/// Two fingers that both began on no widget, moving apart (positive) or together: the change in the distance
+/// between them this frame, as a share of the screen's height.
+Event<float>& OnPinching();
 
 } // namespace Pointing
 } // namespace vx
