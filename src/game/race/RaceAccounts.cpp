@@ -42,17 +42,12 @@ std::vector<Bonus> EarnedBonuses() {
 
 template <class T> void KeepHigher(Saved<T>& record, T value) { record.Set(std::max(record.Get(), value)); }
 
-void UpdateDriverScore() {
+/// Stores what the lifetime statistics earn now; before is the saved score from before this race.
+void UpdateDriverScore(int before) {
     GameOverInfo& info = GameOverInfo::Instance();
-    const PlayerData& player = PlayerData::Instance();
     GameStats& stats = PlayerData::GameStat();
-    const CarrierInfo* current = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
-    info.DriverScore = Config::GameUtils::DrivePoint::CalculateDriverPoint(
-                           stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(),
-                           stats.MaxOvertakeCombo.Get(), stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(),
-                           stats.MoneyEarned.Get(), stats.GoldEarned.Get(), current ? current->Index : 0)
-                           .Total;
-    info.DriverScoreForRace = info.DriverScore - stats.DriverScore.Get();
+    info.DriverScore = stats.DriverPoints().Total;
+    info.DriverScoreForRace = info.DriverScore - before;
     stats.DriverScore.Set(info.DriverScore);
 }
 
@@ -130,7 +125,7 @@ void UpdateStats(const IVehicleControlInterface& car, const Totals& totals) {
         player.MultiplayerRaceWins.Add(1);
         player.FriendMultiplayerRaceWins.Add(isFriend ? 1 : 0);
     }
-    UpdateDriverScore();
+    UpdateDriverScore(stats.DriverScore.Get());
     if (totals.IsInitialRace) {
         return;
     }
@@ -162,6 +157,14 @@ void MultiplyEarnings(int multiplier) {
     PlayerData::Instance().Cash.Add(earned * (multiplier - 1));
     PlayerData::GameStat().MoneyEarned.Add(earned * (multiplier - 1));
     earned *= multiplier;
+    // The money earned counts for driver points, so the race's score and its leaderboard follow the video's money.
+    const GameOverInfo& info = GameOverInfo::Instance();
+    if (CurrentMode() != Mode::eFREE) {
+        UpdateDriverScore(info.DriverScore - info.DriverScoreForRace);
+        if (!info.WasInitialRace) {
+            GameServiceInterface::Instance().ReportScore("DRIVER", info.DriverScore);
+        }
+    }
 }
 
 } // namespace vx::RaceAccounts
