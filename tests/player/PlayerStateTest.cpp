@@ -78,6 +78,28 @@ TEST_F(PlayerState, DamagedValuesReadAsDefaultsAndSumsDoNotWrap) {
     EXPECT_EQ(Player().Cash.Get(), INT32_MAX);
 }
 
+TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
+    using namespace XOREncryptionDecryption;
+    EXPECT_EQ(DecToBinary(5, 8), "00000101");
+    EXPECT_EQ(DecToBinary(-3, 4), "0000");
+    EXPECT_THROW(DecToBinary(16, 4), std::length_error);
+    EXPECT_EQ(BinToDec("1101"), 13);
+    EXPECT_EQ(GetNFromB64(GetB64FromN(63)[0]), 63);
+    EXPECT_EQ(GetB64FromN(70), "=");
+    EXPECT_EQ(GetNFromB64('?'), -1);
+
+    const std::string key = "abcdef123456";
+    const std::string text = "ГОСТЬ 13 chars"; // past the key's length, and bytes above 127
+    const std::string coded = Encode(text, key);
+    ASSERT_EQ(coded.size(), 2 * text.size());
+    for (size_t at = 0; at < coded.size(); ++at) {
+        EXPECT_EQ(GetNFromB64(coded[at]) % 4, int(at % 4));
+    }
+    EXPECT_EQ(Decode(coded, key), text);
+    EXPECT_EQ(Decode("=" + coded.substr(1), key), std::nullopt) << "the unused character, where it means 16";
+    EXPECT_EQ(Decode(coded + "q", key), text) << "an odd last character is dropped";
+}
+
 TEST_F(PlayerState, PortraitRulesOutTiltAndOneHandedPlayFixesTheControls) {
     Player().ControllerMode.Set(0);
     Config::Game::SetRuntimeOrientationOverride(true);
