@@ -151,6 +151,31 @@ TEST_F(PlayerState, ACloudSaveCarriesEverythingAndNoDigitOfItCanBeChanged) {
     EXPECT_TRUE(LegacyMigration::CanMigrateLegacyPlayerPrefsToCloud());
 }
 
+TEST(CloudSaveText, TheVersionAndTheChecksumAreFoundWhereverTheyStand) {
+    using namespace SerializableDictionary;
+    EXPECT_EQ(TryReadSaveFormatVersion("a@1;cgSaveFmtV2@2%s;cgSaveFmtV2@3%d;"), 3) << "other shapes are passed over";
+    EXPECT_EQ(TryReadSaveFormatVersion("a@1%d;cgSaveFmtV2@x%d;"), std::nullopt);
+    EXPECT_EQ(EscapeSerializedString("50%;off@~"), "50~p~soff~a~~");
+    EXPECT_EQ(UnescapeSerializedString("50~p~soff~a~~"), "50%;off@~");
+    EXPECT_EQ(UnescapeSerializedString("~x~"), "~x~");
+
+    const std::string body = "cgSaveFmtV2@3%d;a@1%d;";
+    const std::string sum = CalculateChecksum(body);
+    const std::string first = "cgSaveChkV3@" + sum + "%s;" + body;
+    const auto payload = TryExtractChecksumProtectedPayload(first);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->PayloadWithoutChecksum, body);
+    EXPECT_EQ(payload->ExpectedChecksum, sum);
+    EXPECT_TRUE(GenerateBuffersFromByteArray(ToUtf16(first))) << "a checksum before the entries";
+    std::string upper = sum;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return char(std::toupper(c)); });
+    for (const std::string& refused : {"cgSaveChkV3@" + upper + "%s;" + body, "cgSaveChkV3@" + sum + "%d;" + body, body,
+                                       "a@1%d;cgSaveChkV3@" + CalculateChecksum("a@1%d;") + "%s;a@2;"}) {
+        EXPECT_FALSE(GenerateBuffersFromByteArray(ToUtf16(refused))) << refused;
+    }
+    EXPECT_FALSE(TryExtractChecksumProtectedPayload(body));
+}
+
 TEST_F(PlayerState, AnOldSaveLoadsWithoutItsUnusableValues) {
     const std::string before = FromUtf16(CloudSave::GetSaveGameDataByteArray());
     EXPECT_TRUE(CloudSave::SetSaveGameData(ToUtf16("ukzbyt16@5%l;9hx57Ds@../car%s;11tvgsv@LEVEL 81%s;1xy172gd@Moon%s;"

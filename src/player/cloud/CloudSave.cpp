@@ -38,9 +38,11 @@ std::optional<double> ZoneOffset(std::string_view zone) {
 std::string GetSaveGameDataByteArray() {
     GameScenario::Instance();
     SerializableDictionary::Writer writer;
+    writer.AddFormatVersionToStringBuffer();
     const auto add = [&writer](const std::vector<SavedField>& fields) {
         for (const SavedField& field : fields) {
-            std::visit([&writer](const auto* saved) { writer.Add(saved->Key(), saved->Get()); }, field.Value);
+            std::visit([&writer](const auto* saved) { writer.AddToStringBuffer(saved->Key(), saved->Get()); },
+                       field.Value);
         }
     };
     for (VehicleInfo* car : VehicleInfo::All()) {
@@ -51,7 +53,8 @@ std::string GetSaveGameDataByteArray() {
     }
     add(GameStats::Instance().CloudFields());
     add(PlayerData::Instance().CloudFields());
-    return std::move(writer).Finish();
+    writer.AddChecksumToStringBuffer();
+    return writer.GetByteArrayAndClearBuffers();
 }
 
 std::string GetNextSaveGameDataByteArray() {
@@ -60,7 +63,7 @@ std::string GetNextSaveGameDataByteArray() {
 }
 
 SaveMeta BuildSaveMetaFromBytes(std::string_view bytes) {
-    const std::optional<Values> values = SerializableDictionary::Parse(bytes);
+    const std::optional<Values> values = SerializableDictionary::GenerateBuffersFromByteArray(bytes);
     if (!values) {
         throw std::runtime_error("Save metadata deserialize failed.");
     }
@@ -95,7 +98,7 @@ std::string FormatSavedToCloudDateForDisplay(std::string_view rawDate) {
 
 bool CheckMoneyForLoadingSavedGameData(std::string_view bytes) {
     const Saved<int>& cash = PlayerData::Instance().Cash;
-    const Values values = SerializableDictionary::Parse(bytes).value_or(Values{});
+    const Values values = SerializableDictionary::GenerateBuffersFromByteArray(bytes).value_or(Values{});
     const int* savedCash = Find(values, cash);
     return savedCash && *savedCash < cash.Get();
 }
