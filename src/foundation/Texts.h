@@ -21,7 +21,7 @@ std::string Without(std::string_view text, std::string_view characters);
 /// T is int, int64_t or float. Blanks and a sign may surround the digits; a float may have a comma for its point.
 /// None for anything else, and for what a T cannot hold.
 template <class T> std::optional<T> ToNumber(std::string_view text);
-/// From year, month, day, hour, minute and second; further pieces are ignored.
-std::optional<DateTime> ToDateTime(std::span<const std::string_view> pieces);
+/// A UTC time from year, month, day, hour, minute and second; further pieces are ignored.
+std::optional<DateTime> TryParseDateTimeUtc(std::span<const std::string_view> pieces);
 
 } // namespace vx::Texts

@@ -31,7 +31,7 @@ std::optional<DateTime> ParseServerDate(std::string_view text) {
     const std::vector<std::string_view> pieces = Texts::Split(text, "*");
     const bool isWellFormed =
         text.find_first_not_of("0123456789*") == std::string_view::npos && pieces.size() == Fields;
-    return isWellFormed ? Texts::ToDateTime(pieces) : std::nullopt;
+    return isWellFormed ? Texts::TryParseDateTimeUtc(pieces) : std::nullopt;
 }
 
 void GetTimeServerDateTimeUtc(const std::string& url, DateCallback onComplete, int timeOut) {
