@@ -52,7 +52,7 @@ public:
     class KeyValuePairEnumeratorProvider : public IGenericEnumeratorProvider<Pair> {
     public:
         explicit KeyValuePairEnumeratorProvider(const Tree& tree) : mFirstNode(tree.First()) {}
-        KeyValuePairEnumeratorProvider(const Tree&, Node firstNode) : mFirstNode(std::move(firstNode)) {}
+        explicit KeyValuePairEnumeratorProvider(Node firstNode) : mFirstNode(std::move(firstNode)) {}
 
         const Pair& Current() const override { return *Iterator{mCurrentNode}; }
         /// The current entry stays until the next MoveNext.
@@ -75,8 +75,9 @@ public:
     /// The entries with their keys and values apart.
     class KeyValuePairEnumerator : public GenericEnumerator<Pair> {
     public:
-        KeyValuePairEnumerator(const Tree& tree, Node firstNode)
-            : GenericEnumerator<Pair>(std::make_unique<KeyValuePairEnumeratorProvider>(tree, std::move(firstNode))) {}
+        /// From this entry on; none walks nothing.
+        explicit KeyValuePairEnumerator(Node firstNode)
+            : GenericEnumerator<Pair>(std::make_unique<KeyValuePairEnumeratorProvider>(std::move(firstNode))) {}
 
         const K& Key() const { return this->GetCurrentItem().first; }
         const V& Value() const { return this->GetCurrentItem().second; }
@@ -195,13 +196,13 @@ public:
 
     /// From the first key that is not below this one.
     const V& LowerBound(const K& key) const { return NodeValue(LowerBoundEqual(key)); }
-    Items LowerBoundItems(const K& key) const { return Items(KeyValuePairEnumerator(mTree, LowerBoundEqual(key))); }
+    Items LowerBoundItems(const K& key) const { return Items(KeyValuePairEnumerator(LowerBoundEqual(key))); }
     /// From the first key above this one.
     const V& UpperBound(const K& key) const { return NodeValue(UpperBoundNode(key)); }
-    Items UpperBoundItems(const K& key) const { return Items(KeyValuePairEnumerator(mTree, UpperBoundNode(key))); }
+    Items UpperBoundItems(const K& key) const { return Items(KeyValuePairEnumerator(UpperBoundNode(key))); }
 
     /// A new walk over every entry, standing before the first.
-    KeyValuePairEnumerator GetEnumerator() const { return KeyValuePairEnumerator(mTree, mTree.First()); }
+    KeyValuePairEnumerator GetEnumerator() const { return KeyValuePairEnumerator(mTree.First()); }
     Iterator begin() const { return {mTree.First()}; }
     Iterator end() const { return {}; }
     /// Made once, and kept.
