@@ -13,6 +13,11 @@ Config::GameUtils::DrivePoint::DriverPointComponents GameStats::DriverPoints() c
         player.MultiplayerRaceWins.Get(), MoneyEarned.Get(), GoldEarned.Get(), stage ? stage->Index : 0);
 }
 
+int GameStats::StoreDriverScore() {
+    DriverScore.Set(DriverPoints().Total);
+    return DriverScore.Get();
+}
+
 int64_t GameStats::Wealth() const { return int64_t{MoneySpend.Get()} + PlayerData::Instance().Cash.Get(); }
 
 int GameStats::PlayerQualityLevel() const {

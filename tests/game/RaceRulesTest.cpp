@@ -108,10 +108,11 @@ TEST_F(RaceRulesTest, TheVideoMoneyRaisesTheRacesDriverScoreAsTheStatisticsPageC
     EXPECT_EQ(info.DriverScoreForRace, 544);
     EXPECT_EQ(stats.DriverScore.Get(), 544);
 
-    // Free ride keeps no statistics, so its money leaves the stored score alone.
+    // Free ride keeps no record of its own, but its money counts all the same.
     GameScenario::Instance().SetModeType(Mode::eFREE);
     RaceAccounts::MultiplyEarnings(2);
-    EXPECT_EQ(stats.DriverScore.Get(), 544);
+    EXPECT_EQ(info.DriverScore, 544);
+    EXPECT_EQ(stats.DriverScore.Get(), 546);
 }
 
 TEST(RaceRules, TrafficContinuesAndMiles) {

@@ -45,10 +45,8 @@ template <class T> void KeepHigher(Saved<T>& record, T value) { record.Set(std::
 /// Stores what the lifetime statistics earn now; before is the saved score from before this race.
 void UpdateDriverScore(int before) {
     GameOverInfo& info = GameOverInfo::Instance();
-    GameStats& stats = PlayerData::GameStat();
-    info.DriverScore = stats.DriverPoints().Total;
+    info.DriverScore = PlayerData::GameStat().StoreDriverScore();
     info.DriverScoreForRace = info.DriverScore - before;
-    stats.DriverScore.Set(info.DriverScore);
 }
 
 } // namespace
@@ -157,13 +155,15 @@ void MultiplyEarnings(int multiplier) {
     PlayerData::Instance().Cash.Add(earned * (multiplier - 1));
     PlayerData::GameStat().MoneyEarned.Add(earned * (multiplier - 1));
     earned *= multiplier;
-    // The money earned counts for driver points, so the race's score and its leaderboard follow the video's money.
+    // The money earned counts for driver points, so the score and its leaderboard follow the video's money too.
     const GameOverInfo& info = GameOverInfo::Instance();
-    if (CurrentMode() != Mode::eFREE) {
+    if (CurrentMode() == Mode::eFREE) {
+        PlayerData::GameStat().StoreDriverScore(); // free ride keeps no statistics of the race itself
+    } else {
         UpdateDriverScore(info.DriverScore - info.DriverScoreForRace);
-        if (!info.WasInitialRace) {
-            GameServiceInterface::Instance().ReportScore("DRIVER", info.DriverScore);
-        }
+    }
+    if (!info.WasInitialRace) {
+        GameServiceInterface::Instance().ReportScore("DRIVER", PlayerData::GameStat().DriverScore.Get());
     }
 }
 
