@@ -98,7 +98,7 @@ Routine AddressebleAssetManager::ServeQueue() {
                                request.Address, outcome.Failure),
                    LogLevel::Critical);
         }
-        Answer(std::move(request.OnComplete), outcome.Instance);
+        SafeCallback(std::move(request.OnComplete), outcome.Instance);
         co_await NextFrame{};
     }
     mIsLoadingProcess = false;
@@ -122,10 +122,10 @@ Routine AddressebleAssetManager::ServeBatch(std::vector<std::string> addresses, 
             }
         }
     }
-    Answer(std::move(onComplete), std::move(items));
+    SafeCallback(std::move(onComplete), std::move(items));
 }
 
-void AddressebleAssetManager::Answer(ItemCallback callback, Ref<Object> item) {
+void AddressebleAssetManager::SafeCallback(ItemCallback callback, Ref<Object> item) {
     if (callback) {
         Post([callback = std::move(callback), item] {
             SafeExecutor::Guard(
@@ -134,7 +134,7 @@ void AddressebleAssetManager::Answer(ItemCallback callback, Ref<Object> item) {
     }
 }
 
-void AddressebleAssetManager::Answer(ItemsCallback callback, std::vector<Ref<Object>> items) {
+void AddressebleAssetManager::SafeCallback(ItemsCallback callback, std::vector<Ref<Object>> items) {
     if (callback) {
         Post([callback = std::move(callback), items = std::move(items)] {
             std::vector<Object*> living;

@@ -44,8 +44,9 @@ private:
     void Enqueue(LoadRequest request);
     Routine ServeQueue();
     Routine ServeBatch(std::vector<std::string> addresses, int count, ItemsCallback onComplete, bool oneByOne);
-    void Answer(ItemCallback callback, Ref<Object> item);
-    void Answer(ItemsCallback callback, std::vector<Ref<Object>> items);
+    /// On a later frame, from the main-thread queue, and guarded; nothing for no callback.
+    void SafeCallback(ItemCallback callback, Ref<Object> item);
+    void SafeCallback(ItemsCallback callback, std::vector<Ref<Object>> items);
 
     std::deque<LoadRequest> mLoadQueue;
     bool mIsLoadingProcess = false;

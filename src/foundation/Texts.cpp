@@ -54,7 +54,7 @@ template std::optional<int> ToNumber(std::string_view);
 template std::optional<int64_t> ToNumber(std::string_view);
 template std::optional<float> ToNumber(std::string_view);
 
-std::optional<DateTime> ToDateTime(std::span<const std::string_view> pieces, std::optional<int> unreadable) {
+std::optional<DateTime> TryParseDateTimeUtc(std::span<const std::string_view> pieces, std::optional<int> unreadable) {
     std::array<int, 6> numbers{};
     for (size_t i = 0; i < numbers.size(); ++i) {
         std::optional<int> number = i < pieces.size() ? ToNumber<int>(pieces[i]) : std::nullopt;

@@ -20,17 +20,6 @@ constexpr float VersionInfoDelay = 0.2f;
 constexpr float RoomSetupDelay = 0.4f;
 constexpr const char* FallbackCar = "bmw_1";
 
-int DriverScore() {
-    const PlayerData& player = PlayerData::Instance();
-    const GameStats& stats = PlayerData::GameStat();
-    const CarrierInfo* stage = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
-    return Config::GameUtils::DrivePoint::CalculateDriverPoint(
-               stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(), stats.MaxOvertakeCombo.Get(),
-               stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(), stats.MoneyEarned.Get(),
-               stats.GoldEarned.Get(), stage ? stage->Index : 0)
-        .Total;
-}
-
 } // namespace
 
 template <class... Args, class Handler> void MultiplayerManager::React(Event<Args...>& report, Handler handler) {
@@ -145,7 +134,7 @@ void MultiplayerManager::DescribePlayer() {
     mPlayer->VehicleName = GameScenario::Instance().Vehicle();
     mPlayer->MultiplayerRaceWins = PlayerData::Instance().MultiplayerRaceWins.Get();
     mPlayer->VehiclePerformanceIndex = performance ? performance->PerformanceRating : 0;
-    mPlayer->DriverScore = DriverScore();
+    mPlayer->DriverScore = PlayerData::GameStat().DriverPoints().Total;
     if (const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(mPlayer->VehicleName)) {
         mPlayer->BodyColor = car->BodyColor;
         mPlayer->RimColor = car->RimColor;

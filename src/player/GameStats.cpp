@@ -1,8 +1,22 @@
 #include "player/GameStats.h"
 
+#include "player/CarrierInfo.h"
 #include "player/PlayerData.h"
 
 namespace vx {
+
+Config::GameUtils::DrivePoint::DriverPointComponents GameStats::DriverPoints() const {
+    const PlayerData& player = PlayerData::Instance();
+    const CarrierInfo* stage = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
+    return Config::GameUtils::DrivePoint::CalculateDriverPoint(
+        TotalDistanceTravelled.Get(), TotalOvertakesTaken.Get(), MaxOvertakeCombo.Get(), ReverseDirTime.Get(),
+        player.MultiplayerRaceWins.Get(), MoneyEarned.Get(), GoldEarned.Get(), stage ? stage->Index : 0);
+}
+
+int GameStats::StoreDriverScore() {
+    DriverScore.Set(DriverPoints().Total);
+    return DriverScore.Get();
+}
 
 int64_t GameStats::Wealth() const { return int64_t{MoneySpend.Get()} + PlayerData::Instance().Cash.Get(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/PerRun.h"
+#include "foundation/config/GameUtils.h"
 #include "player/store/Saved.h"
 
 #include <vector>
@@ -26,6 +27,11 @@ public:
     Saved<int> NumberOfNitroUsed{"95172chx34", 0};
     Saved<int> DriverScore{"8cb2ahfvxsw", 0};
 
+    /// What the statistics earn as they stand, with the current career stage: the one figure that the result
+    /// screen, the leaderboard, the statistics page and an online room all show.
+    Config::GameUtils::DrivePoint::DriverPointComponents DriverPoints() const;
+    /// Saves their total as the driver score, and gives it.
+    int StoreDriverScore();
     /// The cash in hand and the cash ever spent, together.
     int64_t Wealth() const;
     /// One level for each 10,000 of wealth, or part of it.

@@ -13,7 +13,8 @@ constexpr int FirstVersionInExperiment = 278;
 
 bool IsInExperiment() { return PlayerData::Instance().FirstPlayedVersion.Get() >= FirstVersionInExperiment; }
 
-void AnnounceOnce(bool analyticsStarted) {
+/// Announces a new player's group, once analytics has started.
+void OnAnalyticsInitializedForOrientationAB(bool analyticsStarted) {
     Saved<bool>& sent = PlayerData::Instance().AbOrientEventSent;
     if (!analyticsStarted || !IsInExperiment() || sent.Get()) {
         return;
@@ -46,7 +47,7 @@ void InitializeAnalytics() {
     if (cohort.empty()) {
         Log::Warning("The orientation cohort was not assigned before analytics started.");
     }
-    QIVAnalytics::Instance().Initialize(cohort, AnnounceOnce);
+    QIVAnalytics::Instance().Initialize(cohort, OnAnalyticsInitializedForOrientationAB);
 }
 
 } // namespace vx::OrientationCohort

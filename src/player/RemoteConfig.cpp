@@ -105,7 +105,7 @@ void RemoteConfig::Parse(std::string_view text) {
         }
     }
     for (size_t i = 0; i < mEventTimes.size(); ++i) {
-        mEventTimes[i] = Texts::ToDateTime(itemsOf(FirstEventTimeGroup + i));
+        mEventTimes[i] = Texts::TryParseDateTimeUtc(itemsOf(FirstEventTimeGroup + i));
     }
 }
 

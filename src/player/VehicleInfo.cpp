@@ -25,6 +25,10 @@ int VehicleInfo::GetOwnedVehicleCount() {
         QIVAnalytics::Instance().NewErrorEvent("msVehicleInfosByName is null in GetOwnedVehicleCount",
                                                QIVAnalytics::LogLevel::Critical);
     }
+    return GetLegacyOwnedVehicleCount();
+}
+
+int VehicleInfo::GetLegacyOwnedVehicleCount() {
     return int(std::ranges::count_if(Cars().Listed(), [](const VehicleInfo* car) { return car->Owned.Get(); }));
 }
 

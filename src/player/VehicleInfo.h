@@ -50,6 +50,8 @@ public:
     /// In the order of the table.
     static std::vector<VehicleInfo*> All();
     static int GetOwnedVehicleCount();
+    /// The same without the report, for the check of what an earlier installation left: 0 before the table is built.
+    static int GetLegacyOwnedVehicleCount();
     static bool IsDatabaseReady();
     /// Takes back every car but the first, and all tuning.
     static void Reset();

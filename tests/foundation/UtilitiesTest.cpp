@@ -197,6 +197,63 @@ TEST(RedBlackTree, StaysBalancedAndOrderedThroughRandomChanges) {
     EXPECT_THAT(items, testing::ElementsAreArray(model));
 }
 
+TEST(RedBlackTree, ShapesAndColoursOfSmallTrees) {
+    RedBlack::RedBlackTree<int> tree;
+    tree.Add(5);
+    EXPECT_TRUE(tree.Root()->IsRed()) << "the first node stays red";
+    tree.Add(3);
+    EXPECT_TRUE(tree.Root()->IsBlack());
+    EXPECT_TRUE(tree.Root()->LeftChild->IsRed());
+    EXPECT_EQ(tree.Root()->LeftChild->Uncle(), nullptr);
+
+    RedBlack::RedBlackTree<int> rising;
+    for (const int item : {1, 2, 3}) {
+        rising.Add(item);
+    }
+    const auto root = rising.Root();
+    EXPECT_EQ(root->Item, 2);
+    EXPECT_TRUE(root->IsBlack() && root->LeftChild->IsRed() && root->RightChild->IsRed());
+    EXPECT_TRUE(root->LeftChild->IsLeftChild() && !root->IsLeftChild() && !root->IsRightChild());
+    EXPECT_EQ(rising.FindGreaterEqual(4), nullptr);
+    EXPECT_THROW(RedBlack::RedBlackTree<int>::Next(nullptr), RedBlack::InternalError);
+
+    // Removing a node with two children moves its predecessor's item into it.
+    RedBlack::RedBlackTree<int> three;
+    for (const int item : {3, 1, 5}) {
+        three.Add(item);
+    }
+    EXPECT_EQ(three.FindGreaterEqual(4)->Item, 5);
+    const auto kept = three.Root();
+    three.Remove(3);
+    EXPECT_EQ(three.Root(), kept);
+    EXPECT_EQ(kept->Item, 1);
+    EXPECT_EQ(kept->LeftChild, nullptr);
+    EXPECT_EQ(kept->RightChild->Item, 5);
+    EXPECT_TRUE(three.IsValid());
+}
+
+TEST(RedBlackTree, TheCheckFindsABrokenTree) {
+    RedBlack::RedBlackTree<int> tree;
+    EXPECT_TRUE(tree.IsValid());
+    for (const int item : {1, 2, 3}) {
+        tree.Add(item);
+    }
+    RedBlack::RedBlackTree<int>::CountVisitor counter;
+    EXPECT_TRUE(tree.TravelTree(counter));
+    EXPECT_EQ(counter.Count, 3);
+    const auto root = tree.Root();
+    root->Color = RedBlack::NodeColor::Red;
+    EXPECT_FALSE(tree.IsValid()) << "a red node under a red one";
+    root->Color = RedBlack::NodeColor::Black;
+    root->LeftChild->Color = RedBlack::NodeColor::Black;
+    EXPECT_FALSE(tree.IsValid()) << "more black nodes on one side";
+    root->LeftChild->Color = RedBlack::NodeColor::Red;
+    root->LeftChild->Above = root->RightChild;
+    EXPECT_FALSE(tree.IsValid()) << "a child that names another parent";
+    root->LeftChild->Above = root;
+    EXPECT_TRUE(tree.IsValid());
+}
+
 TEST(SortedMap, BoundsFollowItsOwnOrder) {
     const auto byTens = [](int a, int b) { return a / 10 < b / 10; };
     RedBlack::SortedMap<int, int, decltype(byTens)> map;
@@ -209,9 +266,79 @@ TEST(SortedMap, BoundsFollowItsOwnOrder) {
     EXPECT_EQ(std::ranges::distance(map.UpperBoundItems(10)), 2);
     EXPECT_FALSE(map.Remove({10, 101}));
     EXPECT_TRUE(map.Remove(10));
-    EXPECT_EQ(map.Keys().front(), 20);
+    EXPECT_EQ(*map.Keys().begin(), 20);
     std::array<std::pair<int, int>, 3> pairs{};
     EXPECT_THROW(map.CopyTo(pairs, 2), std::invalid_argument);
+}
+
+TEST(SortedMap, AWalkFromABoundIsMadeOnceAndWalksAgainOnlyAfterAReset) {
+    RedBlack::SortedMap<int, int> map;
+    for (const int key : {10, 20, 30}) {
+        map.Add(key, key * 10);
+    }
+    const auto keysOf = [](auto& walk) {
+        std::vector<int> keys;
+        for (const auto& [key, value] : walk) {
+            keys.push_back(key);
+        }
+        return keys;
+    };
+    auto above = map.UpperBoundItems(10);
+    EXPECT_THAT(keysOf(above), testing::ElementsAre(20, 30));
+    EXPECT_THAT(keysOf(above), testing::IsEmpty()) << "the same enumerator stands past its end";
+    auto& walk = above.GetEnumerator();
+    EXPECT_THROW(walk.Current(), std::logic_error);
+    walk.Reset();
+    EXPECT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Key(), 20);
+    EXPECT_EQ(walk.Value(), 200);
+    walk.Reset();
+    EXPECT_EQ(walk.Key(), 20) << "until the next step, a reset walk keeps its item";
+    EXPECT_THAT(keysOf(above), testing::ElementsAre(20, 30));
+
+    auto none = map.LowerBoundItems(31);
+    EXPECT_THAT(keysOf(none), testing::IsEmpty());
+    RedBlack::SortedMap<int, int> empty;
+    auto all = empty.GetEnumerator();
+    EXPECT_THROW(all.Current(), std::logic_error);
+    EXPECT_FALSE(all.MoveNext());
+    EXPECT_THROW(all.Current(), std::logic_error);
+}
+
+TEST(SortedMap, EntriesKeysAndValues) {
+    RedBlack::SortedMap<int, int> map;
+    for (const int key : {30, 10, 20}) {
+        map.Add(key, key * 10);
+    }
+    map.Set(20, 250);
+    EXPECT_EQ(map.Count(), 3);
+    EXPECT_THROW(map.Add(20, 260), RedBlack::InternalError);
+    EXPECT_EQ(map.At(20), 250);
+    EXPECT_TRUE(map.Contains({30, 300}));
+    EXPECT_FALSE(map.Remove({30, 301}));
+
+    const auto& keys = map.Keys();
+    EXPECT_EQ(&keys, &map.Keys());
+    EXPECT_EQ(keys.Count(), 3);
+    EXPECT_TRUE(keys.Contains(10));
+    EXPECT_FALSE(keys.Contains(15));
+    EXPECT_TRUE(map.Values().Contains(250));
+    EXPECT_FALSE(map.Values().Contains(200));
+    std::array<int, 4> values{};
+    map.Values().CopyTo(values, 1);
+    EXPECT_THAT(values, testing::ElementsAre(0, 100, 250, 300));
+    EXPECT_THROW(keys.CopyTo(values, 2), std::invalid_argument);
+    EXPECT_THROW(keys.CopyTo(values, -1), std::out_of_range);
+    auto walk = keys.GetEnumerator();
+    std::vector<int> walked;
+    while (walk.MoveNext()) {
+        walked.push_back(walk.Current());
+    }
+    EXPECT_THAT(walked, testing::ElementsAre(10, 20, 30));
+
+    EXPECT_TRUE(map.Remove(20));
+    EXPECT_FALSE(map.Remove(20));
+    EXPECT_THROW(map.At(20), RedBlack::NotFoundError);
 }
 
 TEST_F(Utilities, ATextIsAnsweredOnceEvenIfItsReplyComesLate) {

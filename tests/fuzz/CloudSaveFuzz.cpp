@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vx;
     Fuzz::StartEngine();
     const std::string input(reinterpret_cast<const char*>(data), size);
-    SerializableDictionary::Parse(input);
+    SerializableDictionary::GenerateBuffersFromByteArray(input);
     CloudSave::FormatSavedToCloudDateForDisplay(input);
 
     // Read as text, the input reaches the entries far more often; the second form aims it at a value that is checked.
@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     SerializableDictionary::Writer writer;
-    writer.Add("PlayerName", input);
-    Fuzz::Require(SerializableDictionary::Parse(std::move(writer).Finish()).has_value());
+    writer.AddFormatVersionToStringBuffer();
+    writer.AddToStringBuffer("PlayerName", input);
+    writer.AddChecksumToStringBuffer();
+    Fuzz::Require(
+        SerializableDictionary::GenerateBuffersFromByteArray(writer.GetByteArrayAndClearBuffers()).has_value());
     return 0;
 }

@@ -90,6 +90,31 @@ TEST_F(RaceRulesTest, OnlyTheCurrentStageOpensTheNextAndTheLastOpensNone) {
     }
 }
 
+TEST_F(RaceRulesTest, TheVideoMoneyRaisesTheRacesDriverScoreAsTheStatisticsPageCountsIt) {
+    GameStats& stats = PlayerData::GameStat();
+    stats.MoneyEarned.Set(34250); // with the first stage, 543 points, where another 100 make 544
+    GameScenario::Instance().SetModeType(Mode::eTIME);
+    GameOverInfo& info = GameOverInfo::Instance();
+    info.Reset();
+    info.TotalMoneyEarned = 100;
+    info.DriverScore = stats.DriverPoints().Total;
+    info.DriverScoreForRace = 543;
+    stats.DriverScore.Set(info.DriverScore);
+    ASSERT_EQ(info.DriverScore, 543);
+
+    RaceAccounts::MultiplyEarnings(2);
+    EXPECT_EQ(stats.DriverPoints().Total, 544);
+    EXPECT_EQ(info.DriverScore, 544);
+    EXPECT_EQ(info.DriverScoreForRace, 544);
+    EXPECT_EQ(stats.DriverScore.Get(), 544);
+
+    // Free ride keeps no record of its own, but its money counts all the same.
+    GameScenario::Instance().SetModeType(Mode::eFREE);
+    RaceAccounts::MultiplyEarnings(2);
+    EXPECT_EQ(info.DriverScore, 544);
+    EXPECT_EQ(stats.DriverScore.Get(), 546);
+}
+
 TEST(RaceRules, TrafficContinuesAndMiles) {
     EXPECT_EQ(RaceRules::InfiniteTrafficDensity(8510, true, true), 22);
     EXPECT_EQ(RaceRules::InfiniteTrafficDensity(41510, true, true), 25);

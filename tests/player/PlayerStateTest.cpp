@@ -78,6 +78,28 @@ TEST_F(PlayerState, DamagedValuesReadAsDefaultsAndSumsDoNotWrap) {
     EXPECT_EQ(Player().Cash.Get(), INT32_MAX);
 }
 
+TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
+    using namespace XOREncryptionDecryption;
+    EXPECT_EQ(DecToBinary(5, 8), "00000101");
+    EXPECT_EQ(DecToBinary(-3, 4), "0000");
+    EXPECT_THROW(DecToBinary(16, 4), std::length_error);
+    EXPECT_EQ(BinToDec("1101"), 13);
+    EXPECT_EQ(GetNFromB64(GetB64FromN(63)[0]), 63);
+    EXPECT_EQ(GetB64FromN(70), "=");
+    EXPECT_EQ(GetNFromB64('?'), -1);
+
+    const std::string key = "abcdef123456";
+    const std::string text = "ГОСТЬ 13 chars"; // past the key's length, and bytes above 127
+    const std::string coded = Encode(text, key);
+    ASSERT_EQ(coded.size(), 2 * text.size());
+    for (size_t at = 0; at < coded.size(); ++at) {
+        EXPECT_EQ(GetNFromB64(coded[at]) % 4, int(at % 4));
+    }
+    EXPECT_EQ(Decode(coded, key), text);
+    EXPECT_EQ(Decode("=" + coded.substr(1), key), std::nullopt) << "the unused character, where it means 16";
+    EXPECT_EQ(Decode(coded + "q", key), text) << "an odd last character is dropped";
+}
+
 TEST_F(PlayerState, PortraitRulesOutTiltAndOneHandedPlayFixesTheControls) {
     Player().ControllerMode.Set(0);
     Config::Game::SetRuntimeOrientationOverride(true);
@@ -127,6 +149,31 @@ TEST_F(PlayerState, ACloudSaveCarriesEverythingAndNoDigitOfItCanBeChanged) {
     EXPECT_EQ(FromUtf16(CloudSave::GetSaveGameDataByteArray()), text);
     EXPECT_EQ(Player().PlayerName.Get(), "ИВАН 50%;off@~ 🏁");
     EXPECT_TRUE(LegacyMigration::CanMigrateLegacyPlayerPrefsToCloud());
+}
+
+TEST(CloudSaveText, TheVersionAndTheChecksumAreFoundWhereverTheyStand) {
+    using namespace SerializableDictionary;
+    EXPECT_EQ(TryReadSaveFormatVersion("a@1;cgSaveFmtV2@2%s;cgSaveFmtV2@3%d;"), 3) << "other shapes are passed over";
+    EXPECT_EQ(TryReadSaveFormatVersion("a@1%d;cgSaveFmtV2@x%d;"), std::nullopt);
+    EXPECT_EQ(EscapeSerializedString("50%;off@~"), "50~p~soff~a~~");
+    EXPECT_EQ(UnescapeSerializedString("50~p~soff~a~~"), "50%;off@~");
+    EXPECT_EQ(UnescapeSerializedString("~x~"), "~x~");
+
+    const std::string body = "cgSaveFmtV2@3%d;a@1%d;";
+    const std::string sum = CalculateChecksum(body);
+    const std::string first = "cgSaveChkV3@" + sum + "%s;" + body;
+    const auto payload = TryExtractChecksumProtectedPayload(first);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->PayloadWithoutChecksum, body);
+    EXPECT_EQ(payload->ExpectedChecksum, sum);
+    EXPECT_TRUE(GenerateBuffersFromByteArray(ToUtf16(first))) << "a checksum before the entries";
+    std::string upper = sum;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return char(std::toupper(c)); });
+    for (const std::string& refused : {"cgSaveChkV3@" + upper + "%s;" + body, "cgSaveChkV3@" + sum + "%d;" + body, body,
+                                       "a@1%d;cgSaveChkV3@" + CalculateChecksum("a@1%d;") + "%s;a@2;"}) {
+        EXPECT_FALSE(GenerateBuffersFromByteArray(ToUtf16(refused))) << refused;
+    }
+    EXPECT_FALSE(TryExtractChecksumProtectedPayload(body));
 }
 
 TEST_F(PlayerState, AnOldSaveLoadsWithoutItsUnusableValues) {

@@ -108,9 +108,10 @@ TEST_F(OrientationTest, RotationWaitsForTheGraceAndForEachCooldown) {
 
 class SoundControllerTest : public EngineTest {
 protected:
-    AudioSource& Give(SoundController::Sound& sound) {
+    AudioSource& Give(Ref<AudioSource>& sound, float& level) {
         auto& source = Sounds.Owner().Add<AudioSource>(std::make_shared<AudioClip>("hum", 60, nullptr));
-        sound = {.Source = source, .Level = 0.5f};
+        sound = source;
+        level = 0.5f;
         return source;
     }
 
@@ -119,8 +120,8 @@ protected:
 };
 
 TEST_F(SoundControllerTest, LevelsAreSavedAndSwitchAtTheirThresholds) {
-    const AudioSource& music = Give(Sounds.MenuBackGroundMusic);
-    const AudioSource& button = Give(Sounds.ButtonSoundEffect);
+    const AudioSource& music = Give(Sounds.MenuBackGroundMusic, Sounds.MenuBackGroundMusicLevel);
+    const AudioSource& button = Give(Sounds.ButtonSoundEffect, Sounds.ButtonSoundLevel);
     Sounds.PlayButtonSound();
     EXPECT_FALSE(button.IsPlaying());
     Sounds.SetAudioState(true);
@@ -151,8 +152,8 @@ TEST_F(SoundControllerTest, SwitchingOffRemembersTheListenersVolume) {
 }
 
 TEST_F(SoundControllerTest, TimedAndLoopedSoundsStopAndAbsentOnesAreSilent) {
-    const AudioSource& cash = Give(Sounds.CashSound);
-    const AudioSource& tick = Give(Sounds.TikTakSound);
+    const AudioSource& cash = Give(Sounds.CashSound, Sounds.CashSoundLevel);
+    const AudioSource& tick = Give(Sounds.TikTakSound, Sounds.TikTakSoundLevel);
     Sounds.SetAudioState(true);
     Sounds.PlayImpactSound();
     Sounds.PlayGoldSound(0.1f);

@@ -9,37 +9,40 @@ namespace vx {
 namespace {
 
 struct Wiring {
-    SoundController::Sound SoundController::*Sound;
+    Ref<AudioSource> SoundController::*Source;
+    float SoundController::*Level;
     const char* Clip;
-    float Level;
+    float Value; ///< Of the level.
     bool Loops = false;
 };
 
-constexpr Wiring MenuMusic{&SoundController::MenuBackGroundMusic, "music", 0.5f, true};
+constexpr Wiring MenuMusic{&SoundController::MenuBackGroundMusic, &SoundController::MenuBackGroundMusicLevel, "music",
+                           0.5f, true};
 
 constexpr Wiring Effects[] = {
-    {&SoundController::ButtonSoundEffect, "click", 0.7f},
-    {&SoundController::CashRegisterSound, "purchase", 0.8f},
-    {&SoundController::VehicleSetupSound, "upgrade", 0.8f},
-    {&SoundController::CashSound, "cash", 0.5f, true},
-    {&SoundController::CoinSound, "coin", 0.5f, true},
-    {&SoundController::CreditsSound, "credits", 0.5f, true},
-    {&SoundController::TypingSound, "typing", 0.5f, true},
-    {&SoundController::AchievementSound, "reward", 0.8f},
-    {&SoundController::GameOverTranstitionSound, "swoosh", 0.6f},
-    {&SoundController::CoinCountSound, "coin", 0.5f, true},
-    {&SoundController::CheckPointSound, "checkpoint", 0.8f},
-    {&SoundController::TikTakSound, "time-warning", 0.7f, true},
-    {&SoundController::EngineSound, "nitro-start", 0.6f},
-    {&SoundController::CountDownSound, "countdown", 0.7f},
-    {&SoundController::CountDownLastSound, "go", 0.8f},
-    {&SoundController::ImpactSound, "bump", 0.7f},
+    {&SoundController::ButtonSoundEffect, &SoundController::ButtonSoundLevel, "click", 0.7f},
+    {&SoundController::CashRegisterSound, &SoundController::CashRegisterSoundLevel, "purchase", 0.8f},
+    {&SoundController::VehicleSetupSound, &SoundController::VehicleSetupSoundLevel, "upgrade", 0.8f},
+    {&SoundController::CashSound, &SoundController::CashSoundLevel, "cash", 0.5f, true},
+    {&SoundController::CoinSound, &SoundController::CoinSoundLevel, "coin", 0.5f, true},
+    {&SoundController::CreditsSound, &SoundController::CreditsSoundLevel, "credits", 0.5f, true},
+    {&SoundController::TypingSound, &SoundController::TypingSoundLevel, "typing", 0.5f, true},
+    {&SoundController::AchievementSound, &SoundController::AchievementSoundLevel, "reward", 0.8f},
+    {&SoundController::GameOverTranstitionSound, &SoundController::GameOverTranstitionSoundLevel, "swoosh", 0.6f},
+    {&SoundController::CoinCountSound, &SoundController::CoinCountSoundLevel, "coin", 0.5f, true},
+    {&SoundController::CheckPointSound, &SoundController::CheckPointSoundLevel, "checkpoint", 0.8f},
+    {&SoundController::TikTakSound, &SoundController::TikTakSoundLevel, "time-warning", 0.7f, true},
+    {&SoundController::EngineSound, &SoundController::EngineSoundLevel, "nitro-start", 0.6f},
+    {&SoundController::CountDownSound, &SoundController::CountDownSoundLevel, "countdown", 0.7f},
+    {&SoundController::CountDownLastSound, &SoundController::CountDownLastSoundLevel, "go", 0.8f},
+    {&SoundController::ImpactSound, &SoundController::ImpactSoundLevel, "bump", 0.7f},
 };
 
 void Wire(SoundController& controller, const Wiring& wiring) {
     auto& source = controller.Owner().Add<AudioSource>(Sounds::Clip(wiring.Clip));
     source.Loop = wiring.Loops;
-    controller.*wiring.Sound = {.Source = source, .Level = wiring.Level};
+    controller.*wiring.Source = source;
+    controller.*wiring.Level = wiring.Value;
 }
 
 } // namespace

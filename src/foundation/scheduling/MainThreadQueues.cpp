@@ -12,12 +12,12 @@ void CallbackQueue::Post(Action action, Handle owner) {
 }
 
 void CallbackQueue::RunPending(std::string_view exceptionMessage) {
-    std::vector<Entry> batch;
+    std::vector<QueuedAction> batch;
     {
         const std::scoped_lock lock(mLock);
         batch.swap(mPending);
     }
-    for (const Entry& entry : batch) {
+    for (const QueuedAction& entry : batch) {
         // Only this thread closes the queue, so the flag needs no lock here.
         if (!mClosed && !entry.IsOrphaned()) {
             SafeExecutor::Guard(exceptionMessage, entry.Run);
@@ -27,7 +27,7 @@ void CallbackQueue::RunPending(std::string_view exceptionMessage) {
 
 void CallbackQueue::RemoveOwnedBy(Handle owner) {
     const std::scoped_lock lock(mLock);
-    std::erase_if(mPending, [owner](const Entry& entry) { return entry.Owner == owner || entry.IsOrphaned(); });
+    std::erase_if(mPending, [owner](const QueuedAction& entry) { return entry.Owner == owner || entry.IsOrphaned(); });
 }
 
 void CallbackQueue::Clear() {
@@ -68,7 +68,7 @@ void RunOnTheUpdate::CancelAllForOwner(const Referent* owner) {
 }
 
 void RunOnTheUpdate::OnCreate() {
-    Scenes::OnActiveSceneChanged().Subscribe(this, [this] { mQueue.Clear(); });
+    Scenes::OnActiveSceneChanged().Subscribe(this, [this] { OnSceneChanged(); });
 }
 
 } // namespace vx

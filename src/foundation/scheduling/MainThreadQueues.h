@@ -21,7 +21,7 @@ public:
     void Close();
 
 private:
-    struct Entry {
+    struct QueuedAction {
         Handle Owner;
         Action Run;
 
@@ -29,7 +29,7 @@ private:
     };
 
     std::mutex mLock;
-    std::vector<Entry> mPending;
+    std::vector<QueuedAction> mPending;
     bool mClosed = false;
 };
 
@@ -44,6 +44,8 @@ public:
     void CancelAllForOwner(const Referent* owner);
 
     void OnCreate() override;
+    /// What was posted for the scene that has gone would find nothing of it.
+    void OnSceneChanged() { mQueue.Clear(); }
     void OnUpdate() override { mQueue.RunPending("[RunOnTheUpdate Exception]"); }
     void OnDestroy() override { mQueue.Close(); }
 

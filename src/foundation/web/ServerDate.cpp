@@ -32,7 +32,7 @@ std::optional<DateTime> ParseServerDate(std::string_view text) {
     const bool isWellFormed =
         text.find_first_not_of("0123456789*") == std::string_view::npos && pieces.size() == Fields;
     // An empty field, or one too long for a number, reads as 0.
-    return isWellFormed ? Texts::ToDateTime(pieces, 0) : std::nullopt;
+    return isWellFormed ? Texts::TryParseDateTimeUtc(pieces, 0) : std::nullopt;
 }
 
 void GetTimeServerDateTimeUtc(const std::string& url, DateCallback onComplete, int timeOut) {

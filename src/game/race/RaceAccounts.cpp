@@ -42,18 +42,11 @@ std::vector<Bonus> EarnedBonuses() {
 
 template <class T> void KeepHigher(Saved<T>& record, T value) { record.Set(std::max(record.Get(), value)); }
 
-void UpdateDriverScore() {
+/// Stores what the lifetime statistics earn now; before is the saved score from before this race.
+void UpdateDriverScore(int before) {
     GameOverInfo& info = GameOverInfo::Instance();
-    const PlayerData& player = PlayerData::Instance();
-    GameStats& stats = PlayerData::GameStat();
-    const CarrierInfo* current = CarrierInfo::GetCarrierInfoByName(player.CurrentCarrierStage.Get());
-    info.DriverScore = Config::GameUtils::DrivePoint::CalculateDriverPoint(
-                           stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(),
-                           stats.MaxOvertakeCombo.Get(), stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(),
-                           stats.MoneyEarned.Get(), stats.GoldEarned.Get(), current ? current->Index : 0)
-                           .Total;
-    info.DriverScoreForRace = info.DriverScore - stats.DriverScore.Get();
-    stats.DriverScore.Set(info.DriverScore);
+    info.DriverScore = PlayerData::GameStat().StoreDriverScore();
+    info.DriverScoreForRace = info.DriverScore - before;
 }
 
 } // namespace
@@ -130,7 +123,7 @@ void UpdateStats(const IVehicleControlInterface& car, const Totals& totals) {
         player.MultiplayerRaceWins.Add(1);
         player.FriendMultiplayerRaceWins.Add(isFriend ? 1 : 0);
     }
-    UpdateDriverScore();
+    UpdateDriverScore(stats.DriverScore.Get());
     if (totals.IsInitialRace) {
         return;
     }
@@ -162,6 +155,16 @@ void MultiplyEarnings(int multiplier) {
     PlayerData::Instance().Cash.Add(earned * (multiplier - 1));
     PlayerData::GameStat().MoneyEarned.Add(earned * (multiplier - 1));
     earned *= multiplier;
+    // The money earned counts for driver points, so the score and its leaderboard follow the video's money too.
+    const GameOverInfo& info = GameOverInfo::Instance();
+    if (CurrentMode() == Mode::eFREE) {
+        PlayerData::GameStat().StoreDriverScore(); // free ride keeps no statistics of the race itself
+    } else {
+        UpdateDriverScore(info.DriverScore - info.DriverScoreForRace);
+    }
+    if (!info.WasInitialRace) {
+        GameServiceInterface::Instance().ReportScore("DRIVER", PlayerData::GameStat().DriverScore.Get());
+    }
 }
 
 } // namespace vx::RaceAccounts

@@ -110,9 +110,11 @@ void UIGameOverManager::ShowScore(Pace pace) {
     const GameOverInfo& info = GameOverInfo::Instance();
     const auto score = float(info.Score);
     const auto gain = float(info.DriverScoreForRace);
-    const auto total = float(info.DriverScore);
     const float seconds = 3 * pace.Duration;
-    const Action countTotal = [=, this] { PointsCounter("Level", LevelLabel, Whole, gain, total, seconds); };
+    // The total is read when it is counted to, since a video's money may have raised it meanwhile.
+    const Action countTotal = [=, this] {
+        PointsCounter("Level", LevelLabel, Whole, gain, float(GameOverInfo::Instance().DriverScore), seconds);
+    };
     const Action countRace = [=, this] {
         PointsCounter("Score", ScoreLabel, Whole, 0, score, seconds);
         PointsCounter("Level", LevelLabel, Whole, 0, gain, seconds, "+",

@@ -90,8 +90,11 @@ void UIGameOverManager::MultiplyEarnings(float duration, int multiplier) {
     const float seconds = 2 * duration;
     PlayCashSound(seconds, seconds);
     DelayedInvoke(this, seconds, [=, this] {
-        const int earned = GameOverInfo::Instance().TotalMoneyEarned;
+        const GameOverInfo& info = GameOverInfo::Instance();
+        const int earned = info.TotalMoneyEarned;
         CountTotal(multiplier != 0 ? earned / multiplier : 0, earned, seconds);
+        // The extra money has raised the driver points too.
+        LevelLabel->SetText(std::to_string(info.DriverScore));
     });
 }
 

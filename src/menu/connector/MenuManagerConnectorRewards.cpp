@@ -44,6 +44,8 @@ void Earn(int cash, int gold) {
     PlayerData::GameStat().GoldEarned.Add(gold);
     Player().Cash.Add(cash);
     Player().Gold.Add(gold);
+    // What is earned counts for driver points, so the leaderboard has the figure that the statistics page shows.
+    GameServiceInterface::Instance().ReportScore("DRIVER", PlayerData::GameStat().StoreDriverScore());
 }
 
 void ScheduleReminders(const DailyGiftsControllerNoAds& gifts) {

@@ -63,10 +63,7 @@ void StatsMenuManager::ShowDriverPoints() {
     PointMoneyEarnedValueLabel->SetText(StatsMoneyEarnedValueLabel->Text());
     PointCoinEarnedValueLabel->SetText(StatsCoinEarnedValueLabel->Text());
 
-    const auto points = Config::GameUtils::DrivePoint::CalculateDriverPoint(
-        stats.TotalDistanceTravelled.Get(), stats.TotalOvertakesTaken.Get(), stats.MaxOvertakeCombo.Get(),
-        stats.ReverseDirTime.Get(), player.MultiplayerRaceWins.Get(), stats.MoneyEarned.Get(), stats.GoldEarned.Get(),
-        stage ? stage->Index : 0);
+    const auto points = stats.DriverPoints();
     ShowCount(PointTotalDistanceLabel, points.TotalDistance);
     ShowCount(PointTotalOvertakesLabel, points.TotalOvertake);
     ShowCount(PointTotalComboLabel, points.MaxCombo);

@@ -44,9 +44,11 @@ double LocalOffsetSeconds() { return std::round(Clock::LocalNow() - Clock::UtcNo
 std::string GetSaveGameDataByteArray() {
     GameScenario::Instance();
     SerializableDictionary::Writer writer;
+    writer.AddFormatVersionToStringBuffer();
     const auto add = [&writer](const std::vector<SavedField>& fields) {
         for (const SavedField& field : fields) {
-            std::visit([&writer](const auto* saved) { writer.Add(saved->Key(), saved->Get()); }, field.Value);
+            std::visit([&writer](const auto* saved) { writer.AddToStringBuffer(saved->Key(), saved->Get()); },
+                       field.Value);
         }
     };
     for (VehicleInfo* car : VehicleInfo::All()) {
@@ -57,7 +59,8 @@ std::string GetSaveGameDataByteArray() {
     }
     add(GameStats::Instance().CloudFields());
     add(PlayerData::Instance().CloudFields());
-    return std::move(writer).Finish();
+    writer.AddChecksumToStringBuffer();
+    return writer.GetByteArrayAndClearBuffers();
 }
 
 std::string GetNextSaveGameDataByteArray() {
@@ -66,7 +69,7 @@ std::string GetNextSaveGameDataByteArray() {
 }
 
 SaveMeta BuildSaveMetaFromBytes(std::string_view bytes) {
-    const std::optional<Values> values = SerializableDictionary::Parse(bytes);
+    const std::optional<Values> values = SerializableDictionary::GenerateBuffersFromByteArray(bytes);
     if (!values) {
         throw std::runtime_error("Save metadata deserialize failed.");
     }
@@ -111,7 +114,7 @@ std::string FormatSavedToCloudDateForDisplay(std::string_view rawDate) {
 
 bool CheckMoneyForLoadingSavedGameData(std::string_view bytes) {
     const Saved<int>& cash = PlayerData::Instance().Cash;
-    const Values values = SerializableDictionary::Parse(bytes).value_or(Values{});
+    const Values values = SerializableDictionary::GenerateBuffersFromByteArray(bytes).value_or(Values{});
     const int* savedCash = Find(values, cash);
     return savedCash && *savedCash < cash.Get();
 }

@@ -31,7 +31,7 @@ public:
     explicit IncomingSave(Values values) : mValues(std::move(values)) {}
 
     /// Strikes and reports the value if it is of another kind or fails the test. True if it is there and stays.
-    template <class T, class Test> bool Require(const Reporter& reporter, const Saved<T>& saved, Test test) {
+    template <class T, class Test> bool TryGetSafe(const Reporter& reporter, const Saved<T>& saved, Test test) {
         const auto found = mValues.find(saved.Key());
         if (found == mValues.end()) {
             return false;
@@ -47,22 +47,23 @@ public:
         return false;
     }
     void RequireRange(const Saved<int>& saved, int low, int high) {
-        Require(Player, saved, [low, high](int value) { return value >= low && value <= high; });
+        TryGetSafe(Player, saved, [low, high](int value) { return value >= low && value <= high; });
     }
     /// A record's name is an asset key, so a save cannot give it another.
     void RequireSameName(const Reporter& reporter, const Saved<std::string>& name) {
-        Require(reporter, name, [&name](const std::string& value) { return value.empty() || value == name.Get(); });
+        TryGetSafe(reporter, name, [&name](const std::string& value) { return value.empty() || value == name.Get(); });
     }
     void RequireBothCoordinates(const SavedThumb& thumb) {
-        const bool hasX = Require(Cars, thumb.X, Anything);
-        if (!Require(Cars, thumb.Y, Anything) || !hasX) {
+        const bool hasX = TryGetSafe(Cars, thumb.X, Anything);
+        if (!TryGetSafe(Cars, thumb.Y, Anything) || !hasX) {
             mValues.erase(thumb.X.Key());
             mValues.erase(thumb.Y.Key());
         }
     }
-    void Apply(const Reporter& reporter, const std::vector<SavedField>& fields) {
+    /// Writes each of the record's values that the save holds in a usable form.
+    void TryApplyBufferValue(const Reporter& reporter, const std::vector<SavedField>& fields) {
         const auto apply = [&]<class T>(Saved<T>* saved) {
-            if (Require(reporter, *saved, Anything)) {
+            if (TryGetSafe(reporter, *saved, Anything)) {
                 saved->Set(std::get<T>(mValues.at(saved->Key())));
             }
         };
@@ -77,6 +78,11 @@ private:
     Values mValues;
 };
 
+/// One step of the apply: false, and reported, when it throws.
+bool TryRunAction(std::string_view stepName, const std::function<void()>& action) {
+    return SafeExecutor::Guard(fmt::format("SetSaveGameData {} Exception", stepName), action);
+}
+
 // Each record has a guard of its own, so that one which fails does not cost the player those after it.
 void ApplyCars(IncomingSave& save) {
     for (VehicleInfo* car : VehicleInfo::All()) {
@@ -84,7 +90,7 @@ void ApplyCars(IncomingSave& save) {
             save.RequireSameName(Cars, car->Name);
             save.RequireBothCoordinates(car->BodyColorThumbPos);
             save.RequireBothCoordinates(car->RimColorThumbPos);
-            save.Apply(Cars, car->CloudFields());
+            save.TryApplyBufferValue(Cars, car->CloudFields());
         });
     }
 }
@@ -93,12 +99,12 @@ void ApplyStages(IncomingSave& save) {
     for (CarrierInfo* stage : CarrierInfo::GetCarrierInfoList()) {
         SafeExecutor::Guard("CarrierInfo.Deserialize Exception", [&] {
             save.RequireSameName(Stages, stage->Name);
-            save.Apply(Stages, stage->CloudFields());
+            save.TryApplyBufferValue(Stages, stage->CloudFields());
         });
     }
 }
 
-void ApplyStatistics(IncomingSave& save) { save.Apply(Statistics, GameStats::Instance().CloudFields()); }
+void ApplyStatistics(IncomingSave& save) { save.TryApplyBufferValue(Statistics, GameStats::Instance().CloudFields()); }
 
 void ApplySettings(IncomingSave& save) {
     constexpr int LastLanguage = 7;
@@ -107,12 +113,12 @@ void ApplySettings(IncomingSave& save) {
     PlayerData& player = PlayerData::Instance();
 
     // These become asset keys, scene names and indices.
-    save.Require(Player, player.SelectedVehicleName,
-                 [](const std::string& key) { return key.empty() || VehicleInfo::GetVehicleInfoByName(key); });
-    save.Require(Player, player.CurrentCarrierStage, CarrierInfo::GetCarrierInfoByName);
-    save.Require(Player, player.SelectedCarrierStage, CarrierInfo::GetCarrierInfoByName);
-    save.Require(Player, player.LastLevel,
-                 [](const std::string& road) { return GameScenario::Instance().GetLevelIndex(road) >= 0; });
+    save.TryGetSafe(Player, player.SelectedVehicleName,
+                    [](const std::string& key) { return key.empty() || VehicleInfo::GetVehicleInfoByName(key); });
+    save.TryGetSafe(Player, player.CurrentCarrierStage, CarrierInfo::GetCarrierInfoByName);
+    save.TryGetSafe(Player, player.SelectedCarrierStage, CarrierInfo::GetCarrierInfoByName);
+    save.TryGetSafe(Player, player.LastLevel,
+                    [](const std::string& road) { return GameScenario::Instance().GetLevelIndex(road) >= 0; });
     save.RequireRange(player.Language, 0, LastLanguage);
     save.RequireRange(player.RawControllerMode, 0, LastControllerMode);
     save.RequireRange(player.CameraMode, 0, LastCameraMode);
@@ -121,16 +127,16 @@ void ApplySettings(IncomingSave& save) {
     save.RequireRange(player.LastWayType, 1, int(GameScenario::EWayType::eTWO_WAY));
     save.RequireRange(player.LastTimeOfDay, 1, int(GameScenario::ETimeOfDayType::eMIDNIGHT));
     save.RequireRange(player.LastMultiRaceType, 1, int(GameScenario::EMultiRaceType::eINVITE));
-    save.Require(Player, player.ThisIsNotLuckActualyIndex, [](int index) { return index >= 0; });
+    save.TryGetSafe(Player, player.ThisIsNotLuckActualyIndex, [](int index) { return index >= 0; });
 
     player.SaveRevision.Reset();
-    save.Apply(Player, player.CloudFields());
+    save.TryApplyBufferValue(Player, player.CloudFields());
 }
 
 } // namespace
 
 bool SetSaveGameData(std::string_view bytes) {
-    std::optional<Values> values = SerializableDictionary::Parse(bytes);
+    std::optional<Values> values = SerializableDictionary::GenerateBuffersFromByteArray(bytes);
     if (!values) {
         QIVAnalytics::Instance().NewErrorEvent("[PlayerData] SetSaveGameData failed to deserialize save buffer.",
                                                QIVAnalytics::LogLevel::Critical);
@@ -139,10 +145,10 @@ bool SetSaveGameData(std::string_view bytes) {
     GameScenario::Instance();
     IncomingSave save(std::move(*values));
     bool isComplete = true;
-    for (const auto& step : {std::pair("VehicleInfo", &ApplyCars), std::pair("CarrierInfo", &ApplyStages),
-                             std::pair("GameStat", &ApplyStatistics)}) {
-        const std::string message = fmt::format("SetSaveGameData {}.Deserialize Exception", step.first);
-        isComplete = SafeExecutor::Guard(message, [&] { step.second(save); }) && isComplete;
+    for (const auto& [name, step] :
+         {std::pair("VehicleInfo.Deserialize", &ApplyCars), std::pair("CarrierInfo.Deserialize", &ApplyStages),
+          std::pair("GameStat.Deserialize", &ApplyStatistics)}) {
+        isComplete = TryRunAction(name, [&save, step] { step(save); }) && isComplete;
     }
     ApplySettings(save);
     return isComplete;

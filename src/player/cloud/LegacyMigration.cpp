@@ -32,7 +32,7 @@ std::string FirstProblem() {
         {IsAmount(player.Gold), "invalid gold."},
         {NamesStage(player.CurrentCarrierStage), "invalid current carrier stage."},
         {NamesStage(player.SelectedCarrierStage), "invalid selected carrier stage."},
-        {VehicleInfo::GetOwnedVehicleCount() > 0, "no owned vehicle found."}};
+        {VehicleInfo::GetLegacyOwnedVehicleCount() > 0, "no owned vehicle found."}};
     for (const auto& [holds, problem] : checks) {
         if (!holds) {
             return problem;

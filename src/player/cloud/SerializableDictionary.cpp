@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace vx::SerializableDictionary {
 
@@ -34,25 +35,31 @@ struct Entry {
     std::string_view Whole, Key, Text, Type;
 };
 
-std::string Escape(std::string_view text) {
+} // namespace
+
+std::string EscapeSerializedString(std::string_view value) {
     std::string escaped;
-    for (const char c : text) {
+    for (const char c : value) {
         const size_t special = Specials.find(c);
         escaped += special == Absent ? std::string{c} : std::string{EscapePrefix, EscapeLetters[special]};
     }
     return escaped;
 }
 
-std::string Unescape(std::string_view text) {
+std::string UnescapeSerializedString(std::string_view value) {
     std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < value.size(); ++i) {
         const size_t special =
-            text[i] == EscapePrefix && i + 1 < text.size() ? EscapeLetters.find(text[i + 1]) : Absent;
-        plain += special == Absent ? text[i] : Specials[special];
+            value[i] == EscapePrefix && i + 1 < value.size() ? EscapeLetters.find(value[i + 1]) : Absent;
+        plain += special == Absent ? value[i] : Specials[special];
         i += special == Absent ? 0 : 1;
     }
     return plain;
 }
+
+std::string CalculateChecksum(std::string_view value) { return Digest::Sha256(value); }
+
+namespace {
 
 std::optional<std::vector<Entry>> SplitEntries(std::string_view text) {
     std::vector<Entry> entries;
@@ -66,26 +73,35 @@ std::optional<std::vector<Entry>> SplitEntries(std::string_view text) {
     return entries;
 }
 
-int VersionOf(const std::vector<Entry>& entries) {
-    const auto found =
-        std::ranges::find_if(entries, [](const Entry& e) { return e.Key == VersionKey && e.Type == "d"; });
-    return found == entries.end() ? 1 : Texts::ToNumber<int>(found->Text).value_or(0);
-}
+} // namespace
 
-bool ChecksumHolds(const std::vector<Entry>& entries) {
-    std::string payload;
-    std::string_view expected;
-    for (const Entry& entry : entries) {
-        if (entry.Key != ChecksumKey) {
-            payload.append(entry.Whole) += ';';
-        } else if (entry.Type == "s") {
-            expected = entry.Text;
-        } else {
-            return false;
+std::optional<int> TryReadSaveFormatVersion(std::string_view rawBuffer) {
+    for (const std::string_view piece : Texts::SplitDroppingEmpty(rawBuffer, ";")) {
+        const std::vector<std::string_view> parts = Texts::Split(piece, "@%");
+        if (parts.size() == 3 && parts[0] == VersionKey && parts[2] == "d") {
+            return Texts::ToNumber<int>(parts[1]);
         }
     }
-    return Digest::Sha256(payload) == expected;
+    return std::nullopt;
 }
+
+std::optional<ChecksumProtectedPayload> TryExtractChecksumProtectedPayload(std::string_view rawBuffer) {
+    ChecksumProtectedPayload payload;
+    for (const std::string_view piece : Texts::SplitDroppingEmpty(rawBuffer, ";")) {
+        const std::vector<std::string_view> parts = Texts::Split(piece, "@%");
+        if (parts.size() != 3 || (parts[0] == ChecksumKey && parts[2] != "s")) {
+            return std::nullopt;
+        }
+        if (parts[0] == ChecksumKey) {
+            payload.ExpectedChecksum = parts[1];
+        } else {
+            payload.PayloadWithoutChecksum.append(piece) += ';';
+        }
+    }
+    return payload.ExpectedChecksum.empty() ? std::nullopt : std::optional(std::move(payload));
+}
+
+namespace {
 
 std::optional<bool> ToFlag(std::string_view text) {
     const std::string word = Utf8::ToLower(Texts::Trim(text));
@@ -102,39 +118,40 @@ std::optional<Value> ReadValue(const Entry& entry, int version) {
     case 'd': return Widen(Texts::ToNumber<int>(entry.Text));
     case 'l': return Widen(Texts::ToNumber<int64_t>(entry.Text));
     case 'f': return Widen(Texts::ToNumber<float>(entry.Text));
-    default: return version >= FirstVersionWithEscapes ? Unescape(entry.Text) : std::string(entry.Text);
+    default: return version >= FirstVersionWithEscapes ? UnescapeSerializedString(entry.Text) : std::string(entry.Text);
     }
 }
 
 } // namespace
 
-Writer::Writer() { Add(VersionKey, Version); }
+void Writer::AddFormatVersionToStringBuffer() { AddToStringBuffer(VersionKey, Version); }
 
-void Writer::Add(std::string_view key, const Value& value) {
+void Writer::AddToStringBuffer(std::string_view key, const Value& value) {
     if (key.find_first_of("@%;") == Absent) {
         // Bytes that are not UTF-8 would change on their way through UTF-16, and so break the checksum.
         const std::string text = Utf8::Encode(Utf8::Decode(ToText(value)));
-        mText += fmt::format("{}@{}%{};", key, Escape(text), TypeLetters[value.index()]);
+        mBuffer += fmt::format("{}@{}%{};", key, EscapeSerializedString(text), TypeLetters[value.index()]);
     }
 }
 
-std::string Writer::Finish() && {
-    Add(ChecksumKey, Digest::Sha256(mText));
-    return ToUtf16(mText);
-}
+void Writer::AddChecksumToStringBuffer() { AddToStringBuffer(ChecksumKey, CalculateChecksum(mBuffer)); }
 
-std::optional<Values> Parse(std::string_view bytes) {
-    const std::string text = FromUtf16(bytes);
+std::string Writer::GetByteArrayAndClearBuffers() { return ToUtf16(std::exchange(mBuffer, {})); }
+
+std::optional<Values> GenerateBuffersFromByteArray(std::string_view buffer) {
+    const std::string text = FromUtf16(buffer);
     std::optional<std::vector<Entry>> entries = SplitEntries(text);
-    if (bytes.size() % 2 != 0 || !entries) {
+    if (buffer.size() % 2 != 0 || !entries) {
         return std::nullopt;
     }
     // A save that carries a checksum is held to it whatever its version says, since that digit may be the damaged one.
-    const int version = VersionOf(*entries);
+    const int version = TryReadSaveFormatVersion(text).value_or(1);
     const auto isChecksum = [](const Entry& entry) { return entry.Key == ChecksumKey; };
-    if ((version >= FirstVersionWithChecksum || std::ranges::any_of(*entries, isChecksum)) &&
-        !ChecksumHolds(*entries)) {
-        return std::nullopt;
+    if (version >= FirstVersionWithChecksum || std::ranges::any_of(*entries, isChecksum)) {
+        const std::optional<ChecksumProtectedPayload> payload = TryExtractChecksumProtectedPayload(text);
+        if (!payload || CalculateChecksum(payload->PayloadWithoutChecksum) != payload->ExpectedChecksum) {
+            return std::nullopt;
+        }
     }
 
     Values values;

@@ -4,6 +4,7 @@
 #include "foundation/PerRun.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace vx {
 
@@ -13,15 +14,11 @@ namespace {
 /// Changing it makes every existing profile unreadable.
 constexpr std::string_view Alphabet = "q7LzB0mXe_Ts4KfWa9RjNc2UyGo5HdVi-Pw1EkZr8AtMg3CxJn6QbYuFlSvDpIhO=";
 constexpr int Groups = 4;
-constexpr int LargestNibble = 15;
+constexpr int BitsInByte = 8;
+constexpr int BitsInNibble = 4;
 static_assert(Alphabet.size() == 65);
 
 uint8_t KeyByte(std::string_view key, size_t position) { return key.empty() ? 0 : uint8_t(key[position % key.size()]); }
-
-int NibbleAt(std::string_view data, size_t position) {
-    const size_t index = Alphabet.find(data[position]);
-    return index == std::string_view::npos ? 0 : (int(index) - int(position % Groups)) / Groups;
-}
 
 struct Secret : QIVSingletone<Secret> {
     std::string Key = Settings::Text("save.key");
@@ -29,30 +26,64 @@ struct Secret : QIVSingletone<Secret> {
 
 } // namespace
 
+std::string XOREncryptionDecryption::DecToBinary(int value, int length) {
+    std::string digits;
+    for (; value > 0; value /= 2) {
+        digits.insert(digits.begin(), char('0' + value % 2));
+    }
+    if (std::ssize(digits) > length) {
+        throw std::length_error("The number needs more binary digits");
+    }
+    return std::string(size_t(length) - digits.size(), '0') + digits;
+}
+
+int XOREncryptionDecryption::BinToDec(std::string_view binary) {
+    int value = 0;
+    for (const char digit : binary) {
+        value = 2 * value + (digit == '1' ? 1 : 0);
+    }
+    return value;
+}
+
+std::string XOREncryptionDecryption::GetB64FromN(int n) {
+    return n >= 0 && size_t(n) < Alphabet.size() ? std::string(1, Alphabet[size_t(n)]) : "=";
+}
+
+int XOREncryptionDecryption::GetNFromB64(char n) {
+    const size_t index = Alphabet.find(n);
+    return index == std::string_view::npos ? -1 : int(index);
+}
+
+// Each byte, crossed with the key and raised by the key's length, is eight binary digits; each four of those pick
+// one of sixteen characters from the group of the output's position.
 std::string XOREncryptionDecryption::Encode(std::string_view data, std::string_view key) {
-    std::string text;
+    std::string digits;
     for (size_t i = 0; i < data.size(); ++i) {
-        const auto byte = uint8_t(key.size() + (uint8_t(data[i]) ^ KeyByte(key, i)));
-        for (const int nibble : {byte >> 4, byte & LargestNibble}) {
-            text += Alphabet[text.size() % Groups + size_t(Groups * nibble)];
-        }
+        // Kept to a byte, so that every byte of a UTF-8 text is carried and comes back.
+        digits += DecToBinary(uint8_t(key.size() + (uint8_t(data[i]) ^ KeyByte(key, i))), BitsInByte);
+    }
+    std::string text;
+    for (size_t at = 0; at < digits.size(); at += BitsInNibble) {
+        const int nibble = BinToDec(std::string_view(digits).substr(at, BitsInNibble));
+        text += GetB64FromN(int(text.size() % Groups) + Groups * nibble);
     }
     return text;
 }
 
 std::optional<std::string> XOREncryptionDecryption::Decode(std::string_view data, std::string_view key) {
+    std::string digits;
+    try {
+        for (size_t g = 0; g < data.size(); ++g) {
+            // A character of another group, or none of the alphabet, gives some other nibble, never an error.
+            digits += DecToBinary((GetNFromB64(data[g]) - int(g % Groups)) / Groups, BitsInNibble);
+        }
+    } catch (const std::length_error&) {
+        return std::nullopt; // the character that is never written stands for five digits
+    }
     std::string text;
-    int high = 0;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const int nibble = NibbleAt(data, i);
-        if (nibble > LargestNibble) {
-            return std::nullopt;
-        }
-        if (i % 2 == 0) {
-            high = nibble;
-        } else {
-            text += char(uint8_t(size_t(high << 4 | nibble) - key.size()) ^ KeyByte(key, text.size()));
-        }
+    for (size_t at = 0; at + BitsInByte <= digits.size(); at += BitsInByte) {
+        const int byte = BinToDec(std::string_view(digits).substr(at, BitsInByte));
+        text += char(uint8_t(size_t(byte) - key.size()) ^ KeyByte(key, text.size()));
     }
     return text;
 }

@@ -8,6 +8,15 @@
 namespace vx {
 
 namespace XOREncryptionDecryption {
+/// The binary digits of value, most significant first, padded with zeros to length; none for 0 or less.
+/// Throws std::length_error for a value that needs more digits.
+std::string DecToBinary(int value, int length);
+/// Binary digits read as a number.
+int BinToDec(std::string_view binary);
+/// The cipher's character for a number from 0 to 63; "=" past the end of its alphabet.
+std::string GetB64FromN(int n);
+/// The number of a cipher character; -1 for one that is not in the alphabet.
+int GetNFromB64(char n);
 /// Two printable characters for each byte.
 std::string Encode(std::string_view data, std::string_view key);
 /// Damaged input mostly gives some other text; none only where a character stands for more than four bits.

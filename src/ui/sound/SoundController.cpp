@@ -12,16 +12,36 @@ namespace {
 /// Below this a level means off; the music is off at exactly this level too.
 constexpr float AudibleLevel = 0.05f;
 
-void Stop(const SoundController::Sound& sound) {
-    if (sound.Source) {
-        sound.Source->Stop();
+void Stop(const Ref<AudioSource>& source) {
+    if (source) {
+        source->Stop();
     }
 }
+
+/// Every sound but the music, each with the level that scales it.
+constexpr std::pair<Ref<AudioSource> SoundController::*, float SoundController::*> Effects[] = {
+    {&SoundController::ButtonSoundEffect, &SoundController::ButtonSoundLevel},
+    {&SoundController::CashRegisterSound, &SoundController::CashRegisterSoundLevel},
+    {&SoundController::VehicleSetupSound, &SoundController::VehicleSetupSoundLevel},
+    {&SoundController::CashSound, &SoundController::CashSoundLevel},
+    {&SoundController::CoinSound, &SoundController::CoinSoundLevel},
+    {&SoundController::CreditsSound, &SoundController::CreditsSoundLevel},
+    {&SoundController::TypingSound, &SoundController::TypingSoundLevel},
+    {&SoundController::AchievementSound, &SoundController::AchievementSoundLevel},
+    {&SoundController::GameOverTranstitionSound, &SoundController::GameOverTranstitionSoundLevel},
+    {&SoundController::CoinCountSound, &SoundController::CoinCountSoundLevel},
+    {&SoundController::CheckPointSound, &SoundController::CheckPointSoundLevel},
+    {&SoundController::TikTakSound, &SoundController::TikTakSoundLevel},
+    {&SoundController::EngineSound, &SoundController::EngineSoundLevel},
+    {&SoundController::CountDownSound, &SoundController::CountDownSoundLevel},
+    {&SoundController::CountDownLastSound, &SoundController::CountDownLastSoundLevel},
+    {&SoundController::ImpactSound, &SoundController::ImpactSoundLevel},
+};
 
 } // namespace
 
 void SoundController::OnFirstFrame() {
-    if (AudioSource* button = ButtonSoundEffect.Source.Get()) {
+    if (AudioSource* button = ButtonSoundEffect.Get()) {
         button->IgnoreListenerPause = true;
         button->IgnoreListenerVolume = true;
     }
@@ -44,15 +64,15 @@ void SoundController::SetAudioState(bool state) {
 
 void SoundController::SetMusicLevel(float level) {
     PlayerData::Instance().MusicLevel.Set(level);
-    if (AudioSource* music = MenuBackGroundMusic.Source.Get()) {
-        music->Volume = level * MenuBackGroundMusic.Level;
+    if (AudioSource* music = MenuBackGroundMusic.Get()) {
+        music->Volume = level * MenuBackGroundMusicLevel;
         SetMusicEnabledState(level > AudibleLevel);
     }
 }
 
 void SoundController::SetMusicEnabledState(bool enabled) {
     enabled = enabled && mAudioState;
-    AudioSource* music = MenuBackGroundMusic.Source.Get();
+    AudioSource* music = MenuBackGroundMusic.Get();
     if (music && music->IsPlaying() != enabled) {
         enabled ? music->Play() : music->Stop();
     }
@@ -64,12 +84,9 @@ void SoundController::SetSoundEffectLevel(float level) {
     mSoundEffectLevel = mSoundEffectEnabled ? level : 0;
     PlayerData::Instance().SoundLevel.Set(level);
     PlayerData::Instance().SoundEnabled.Set(mSoundEffectEnabled);
-    for (const Sound* effect :
-         {&ButtonSoundEffect, &CashRegisterSound, &VehicleSetupSound, &CashSound, &CoinSound, &CreditsSound,
-          &TypingSound, &AchievementSound, &GameOverTranstitionSound, &CoinCountSound, &CheckPointSound, &TikTakSound,
-          &EngineSound, &CountDownSound, &CountDownLastSound, &ImpactSound}) {
-        if (effect->Source) {
-            effect->Source->Volume = mSoundEffectLevel * effect->Level;
+    for (const auto& [source, sourceLevel] : Effects) {
+        if (AudioSource* effect = (this->*source).Get()) {
+            effect->Volume = mSoundEffectLevel * this->*sourceLevel;
         }
     }
 }
@@ -78,22 +95,22 @@ void SoundController::EndGameAudioSyncSuppression() {
     mGameAudioSyncSuppressCount = std::max(mGameAudioSyncSuppressCount - 1, 0);
 }
 
-bool SoundController::Play(const Sound& sound) const {
-    if (!mSoundEffectEnabled || !sound.Source) {
+bool SoundController::Play(const Ref<AudioSource>& source) const {
+    if (!mSoundEffectEnabled || !source) {
         return false;
     }
-    sound.Source->Play();
+    source->Play();
     return true;
 }
 
-void SoundController::PlayFor(const Sound& sound, float time) {
-    if (Play(sound)) {
-        DelayedInvoke(this, time, [sound] { Stop(sound); });
+void SoundController::PlayFor(const Ref<AudioSource>& source, float time) {
+    if (Play(source)) {
+        DelayedInvoke(this, time, [source] { Stop(source); });
     }
 }
 
 void SoundController::PlayLoopedTikTakSound(bool play, float volume) {
-    AudioSource* source = TikTakSound.Source.Get();
+    AudioSource* source = TikTakSound.Get();
     if (!source || !play || !mSoundEffectEnabled || volume == 0) {
         Stop(TikTakSound);
         return;
@@ -103,7 +120,7 @@ void SoundController::PlayLoopedTikTakSound(bool play, float volume) {
         source->Play();
     }
     if (volume > 0) {
-        source->Volume = mSoundEffectLevel * TikTakSound.Level * volume;
+        source->Volume = mSoundEffectLevel * TikTakSoundLevel * volume;
     }
 }
 
@@ -111,7 +128,7 @@ void SoundController::PlayCoinCountSound(bool play) {
     if (!play) {
         Stop(CoinCountSound);
     } else if (Play(CoinCountSound)) {
-        CoinCountSound.Source->Loop = true;
+        CoinCountSound->Loop = true;
     }
 }
 

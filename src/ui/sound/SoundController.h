@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "foundation/Singletons.h"
 #include "ui/sound/IMenuSoundInterface.h"
 
@@ -12,28 +13,41 @@ class AudioSource;
 /// Everything is silent until the scene's first SetAudioState(true).
 class SoundController final : public QIVSingleManager<SoundController>, public IMenuSoundInterface {
 public:
-    struct Sound {
-        Ref<AudioSource> Source; ///< An absent source is silent.
-        float Level = 1;         ///< Its volume when the player's level is full.
-    };
-
-    Sound MenuBackGroundMusic;
-    Sound ButtonSoundEffect;
-    Sound CashRegisterSound;
-    Sound VehicleSetupSound;
-    Sound CashSound;
-    Sound CoinSound;
-    Sound CreditsSound;
-    Sound TypingSound;
-    Sound AchievementSound;
-    Sound GameOverTranstitionSound;
-    Sound CoinCountSound;
-    Sound CheckPointSound;
-    Sound TikTakSound;
-    Sound EngineSound;
-    Sound CountDownSound;
-    Sound CountDownLastSound;
-    Sound ImpactSound;
+    // Each sound's volume at the player's full level, beside its source; an absent source is silent.
+    float MenuBackGroundMusicLevel = 1;
+    Ref<AudioSource> MenuBackGroundMusic;
+    float ButtonSoundLevel = 1;
+    Ref<AudioSource> ButtonSoundEffect;
+    float CashRegisterSoundLevel = 1;
+    Ref<AudioSource> CashRegisterSound;
+    float VehicleSetupSoundLevel = 1;
+    Ref<AudioSource> VehicleSetupSound;
+    float CashSoundLevel = 1;
+    Ref<AudioSource> CashSound;
+    float CoinSoundLevel = 1;
+    Ref<AudioSource> CoinSound;
+    float CreditsSoundLevel = 1;
+    Ref<AudioSource> CreditsSound;
+    float TypingSoundLevel = 1;
+    Ref<AudioSource> TypingSound;
+    float AchievementSoundLevel = 1;
+    Ref<AudioSource> AchievementSound;
+    float GameOverTranstitionSoundLevel = 1;
+    Ref<AudioSource> GameOverTranstitionSound;
+    float CoinCountSoundLevel = 1;
+    Ref<AudioSource> CoinCountSound;
+    float CheckPointSoundLevel = 1;
+    Ref<AudioSource> CheckPointSound;
+    float TikTakSoundLevel = 1;
+    Ref<AudioSource> TikTakSound;
+    float EngineSoundLevel = 1;
+    Ref<AudioSource> EngineSound;
+    float CountDownSoundLevel = 1;
+    Ref<AudioSource> CountDownSound;
+    float CountDownLastSoundLevel = 1;
+    Ref<AudioSource> CountDownLastSound;
+    float ImpactSoundLevel = 1;
+    Ref<AudioSource> ImpactSound;
 
     Event<bool> OnAudioStateChanged;
 
@@ -72,8 +86,8 @@ public:
 
 private:
     /// False when nothing plays.
-    bool Play(const Sound& sound) const;
-    void PlayFor(const Sound& sound, float time);
+    bool Play(const Ref<AudioSource>& source) const;
+    void PlayFor(const Ref<AudioSource>& source, float time);
 
     float mSoundEffectLevel = 0; ///< 0 while effects are off.
     bool mSoundEffectEnabled = false;

@@ -52,6 +52,7 @@ test "$best" = "$score"
 test "$cash" = $((1000 + 3 * paid))
 grep -qx $((3 * paid)) values
 test "$(grep -cx "$score" values)" = 3 # The two printed, and the counter on the screen.
+test "$(grep -cx "$driver" values)" = 2 # Printed, and the driver points on the screen, the video's money counted.
 
 "$DRIVE" --profile profile - <<END
 until menu.state == eMainMenu
@@ -67,5 +68,12 @@ service restore
 wait 0.5
 service leaderboards
 wait 1
+texts
+END
+"$DRIVE" --profile profile - <<END | grep -x "$driver"
+until menu.state == eMainMenu
+wait 1
+click @StatsButton
+until menu.state == eStats
 texts
 END
