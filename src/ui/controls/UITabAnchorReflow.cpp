@@ -6,13 +6,21 @@ namespace vx {
 
 namespace {
 
+/// An anchor that follows the disabled widget follows what that widget's own anchor on the side follows.
+bool RelinkAnchor(Anchor& follower, const Anchor& disabled, const Widget& disabledWidget) {
+    if (follower.Target != &disabledWidget) {
+        return false;
+    }
+    follower = disabled;
+    return true;
+}
+
 void RelinkAnchors(Widget& follower, const Widget& disabled) {
     std::array<Anchor, 4> anchors;
     bool changed = false;
     for (const AnchorSide side : AllAnchorSides) {
-        const bool follows = follower.AnchorAt(side).Target == &disabled;
-        anchors[size_t(side)] = (follows ? disabled : follower).AnchorAt(side);
-        changed = changed || follows;
+        anchors[size_t(side)] = follower.AnchorAt(side);
+        changed = RelinkAnchor(anchors[size_t(side)], disabled.AnchorAt(side), disabled) || changed;
     }
     if (changed) {
         follower.SetAnchors(anchors);

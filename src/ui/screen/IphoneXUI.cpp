@@ -44,7 +44,7 @@ void IphoneXUI::RefreshSafeArea() {
     ParentAnchor->SetAnchorOffset(AnchorSide::eRight, mBaseAnchors.Right - margins.Right);
     ParentAnchor->SetAnchorOffset(AnchorSide::eBottom, mBaseAnchors.Bottom + margins.Bottom);
     ParentAnchor->SetAnchorOffset(AnchorSide::eTop, mBaseAnchors.Top - margins.Top);
-    mLastScreen = ScreenState::Current();
+    CacheScreenState();
     WidgetRoot::UpdateAllAnchors();
 }
 

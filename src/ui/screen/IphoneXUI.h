@@ -30,6 +30,8 @@ private:
 
     /// In root units.
     Sides CalculateMargins() const;
+    /// The screen that the fit was made for, so that a change of it is noticed.
+    void CacheScreenState() { mLastScreen = ScreenState::Current(); }
 
     int mBaseManualWidth = 0;
     int mBaseManualHeight = 0;
