@@ -76,9 +76,7 @@ void UIRootSpawner::UIRootReferenceBinder::BindMenuRoot(const Object* root) cons
 void UIRootSpawner::Spawn() {
     mBinder = {MenuCamera, MenuRtsCam};
     if (Config::Game::AutomaticOrientationEnabled() && !Config::Game::HasRuntimeOrientationOverride()) {
-        if (const std::optional<bool> upright = IsScreenUpright()) {
-            Config::Game::SetRuntimeOrientationOverride(*upright);
-        }
+        Config::Game::SetRuntimeOrientationOverride(IsScreenUpright()); // None for a square screen.
     }
     mIsRaceScene = UIRootReferenceBinder::FindUIManager(BakedLandscapeRoot.Get()) != nullptr;
     mIsMenuScene = mBinder.HasMenuReferences();
