@@ -76,9 +76,7 @@ void UIRootSpawner::UIRootReferenceBinder::BindMenuRoot(const Object* root) cons
 void UIRootSpawner::Spawn() {
     mBinder = {MenuCamera, MenuRtsCam};
     if (Config::Game::AutomaticOrientationEnabled() && !Config::Game::HasRuntimeOrientationOverride()) {
-        if (const std::optional<bool> upright = IsScreenUpright()) {
-            Config::Game::SetRuntimeOrientationOverride(*upright);
-        }
+        Config::Game::SetRuntimeOrientationOverride(IsScreenUpright()); // None for a square screen.
     }
     mIsRaceScene = UIRootReferenceBinder::FindUIManager(BakedLandscapeRoot.Get()) != nullptr;
     mIsMenuScene = mBinder.HasMenuReferences();
@@ -130,7 +128,12 @@ void UIRootSpawner::PrepareBothRoots() {
     {
         const BuildScope whole;
         mPortraitRoot = PortraitVariantPrefab();
-        mPortraitRoot->SetActive(mActivePortrait);
+        if (!mActivePortrait) {
+            // It waits, whole but asleep, under an inactive holder.
+            mStaging = Object::Create("GameplayPortraitUIRoot_Staging");
+            mStaging->SetActive(false);
+            mPortraitRoot->SetParent(mStaging.Get(), Keep::eLocalPose);
+        }
         mPortraitRoot->SetName(BakedLandscapeRoot->Name());
     }
     QIVUtils::Log(
@@ -263,7 +266,13 @@ Routine UIRootSpawner::Switch(bool targetPortrait) {
         previousHud->PrepareForOrientationDeactivation();
     }
     previous->SetActive(false);
-    target->SetActive(true);
+    if (mStaging && target->Parent() == mStaging.Get()) {
+        mStaging->SetActive(true);
+        target->SetParent(nullptr, Keep::eLocalPose);
+        mStaging->SetActive(false);
+    } else {
+        target->SetActive(true);
+    }
     Trace("RootsSwitched");
 
     const Ref<UIManager> replacement = UIRootReferenceBinder::FindUIManager(target.Get());

@@ -62,7 +62,8 @@ private:
     Routine Switch(bool targetPortrait);
 
     UIRootReferenceBinder mBinder;
-    Ref<Object> mPortraitRoot, mStaging;
+    Ref<Object> mPortraitRoot;
+    Ref<Object> mStaging; ///< Holds the portrait root until its first turn, in a race that starts in landscape.
     RoutineId mSwitch{};
     bool mIsRaceScene = false;
     bool mIsMenuScene = false;
