@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "player/CarrierInfo.h"
 #include "vehicle/cockpit/AnalogGauge.h"
+#include "vehicle/engine/EngineSimulator.h"
 #include "vehicle/parts/WorldLabel.h"
 #include "vehicle/setup/PrefabRefs.h"
 #include "vehicle/setup/ReflectionVehicleSetup.h"
@@ -165,6 +166,26 @@ TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
     EXPECT_EQ(engine.GearStr().front(), 'S');
     vehicle.SetDecrementGear(true);
     EXPECT_EQ(engine.GearStr(), "N");
+}
+
+// The hint asks for the gear with the most power that stays 800 rpm below the limit. With a curve whose power peaks
+// near the top, that is the gear below at middling revs, before any shift lamp is lit; near the top it is not.
+TEST_F(CarFiguresTest, TheShiftDownHintAsksForTheGearWithTheMostPower) {
+    EngineSimulator& engine = *MakeCar("FordFiesta").Owner().Get<EngineSimulator>();
+    engine.SetAutomaticTransmission(false);
+    constexpr int Third = Gears::First + 2;
+    engine.SetGear(Third, true);
+    const auto at = [&engine](float rpm, float throttle) {
+        engine.SetThrottle(throttle);
+        for (int step = 0; step < 200; ++step) {
+            engine.Simulate(0.01f, rpm / (engine.GearRatio[Third] * engine.GetFinalRatio()), true);
+        }
+        EXPECT_NEAR(engine.RPM(), rpm, 1);
+        return std::pair{engine.NeedShiftDown(), engine.NeedShiftUp()};
+    };
+    EXPECT_EQ(at(4500, 1), std::pair(true, false)); // Second gear turns at 5650 rpm, nearer the power peak.
+    EXPECT_EQ(at(4500, 0), std::pair(false, false));
+    EXPECT_EQ(at(5300, 1), std::pair(false, false)); // Second gear would pass 6200 rpm.
 }
 
 TEST_F(CarFiguresTest, ABrokenPartOfTheSetUpIsReportedAndTheGarageGoesOn) {

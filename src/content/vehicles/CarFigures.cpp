@@ -27,7 +27,7 @@ void ReadEngine(EngineSimulator& engine, const DataNode& data) {
     engine.MaxGaugeRPM = data["gauge_top"].Float(engine.MaxEngineRPM, MostTopRpm);
     engine.EngineTorqueCurve = data["torque"].Floats();
     engine.TorqueCoefficient = 1;
-    const Powertrain::Peaks peaks = Powertrain::FindPeaks(engine.EngineTorqueCurve, CurveStepRpm);
+    const Powertrain::Peaks peaks = Powertrain::CalculateMaxPowerTorque(engine.EngineTorqueCurve, CurveStepRpm);
     if (peaks.Power <= 0) {
         data["torque"].Fail("gives no power");
     }

@@ -187,7 +187,7 @@ void EngineSimulator::HandleNitro(float dt) {
 
 void EngineSimulator::ApplyAdditionalPower(float power) {
     mAdditionalPower = power;
-    mPeaks = Powertrain::FindPeaks(EngineTorqueCurve, CurveStep());
+    mPeaks = Powertrain::CalculateMaxPowerTorque(EngineTorqueCurve, CurveStep());
     mAdditionalTorque = power * TorqueRpmPerHorsepower / mPeaks.PowerRpm;
 }
 

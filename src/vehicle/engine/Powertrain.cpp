@@ -17,7 +17,7 @@ float TorqueAt(std::span<const float> curve, float rpmStep, float rpm) {
     return Math::Lerp(curve[i], curve[i + 1], x - float(i));
 }
 
-Peaks FindPeaks(std::span<const float> curve, float rpmStep) {
+Peaks CalculateMaxPowerTorque(std::span<const float> curve, float rpmStep) {
     Peaks peaks;
     for (size_t i = 1; i < curve.size(); ++i) {
         const float rpm = float(i) * rpmStep;

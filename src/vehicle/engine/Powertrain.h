@@ -17,7 +17,7 @@ struct Peaks {
 /// A torque curve has one entry for each rpmStep, from 0 rpm; it is level beyond its ends.
 float TorqueAt(std::span<const float> curve, float rpmStep, float rpm);
 /// The entry for 0 rpm does not count.
-Peaks FindPeaks(std::span<const float> curve, float rpmStep);
+Peaks CalculateMaxPowerTorque(std::span<const float> curve, float rpmStep);
 float Horsepower(float torque, float rpm);
 /// "R", "N", or "S" (automatic) or "M" (manual) with the forward gear's number.
 std::string GearLabel(int gear, bool automatic);

@@ -20,7 +20,7 @@ void EngineSimulator::OnCreate() {
     mGearbox = Owner().Get<Gearbox>();
     mVehicleSetup = Owner().Get<IVehicleSetupInterface>();
     mTurbo = {MinEngineRPM, MaxEngineRPM};
-    mPeaks = Powertrain::FindPeaks(EngineTorqueCurve, CurveStepRpm);
+    mPeaks = Powertrain::CalculateMaxPowerTorque(EngineTorqueCurve, CurveStepRpm);
     mNitro.OnNitroAvailableEvent.Subscribe(this, [this](bool has) { OnNitroAvailableEvent.Fire(has); });
     mNitro.OnNitroEvent.Subscribe(this, [this](bool on) { OnNitroEvent.Fire(on); });
     mGearbox->OnShiftGearEvent.Subscribe(this, [this](int gear) { OnShiftGearEvent.Fire(gear); });
