@@ -14,6 +14,7 @@
 namespace vx {
 namespace {
 
+constexpr const char* GameVersion = "1.0.0";
 constexpr const char* ApplicationVersion = "1.0.0_2.16";
 constexpr uint8_t PlayersPerRoom = 2;
 constexpr uint8_t GameEventCode = 0;
@@ -50,7 +51,8 @@ void RtmImplHosted::Connect(bool joinAfterConnect) {
     mJoinAfterConnect |= joinAfterConnect;
     if (mInitialized) {
         mConnectAfterDisconnect = mClient.State() == EState::eDisconnecting;
-        mClient.Connect({.Address = Settings::Text("relay.address"), .GameVersion = ApplicationVersion});
+        mClient.Connect(
+            {.Address = Settings::Text("relay.address"), .GameVersion = GameVersion, .AppVersion = ApplicationVersion});
     }
 }
 
@@ -140,10 +142,13 @@ void RtmImplHosted::OnRoomJoined() {
 }
 
 void RtmImplHosted::OnJoinRefused(wire::Refusal reason) {
+    const bool mayYetBeMade = reason == wire::Refusal::eNoSuchRoom && mPendingRoom.Mode == wire::JoinMode::eJoin;
     if (reason == wire::Refusal::eCannotCreate) {
         mClient.Disconnect();
-    } else if (mPendingRoom.Mode == wire::JoinMode::eJoin &&
-               mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
+    } else if (!mayYetBeMade) {
+        // Another has the code, and no wait can change that: the search has failed, and the player hears so now.
+        OnRoomLeft();
+    } else if (mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
         ++mJoinSpecificRoomRetryCount;
         mJoinAfterConnect = true;
         mRetryJoinAt = Time::RealNow() + JoinRetrySeconds;
