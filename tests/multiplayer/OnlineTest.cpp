@@ -96,20 +96,24 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
 
     RivalSends(RoomSetup{.RandomSeed = setup.RandomSeed + 1, .CarSelection = "no such car"});
     RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
+    Game().SendStartInfo();
+    Wait(55);
     RivalSends(FinishInfo{61.5f});
     RivalSends(RaceAgain{});
-    EXPECT_THAT(Await(4), ElementsAre("load", "ready", "finished", "again"));
+    EXPECT_THAT(Await(2), ElementsAre("finished", "again"));
     EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
     EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
     EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
 
     Game().SendFinishInfo(70);
+    Game().SendRaceAgain();
     Game().SendRoomSetup();
     const int seedOfAnEarlyLoad = Game().ObviousRandomSeed;
     RivalSends(RoomSetup{.CarSelection = "AudiR8"});
     EXPECT_THAT(Await(1), ElementsAre("load"));
-    ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 5; }));
-    EXPECT_EQ(std::get<RoomSetup>(RivalHeard[4]).RandomSeed, seedOfAnEarlyLoad);
+    ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 7; }));
+    EXPECT_EQ(std::get<RoomSetup>(RivalHeard[6]).RandomSeed, seedOfAnEarlyLoad);
     EXPECT_FALSE(Game().Opponent().IsReady || Game().Opponent().RaceAgain);
     EXPECT_EQ(Game().Player().FinishTime, RtmParticipant::NOT_FINISHED);
 
@@ -118,6 +122,74 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Await(1), ElementsAre("left"));
     EXPECT_TRUE(PaceUntil([this] { return Rival->Participants().size() == 1; }));
     EXPECT_THAT(Reports, IsEmpty());
+}
+
+// The opponent's game may say anything: a finish counts only after our own start and within a car's reach, and the
+// first one stands.
+TEST_F(Online, OnlyAFinishThatACarCouldHaveMadeCounts) {
+    Meet(true);
+    RivalSends(RoomSetup{});
+    RivalSends(FinishInfo{40});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    Game().SendStartInfo();
+    Wait(5);
+    for (const float claim : {0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}) {
+        RivalSends(FinishInfo{claim});
+    }
+    RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
+
+    Wait(30);
+    RivalSends(FinishInfo{40});
+    RivalSends(FinishInfo{30});
+    RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(2), ElementsAre("finished", "ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, 40);
+}
+
+// Nothing but a new room, or a rematch that both players asked for, takes a set-up and reloads the race.
+TEST_F(Online, ASetUpReloadsTheRaceOnlyForARematchThatBothAskedFor) {
+    Meet(true);
+    RivalSends(RoomSetup{.CarSelection = "AudiR8"});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    Game().SendStartInfo();
+    const auto floodAndMark = [this] {
+        for (int each = 0; each < 3; ++each) {
+            RivalSends(RoomSetup{.CarSelection = "FordFiesta"});
+        }
+        RivalSends(ReadyInfo{});
+    };
+    floodAndMark();
+    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    RivalSends(RaceAgain{});
+    floodAndMark();
+    EXPECT_THAT(Await(2), ElementsAre("again", "ready"));
+    EXPECT_EQ(Game().Opponent().VehicleName, "AudiR8");
+    EXPECT_TRUE(Game().Player().StartedToRace);
+
+    Game().SendRaceAgain();
+    floodAndMark();
+    EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
+    EXPECT_EQ(Game().Opponent().VehicleName, "FordFiesta");
+    EXPECT_FALSE(Game().Opponent().RaceAgain);
+}
+
+// Whoever holds a friend's code, the friend hears at once that it cannot be had, and does not wait out the search.
+TEST_F(Online, ATakenCodeFailsTheSearchAtOnce) {
+    std::optional<RtmImplHosted> second{std::in_place};
+    second->Initialize();
+    Config::Game::Multiplayer::IsFriendRace = true;
+    Rival->Match1v1("777", 65793, "", "");
+    Idle();
+    second->Match1v1("777", 65793, "", "");
+    ASSERT_TRUE(PaceUntil([&] { return second->Participants().size() == 2; }));
+    Connect();
+    Game().CreateRoom(MultiplayerManager::FriendRace, "777", "Ada", "");
+    EXPECT_THAT(Await(1), ElementsAre("left"));
+    Game().CreateRoom(MultiplayerManager::FriendRace, "778", "Ada", "");
+    Idle();
+    EXPECT_THAT(Reports, IsEmpty()) << "a free code is waited on";
 }
 
 TEST_F(Online, TheOtherPlayerTakesTheSeedAndSeesALeaveDuringLoading) {
