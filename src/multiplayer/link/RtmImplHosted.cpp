@@ -5,7 +5,6 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Texts.h"
 #include "foundation/config/Multiplayer.h"
-#include "foundation/scheduling/SafeExecutor.h"
 #include "multiplayer/link/PeerIdentity.h"
 #include "multiplayer/messages/RtmDataManipulator.h"
 #include "multiplayer/sync/RtmView.h"
@@ -25,11 +24,6 @@ wire::JoinMode WayToJoin() {
         return wire::JoinMode::eJoinRandomOrCreate;
     }
     return GameScenario::Instance().MultiplayerInvitation ? wire::JoinMode::eJoin : wire::JoinMode::eJoinOrCreate;
-}
-
-/// A handler that throws must not cost the frame's other reports.
-template <class Report, class... Args> void Raise(const Report& event, const Args&... args) {
-    SafeExecutor::Guard("RTM Exception", [&] { event.Fire(args...); });
 }
 
 } // namespace
@@ -99,7 +93,7 @@ void RtmImplHosted::CompleteRoomIfFull() {
     }
     mClient.CloseRoom();
     AssignLeader();
-    Raise(RoomConnectedEvent, ParticipantSelf != nullptr);
+    DispatchRoomConnected(ParticipantSelf != nullptr);
 }
 
 bool RtmImplHosted::MarkSelfOut() { return ParticipantSelf && std::exchange(ParticipantSelf->InRoom, false); }
@@ -131,9 +125,9 @@ void RtmImplHosted::OnDisconnected() {
         mJoinAfterConnect = false; // Or the next connect would take up a search that the player was told had failed.
     }
     if (MarkSelfOut()) {
-        Raise(ConnectionLostEvent);
+        DispatchConnectionLost();
     }
-    Raise(LeftRoomEvent);
+    DispatchLeftRoom();
 }
 
 void RtmImplHosted::OnRoomJoined() {
@@ -159,20 +153,20 @@ void RtmImplHosted::OnRoomLeft() {
     if (std::exchange(mDisconnectAfterLeaveRoom, false)) {
         mClient.Disconnect(); // Its report is the leave's.
     } else {
-        Raise(LeftRoomEvent);
+        DispatchLeftRoom();
     }
 }
 
 void RtmImplHosted::OnPlayerEntered(wire::PlayerNumber player) {
-    Raise(PeersConnectedEvent, Ids{std::to_string(player)});
+    DispatchPeersConnected({std::to_string(player)});
     CompleteRoomIfFull();
 }
 
 void RtmImplHosted::OnPlayerLeft(wire::PlayerNumber player) {
     if (const ParticipantPtr participant = GetParticipant(std::to_string(player))) {
-        Raise(ParticipantDisconnectedEvent, *participant);
+        DispatchParticipantDisconnected(*participant);
         RemoveParticipant(participant->Id);
-        Raise(PeersDisconnectedEvent, Ids{participant->Id});
+        DispatchPeersDisconnected({participant->Id});
     }
 }
 
@@ -184,7 +178,7 @@ void RtmImplHosted::OnRoomEvent(const wire::RoomEvent& event) {
     uint8_t view = 0;
     const std::optional<RtmMessages::Message> message = RtmDataManipulator::DeserializeMessage(event.Payload, view);
     if (message && view == RtmView::NoViews) {
-        Raise(NoViewMessageReceivedEvent, true, sender->Id, *message);
+        DispatchNoViewMessageReceived(true, sender->Id, *message);
     } else if (message) {
         DistributeMessageToViews(view, true, sender->Id, *message);
     }
