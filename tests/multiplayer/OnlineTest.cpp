@@ -10,6 +10,7 @@
 #include "multiplayer/sync/RtmPlayerSync.h"
 #include "multiplayer/sync/RtmView.h"
 #include "platform/links/LinkInbox.h"
+#include "platform/realtime/wire/Host.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 #include "support/EngineTest.h"
@@ -304,6 +305,33 @@ TEST_F(Strangers, PicturesComeOnlyFromNamedHostsAndNamesHoldNoMarkup) {
         EXPECT_EQ(PeerIdentity::TrustedAvatar(address), "") << address;
     }
     EXPECT_EQ(PeerIdentity::SafeName("[ff[-]0000]Zoë\xFF"), "(ff0000)Zoë\uFFFD");
+}
+
+// The relay hears the game's version apart from the build of its online code.
+TEST_F(Strangers, TheHelloNamesTheGameVersionAndTheApplicationVersion) {
+    struct Listener final : wire::TransportListener {
+        void OnConnected(wire::PeerId) override {}
+        void OnPacket(wire::PeerId, wire::ByteView packet, wire::Delivery) override {
+            const std::optional<wire::Request> request = wire::DecodeRequest(packet);
+            if (const auto* hello = request ? std::get_if<wire::Hello>(&*request) : nullptr) {
+                Heard = *hello;
+            }
+        }
+        void OnDisconnected(wire::PeerId) override {}
+
+        wire::Host Host{wire::Endpoint{"127.0.0.1", 0}, 1};
+        std::optional<wire::Hello> Heard;
+    } relay;
+    Settings::Override("relay.address=127.0.0.1:" + std::to_string(relay.Host.Port()));
+    RtmImplHosted link;
+    link.Initialize();
+    link.Connect();
+    ASSERT_TRUE(PaceUntil([&] {
+        relay.Host.Service(relay, std::chrono::milliseconds(1));
+        return relay.Heard.has_value();
+    }));
+    EXPECT_EQ(relay.Heard->GameVersion, "1.0.0");
+    EXPECT_EQ(relay.Heard->AppVersion, "1.0.0_2.16");
 }
 
 TEST_F(Strangers, LinksAreReadFromTheQueryTheFragmentAndThePath) {

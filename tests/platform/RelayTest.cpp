@@ -57,6 +57,10 @@ TEST_F(RelayRules, RandomJoinsMeetOnlyWithEqualPropertiesAndVersions) {
     for (wire::PeerId peer = 1; peer <= 4; ++peer) {
         EXPECT_TRUE(Last<wire::Joined>(peer).Created) << peer;
     }
+    Relay.OnConnected(7);
+    Say(7, wire::Hello{.GameVersion = "1", .AppVersion = "another build"});
+    Say(7, Random("pool"));
+    EXPECT_EQ(Last<wire::JoinRefused>(7).Reason, wire::Refusal::eCannotCreate) << "not into 4's room";
     Arrive(5, Random("pool"));
     EXPECT_EQ(Last<wire::PlayerEntered>(4).Who.Number, 2U);
     Arrive(6, Random("pool"));
