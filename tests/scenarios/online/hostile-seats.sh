@@ -4,25 +4,25 @@ source "$SCENARIOS/common/online.sh"
 "$RELAY" --listen 127.0.0.1:0 --max-players 64 --idle-limit 6 >relay.log &
 relay=$!
 port=$(port_in relay.log)
-liar() {
-    "$HOSTILE" --relay "127.0.0.1:$port" "$@"
-}
+# Not a function: the trap ends background jobs, and a function's job would leave its program running.
+liar=("$HOSTILE" --relay "127.0.0.1:$port")
 
-liar --from 127.0.0.2 - >flood.out <<END &
+"${liar[@]}" --from 127.0.0.2 - >flood.out <<END &
 flood 64
 wait 3
 count
 wait 7
 count
 END
-liar - <<END | grep -q refused
+flood=$!
+"${liar[@]}" - <<END | grep -q refused
 join 1234 1
 END
-liar --from 127.0.0.3 - >squat.out <<END &
+"${liar[@]}" --from 127.0.0.3 - >squat.out <<END &
 squat 5555
-wait 60
+wait 30
 END
-liar - >partner.out <<END &
+"${liar[@]}" - >partner.out <<END &
 join 1234
 await-opponent 60
 send version
@@ -53,7 +53,7 @@ $(code 5555)
 until text "FAILED, TRY AGAIN" within 3
 END
 finish
-wait "$partner"
+wait "$partner" "$flood"
 
 # With its own first connection, the flood's address held 65: 16 were let in, and all of them were let go.
 grep -q "15 of 64 welcomed" flood.out
