@@ -57,3 +57,7 @@ endif()
 add_executable(vortaxa-lag tools/lag/Main.cpp)
 target_link_libraries(vortaxa-lag PRIVATE vortaxa-options)
 target_compile_options(vortaxa-lag PRIVATE -O0)
+
+# A game that lies to the one in the other seat, for the online scenarios.
+add_executable(vortaxa-hostile tools/hostile/Main.cpp)
+target_link_libraries(vortaxa-hostile PRIVATE vortaxa-game)

@@ -17,7 +17,7 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-void Serve(const std::string& listen, std::size_t maxPlayers) {
+void Serve(const std::string& listen, std::size_t maxPlayers, const vx::relay::Limits& rules) {
     const std::optional<vx::wire::Endpoint> endpoint = vx::wire::Endpoint::Parse(listen);
     if (!endpoint) {
         throw std::runtime_error(fmt::format("--listen: '{}' is not HOST:PORT", listen));
@@ -26,7 +26,7 @@ void Serve(const std::string& listen, std::size_t maxPlayers) {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { stopRequested = true; });
     }
-    vx::relay::RelayServer server({.Listen = *endpoint, .MaxPlayers = maxPlayers, .Log = PrintLine});
+    vx::relay::RelayServer server({.Listen = *endpoint, .MaxPlayers = maxPlayers, .Rules = rules, .Log = PrintLine});
     PrintLine(fmt::format("listening on {}:{}", endpoint->Host, server.Port()));
     server.RunUntil(stopRequested);
     PrintLine("stopped");
@@ -37,6 +37,7 @@ void Serve(const std::string& listen, std::size_t maxPlayers) {
 int main(int argc, char** argv) {
     std::string listen(vx::wire::DefaultRelayAddress);
     std::size_t maxPlayers = vx::wire::Host::MaxPeers;
+    vx::relay::Limits rules;
     try {
         CLI::App app("The server for Vortaxa's online races.", "vortaxa-relay");
         app.set_version_flag("--version", "vortaxa-relay " VORTAXA_VERSION);
@@ -46,12 +47,20 @@ int main(int argc, char** argv) {
         app.add_option("--max-players", maxPlayers, "How many games may be connected at once")
             ->check(CLI::Range(std::size_t{2}, vx::wire::Host::MaxPeers))
             ->capture_default_str();
+        app.add_option(
+               "--seats-per-address", rules.SeatsPerAddress,
+               "How many of them may come from one address; players behind a carrier's shared address need more")
+            ->check(CLI::Range(std::size_t{2}, vx::wire::Host::MaxPeers))
+            ->capture_default_str();
+        app.add_option("--idle-limit", rules.IdleSeconds, "Seconds that a game may stay connected out of any room")
+            ->check(CLI::Range(1.0, 3600.0))
+            ->capture_default_str();
         try {
             app.parse(argc, argv);
         } catch (const CLI::Success& answered) {
             return app.exit(answered);
         }
-        Serve(listen, maxPlayers);
+        Serve(listen, maxPlayers, rules);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vortaxa-relay: %s\n", error.what());

@@ -1,6 +1,8 @@
 #include "multiplayer/NetworkUtils.h"
 
+#include "engine/core/Time.h"
 #include "foundation/PerRun.h"
+#include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmImplHosted.h"
 #include "multiplayer/sync/RtmView.h"
 
@@ -15,7 +17,20 @@ struct State : QIVSingletone<State> {
     Event<> Ready, RaceAgain, Start;
     Event<float> Finish;
     Event<float, int> CheckPointTime;
+    /// The opponent's set-up is taken once for a new room, and once more for each rematch that both asked for: at any
+    /// other time it would reload the race, or change the opponent's car and erase its finish, under the player.
+    bool SetupWelcome = false;
+    double OwnStartAt = 0; ///< Real time.
 };
+
+State& Shared() { return State::Instance(); }
+
+void WelcomeSetupIfBothAskedAgain(const RtmParticipant& other) {
+    const RtmInterface* link = Rtm();
+    if (link && link->ParticipantSelf && link->ParticipantSelf->RaceAgain && other.RaceAgain) {
+        Shared().SetupWelcome = true;
+    }
+}
 
 uint8_t ToByte(float channel) { return uint8_t(Math::RoundToInt(Math::Clamp01(channel) * 255)); }
 
@@ -36,6 +51,9 @@ template <class T> void SendAndNote(const Message& message, T RtmParticipant::*f
 }
 
 void Receive(RtmParticipant& sender, const RoomSetup& setup) {
+    if (!std::exchange(Shared().SetupWelcome, false)) {
+        return;
+    }
     sender.Reset();
     sender.VehicleName = setup.CarSelection;
     sender.MultiplayerRaceWins = setup.MultiplayerRaceWins;
@@ -52,6 +70,12 @@ void Receive(RtmParticipant& sender, const ReadyInfo&) {
 }
 
 void Receive(RtmParticipant& sender, const FinishInfo& finish) {
+    // Only a finish that a car could have made counts, and the first one stands.
+    const RtmParticipant* self = Rtm()->ParticipantSelf.get();
+    if (!self || !self->StartedToRace || sender.FinishTime != RtmParticipant::NOT_FINISHED ||
+        !PeerReach::IsPossibleFinish(finish.Time, Time::RealNow() - Shared().OwnStartAt)) {
+        return;
+    }
     sender.FinishTime = finish.Time;
     FinishInfoArrived().Fire(finish.Time);
 }
@@ -63,6 +87,7 @@ void Receive(RtmParticipant& sender, const StartInfo&) {
 
 void Receive(RtmParticipant& sender, const RaceAgain&) {
     sender.RaceAgain = true;
+    WelcomeSetupIfBothAskedAgain(sender);
     OpponentRaceAgain().Fire();
 }
 
@@ -83,10 +108,11 @@ void Initialize() {
         State::Instance().Link = std::make_unique<RtmImplHosted>();
         Rtm()->Initialize();
         Rtm()->NoViewMessageReceivedEvent.Subscribe(OnMessage);
+        Rtm()->RoomConnectedEvent.Subscribe([](bool complete) { Shared().SetupWelcome = complete; });
     }
 }
 
-RtmInterface* Rtm() { return State::Instance().Link.get(); }
+RtmInterface* Rtm() { return Shared().Link.get(); }
 
 void SendRoomSetup(const ParticipantPtr& participant, int randomSeed) {
     const Color body = participant->BodyColor;
@@ -98,20 +124,34 @@ void SendRoomSetup(const ParticipantPtr& participant, int randomSeed) {
     }
 }
 
+void SendRaceAgain() {
+    SendAndNote(RaceAgain{}, &RtmParticipant::RaceAgain, true);
+    if (const RtmInterface* link = Rtm()) {
+        for (const ParticipantPtr& each : link->Participants()) {
+            if (!each->IsLocal) {
+                WelcomeSetupIfBothAskedAgain(*each);
+            }
+        }
+    }
+}
+
+void SendStartInfo() {
+    SendAndNote(StartInfo{}, &RtmParticipant::StartedToRace, true);
+    Shared().OwnStartAt = Time::RealNow();
+}
+
 // clang-format off
 void SendReady()                  { SendAndNote(ReadyInfo{}, &RtmParticipant::IsReady, true); }
-void SendRaceAgain()              { SendAndNote(RaceAgain{}, &RtmParticipant::RaceAgain, true); }
 void SendFinishInfo(float time)   { SendAndNote(FinishInfo{time}, &RtmParticipant::FinishTime, time); }
-void SendStartInfo()              { SendAndNote(StartInfo{}, &RtmParticipant::StartedToRace, true); }
 void SendVersionInfo(int version) { Send(VersionInfo{version}); }
 
-Event<int>& RoomSetupArrived()                 { return State::Instance().RoomSetup; }
-Event<>& OpponentReady()                       { return State::Instance().Ready; }
-Event<>& OpponentRaceAgain()                   { return State::Instance().RaceAgain; }
-Event<float>& FinishInfoArrived()              { return State::Instance().Finish; }
-Event<>& StartInfoArrived()                    { return State::Instance().Start; }
-Event<int>& VersionInfoArrived()               { return State::Instance().Version; }
-Event<float, int>& CheckPointTimeInfoArrived() { return State::Instance().CheckPointTime; }
+Event<int>& RoomSetupArrived()                 { return Shared().RoomSetup; }
+Event<>& OpponentReady()                       { return Shared().Ready; }
+Event<>& OpponentRaceAgain()                   { return Shared().RaceAgain; }
+Event<float>& FinishInfoArrived()              { return Shared().Finish; }
+Event<>& StartInfoArrived()                    { return Shared().Start; }
+Event<int>& VersionInfoArrived()               { return Shared().Version; }
+Event<float, int>& CheckPointTimeInfoArrived() { return Shared().CheckPointTime; }
 // clang-format on
 
 } // namespace vx::NetworkUtils

@@ -18,7 +18,9 @@ void SendFinishInfo(float time);
 void SendStartInfo();
 void SendVersionInfo(int version);
 
-// Each fires after the sender's participant has been brought up to date.
+// Each fires after the sender's participant has been brought up to date. What the opponent's game says is checked
+// where it can be: a set-up counts only in a new room or for a rematch that both players asked for, and a finish only
+// after this player's own start, at a time that a car could have made.
 Event<int>& RoomSetupArrived();
 Event<>& OpponentReady();
 Event<>& OpponentRaceAgain();

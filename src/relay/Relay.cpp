@@ -12,8 +12,18 @@ Relay::Relay(wire::Transport& transport, Limits limits, LogLine log)
 
 void Relay::OnConnected(wire::PeerId peer) {
     OnDisconnected(peer);
+    std::string address = mTransport.AddressOf(peer);
+    if (!address.empty() && mSeatsAt[address] >= mLimits.SeatsPerAddress) {
+        mLog(fmt::format("connection {} refused: its address holds {} already", peer, mLimits.SeatsPerAddress));
+        mTransport.Drop(peer);
+        return;
+    }
     Client& client = mClients[peer];
     client.Peer = peer;
+    if (!address.empty()) {
+        ++mSeatsAt[address];
+        client.Address = std::move(address);
+    }
     client.ConnectedAt = mNow;
     client.Allowance = mLimits.PacketBurst;
     client.AllowanceAt = mNow;
@@ -32,6 +42,9 @@ void Relay::OnPacket(wire::PeerId peer, wire::ByteView packet, wire::Delivery de
 void Relay::OnDisconnected(wire::PeerId peer) {
     if (const auto found = mClients.find(peer); found != mClients.end()) {
         Unseat(found->second);
+        if (const auto seats = mSeatsAt.find(found->second.Address); seats != mSeatsAt.end() && --seats->second == 0) {
+            mSeatsAt.erase(seats);
+        }
         mClients.erase(found);
     }
 }
@@ -42,14 +55,16 @@ void Relay::AdvanceTo(double seconds) {
         return;
     }
     mNextSweep = mNow + 1;
-    std::vector<wire::PeerId> mute;
+    std::vector<std::pair<wire::PeerId, std::string_view>> idle;
     for (const auto& [peer, client] : mClients) {
         if (!client.GameVersion && mNow - client.ConnectedAt > mLimits.HelloSeconds) {
-            mute.push_back(peer);
+            idle.emplace_back(peer, "never said hello");
+        } else if (client.GameVersion && !client.Room && mNow - client.OutOfRoomSince > mLimits.IdleSeconds) {
+            idle.emplace_back(peer, "held a seat out of any room");
         }
     }
-    for (const wire::PeerId peer : mute) {
-        Expel(peer, "never said hello");
+    for (const auto& [peer, offence] : idle) {
+        Expel(peer, offence);
     }
 }
 
@@ -90,6 +105,8 @@ Relay::Offence Relay::Greet(Client& client, const wire::Hello& hello) {
         return "speaks another protocol version";
     }
     client.GameVersion = hello.GameVersion;
+    client.AppVersion = hello.AppVersion;
+    client.OutOfRoomSince = mNow;
     Tell(client, wire::Welcome{});
     return std::nullopt;
 }
@@ -98,8 +115,10 @@ Relay::Offence Relay::Join(Client& client, const wire::Join& join) {
     if (client.Room) {
         return "joined from inside a room";
     }
-    const RoomKey key = RoomKey::For(*client.GameVersion, join);
-    if (Room* room = mRooms.Find(key)) {
+    const RoomKey key = RoomKey::For(*client.GameVersion, client.AppVersion, join);
+    if (join.MaxPlayers != mLimits.PlayersPerRoom) {
+        Tell(client, wire::JoinRefused{wire::Refusal::eCannotCreate});
+    } else if (Room* room = mRooms.Find(key)) {
         room->HasSeat() ? Seat(client, *room, join) : Tell(client, wire::JoinRefused{wire::Refusal::eRoomUnavailable});
     } else if (join.Mode == wire::JoinMode::eJoin) {
         Tell(client, wire::JoinRefused{wire::Refusal::eNoSuchRoom});
@@ -146,6 +165,7 @@ void Relay::Unseat(Client& client) {
     mLog(fmt::format("room {}: player {} left{}", room.Id, client.Number, room.Members.empty() ? ", room ended" : ""));
     mRooms.Changed(room);
     client.Room.reset();
+    client.OutOfRoomSince = mNow;
 }
 
 void Relay::Close(const Client& client) {

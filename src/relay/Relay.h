@@ -13,6 +13,14 @@ struct Limits {
     double PacketsPerSecond = 60; ///< A racing game sends 12
     double PacketBurst = 240;     ///< What a stalled network may deliver in one go
     double HelloSeconds = 5;      ///< A connection that stays mute only takes a seat from a player
+    /// The game races two. A room of any other size would hold a friend's code that no friend could then enter.
+    std::uint8_t PlayersPerRoom = 2;
+    /// Connections from one address: a LAN party behind one router. Beyond that it is one machine taking the seats
+    /// from everyone else; a relay for players who share a carrier's address may allow more.
+    std::size_t SeatsPerAddress = 16;
+    /// Seconds out of any room. A game connects when its player picks an online race, and searches soon after; one
+    /// that is expelled connects again when it searches. Being kept alive by the network is no sign of a player.
+    double IdleSeconds = 60;
 };
 
 using LogLine = std::function<void(const std::string&)>;
@@ -32,11 +40,14 @@ public:
 private:
     struct Client {
         wire::PeerId Peer = 0;
+        std::string Address;
         std::optional<std::string> GameVersion; ///< Set by its hello
+        std::string AppVersion;
         std::optional<RoomId> Room;
         wire::PlayerNumber Number = 0;
         double ConnectedAt = 0;
-        double Allowance = 0; ///< Packets that it may still send, as of AllowanceAt
+        double OutOfRoomSince = 0; ///< Since its hello, or since it last left a room
+        double Allowance = 0;      ///< Packets that it may still send, as of AllowanceAt
         double AllowanceAt = 0;
     };
     using Offence = std::optional<std::string_view>; ///< Why a client has to go
@@ -56,6 +67,7 @@ private:
     Limits mLimits;
     LogLine mLog;
     std::unordered_map<wire::PeerId, Client> mClients;
+    std::unordered_map<std::string, std::size_t> mSeatsAt; ///< Connections by address
     RoomDirectory mRooms;
     double mNow = 0;
     double mNextSweep = 0;

@@ -2,11 +2,11 @@
 
 namespace vx::relay {
 
-RoomKey RoomKey::For(const std::string& gameVersion, const wire::Join& join) {
+RoomKey RoomKey::For(const std::string& gameVersion, const std::string& appVersion, const wire::Join& join) {
     if (join.Mode == wire::JoinMode::eJoinRandomOrCreate) {
-        return {gameVersion, std::nullopt, join.Properties, join.MaxPlayers};
+        return {gameVersion, appVersion, std::nullopt, join.Properties, join.MaxPlayers};
     }
-    return {gameVersion, join.RoomName, {}, 0};
+    return {gameVersion, appVersion, join.RoomName, {}, 0};
 }
 
 Room* RoomDirectory::Find(const RoomKey& key) {

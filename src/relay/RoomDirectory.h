@@ -16,11 +16,12 @@ using RoomId = std::uint64_t; ///< Counts up, so a lower one is an older room
 /// room is found whatever its properties, so a stranger is never put into a room meant for a friend.
 struct RoomKey {
     std::string GameVersion;
+    std::string AppVersion;
     std::optional<std::string> Name;
     wire::RoomProperties Properties;
     std::uint8_t MaxPlayers = 0;
 
-    static RoomKey For(const std::string& gameVersion, const wire::Join& join);
+    static RoomKey For(const std::string& gameVersion, const std::string& appVersion, const wire::Join& join);
     auto operator<=>(const RoomKey&) const = default;
 };
 

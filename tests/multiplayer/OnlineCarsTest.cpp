@@ -1,5 +1,6 @@
 #include "multiplayer/IMultiplayerGauge.h"
 #include "multiplayer/MultiplayerModeManager.h"
+#include "multiplayer/PeerReach.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmPlayerSync.h"
 #include "multiplayer/sync/RtmView.h"
@@ -44,23 +45,51 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
     Step(2);
     opponent.StartSync();
 
+    // Two reports are spoilt on the way: one that no car could make, which must not move the opponent at all, and one
+    // within reach but far out, which the next report must put right.
+    constexpr int Impossible = 1000, Wrong = 1500, PutRightWithin = 12;
     Hold(Key::eUp);
     for (int frame = 0; Car->GetDistanceMeters() < 3050 && frame < 20000; ++frame) {
         if (frame % 5 == 0) {
             RtmMessages::PlayerState state = sender.SerializeState();
             state.PositionX += Lane;
+            if (frame == Impossible) {
+                state.PositionZ = state.SpeedMs = 999999;
+            } else if (frame == Wrong) {
+                state.PositionZ += 70;
+            }
             receiver.DeserializeState(state);
         }
         const float before = other.Position().z;
         Step();
         tracker.Tick();
-        ASSERT_GT(other.Position().z, before) << frame;
-        ASSERT_NEAR(other.Position().z, Car->Owner().Position().z, 15) << frame;
+        if (frame < Wrong || frame >= Wrong + PutRightWithin) {
+            ASSERT_GT(other.Position().z, before) << frame;
+            ASSERT_NEAR(other.Position().z, Car->Owner().Position().z, 15) << frame;
+        }
     }
     EXPECT_EQ(finishes, 1);
     EXPECT_NEAR(gauge.Player.x, 3001, 1);
     EXPECT_NEAR(gauge.Opponent.x, 3001, 15);
     EXPECT_NEAR(gauge.Opponent.y - gauge.Player.y, Lane, 0.05f);
+}
+
+// The reach that the opponent's reports are held to must stay beyond the fastest car, fully upgraded, on nitro for
+// ever.
+TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
+    StartRace("Ferrari488");
+    IVehicleSetupInterface& setup = Car->VehicleSetup();
+    setup.SetEngineUpgrade(setup.EngineUpgradeCount_() * setup.EngineUpgradeGain_());
+    Hold(Key::eW);
+    Hold(Key::eF);
+    float fastest = 0;
+    for (int second = 0; second < 60; ++second) {
+        Car->SetNitroLevel(100);
+        Wait(1);
+        fastest = std::max(fastest, Car->GetSpeedMs());
+    }
+    EXPECT_GT(fastest, 115) << "the measure of the reach";
+    EXPECT_LT(fastest, PeerReach::TopSpeedMs);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "multiplayer/sync/RtmPlayerSync.h"
 #include "multiplayer/sync/RtmView.h"
 #include "platform/links/LinkInbox.h"
+#include "platform/realtime/wire/Host.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 #include "support/EngineTest.h"
@@ -96,20 +97,24 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
 
     RivalSends(RoomSetup{.RandomSeed = setup.RandomSeed + 1, .CarSelection = "no such car"});
     RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
+    Game().SendStartInfo();
+    Wait(55);
     RivalSends(FinishInfo{61.5f});
     RivalSends(RaceAgain{});
-    EXPECT_THAT(Await(4), ElementsAre("load", "ready", "finished", "again"));
+    EXPECT_THAT(Await(2), ElementsAre("finished", "again"));
     EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
     EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
     EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
 
     Game().SendFinishInfo(70);
+    Game().SendRaceAgain();
     Game().SendRoomSetup();
     const int seedOfAnEarlyLoad = Game().ObviousRandomSeed;
     RivalSends(RoomSetup{.CarSelection = "AudiR8"});
     EXPECT_THAT(Await(1), ElementsAre("load"));
-    ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 5; }));
-    EXPECT_EQ(std::get<RoomSetup>(RivalHeard[4]).RandomSeed, seedOfAnEarlyLoad);
+    ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 7; }));
+    EXPECT_EQ(std::get<RoomSetup>(RivalHeard[6]).RandomSeed, seedOfAnEarlyLoad);
     EXPECT_FALSE(Game().Opponent().IsReady || Game().Opponent().RaceAgain);
     EXPECT_EQ(Game().Player().FinishTime, RtmParticipant::NOT_FINISHED);
 
@@ -118,6 +123,74 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Await(1), ElementsAre("left"));
     EXPECT_TRUE(PaceUntil([this] { return Rival->Participants().size() == 1; }));
     EXPECT_THAT(Reports, IsEmpty());
+}
+
+// The opponent's game may say anything: a finish counts only after our own start and within a car's reach, and the
+// first one stands.
+TEST_F(Online, OnlyAFinishThatACarCouldHaveMadeCounts) {
+    Meet(true);
+    RivalSends(RoomSetup{});
+    RivalSends(FinishInfo{40});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    Game().SendStartInfo();
+    Wait(5);
+    for (const float claim : {0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}) {
+        RivalSends(FinishInfo{claim});
+    }
+    RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
+
+    Wait(30);
+    RivalSends(FinishInfo{40});
+    RivalSends(FinishInfo{30});
+    RivalSends(ReadyInfo{});
+    EXPECT_THAT(Await(2), ElementsAre("finished", "ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, 40);
+}
+
+// Nothing but a new room, or a rematch that both players asked for, takes a set-up and reloads the race.
+TEST_F(Online, ASetUpReloadsTheRaceOnlyForARematchThatBothAskedFor) {
+    Meet(true);
+    RivalSends(RoomSetup{.CarSelection = "AudiR8"});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    Game().SendStartInfo();
+    const auto floodAndMark = [this] {
+        for (int each = 0; each < 3; ++each) {
+            RivalSends(RoomSetup{.CarSelection = "FordFiesta"});
+        }
+        RivalSends(ReadyInfo{});
+    };
+    floodAndMark();
+    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    RivalSends(RaceAgain{});
+    floodAndMark();
+    EXPECT_THAT(Await(2), ElementsAre("again", "ready"));
+    EXPECT_EQ(Game().Opponent().VehicleName, "AudiR8");
+    EXPECT_TRUE(Game().Player().StartedToRace);
+
+    Game().SendRaceAgain();
+    floodAndMark();
+    EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
+    EXPECT_EQ(Game().Opponent().VehicleName, "FordFiesta");
+    EXPECT_FALSE(Game().Opponent().RaceAgain);
+}
+
+// Whoever holds a friend's code, the friend hears at once that it cannot be had, and does not wait out the search.
+TEST_F(Online, ATakenCodeFailsTheSearchAtOnce) {
+    std::optional<RtmImplHosted> second{std::in_place};
+    second->Initialize();
+    Config::Game::Multiplayer::IsFriendRace = true;
+    Rival->Match1v1("777", 65793, "", "");
+    Idle();
+    second->Match1v1("777", 65793, "", "");
+    ASSERT_TRUE(PaceUntil([&] { return second->Participants().size() == 2; }));
+    Connect();
+    Game().CreateRoom(MultiplayerManager::FriendRace, "777", "Ada", "");
+    EXPECT_THAT(Await(1), ElementsAre("left"));
+    Game().CreateRoom(MultiplayerManager::FriendRace, "778", "Ada", "");
+    Idle();
+    EXPECT_THAT(Reports, IsEmpty()) << "a free code is waited on";
 }
 
 TEST_F(Online, TheOtherPlayerTakesTheSeedAndSeesALeaveDuringLoading) {
@@ -232,6 +305,33 @@ TEST_F(Strangers, PicturesComeOnlyFromNamedHostsAndNamesHoldNoMarkup) {
         EXPECT_EQ(PeerIdentity::TrustedAvatar(address), "") << address;
     }
     EXPECT_EQ(PeerIdentity::SafeName("[ff[-]0000]Zoë\xFF"), "(ff0000)Zoë\uFFFD");
+}
+
+// The relay hears the game's version apart from the build of its online code.
+TEST_F(Strangers, TheHelloNamesTheGameVersionAndTheApplicationVersion) {
+    struct Listener final : wire::TransportListener {
+        void OnConnected(wire::PeerId) override {}
+        void OnPacket(wire::PeerId, wire::ByteView packet, wire::Delivery) override {
+            const std::optional<wire::Request> request = wire::DecodeRequest(packet);
+            if (const auto* hello = request ? std::get_if<wire::Hello>(&*request) : nullptr) {
+                Heard = *hello;
+            }
+        }
+        void OnDisconnected(wire::PeerId) override {}
+
+        wire::Host Host{wire::Endpoint{"127.0.0.1", 0}, 1};
+        std::optional<wire::Hello> Heard;
+    } relay;
+    Settings::Override("relay.address=127.0.0.1:" + std::to_string(relay.Host.Port()));
+    RtmImplHosted link;
+    link.Initialize();
+    link.Connect();
+    ASSERT_TRUE(PaceUntil([&] {
+        relay.Host.Service(relay, std::chrono::milliseconds(1));
+        return relay.Heard.has_value();
+    }));
+    EXPECT_EQ(relay.Heard->GameVersion, "1.0.0");
+    EXPECT_EQ(relay.Heard->AppVersion, "1.0.0_2.16");
 }
 
 TEST_F(Strangers, LinksAreReadFromTheQueryTheFragmentAndThePath) {

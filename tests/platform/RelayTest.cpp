@@ -9,6 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using wire::Delivery;
 using wire::JoinMode;
 
@@ -27,6 +28,9 @@ protected:
         Heard[peer].push_back(wire::DecodeNotice(packet).value());
     }
     void Drop(wire::PeerId peer) override { Dropped.push_back(peer); }
+    std::string AddressOf(wire::PeerId peer) const override {
+        return peer < 100 ? "" : fmt::format("10.0.0.{}", peer / 100);
+    }
 
     void Say(wire::PeerId peer, wire::Request request) {
         Relay.OnPacket(peer, wire::Encode(std::move(request)), Delivery::eReliable);
@@ -53,6 +57,10 @@ TEST_F(RelayRules, RandomJoinsMeetOnlyWithEqualPropertiesAndVersions) {
     for (wire::PeerId peer = 1; peer <= 4; ++peer) {
         EXPECT_TRUE(Last<wire::Joined>(peer).Created) << peer;
     }
+    Relay.OnConnected(7);
+    Say(7, wire::Hello{.GameVersion = "1", .AppVersion = "another build"});
+    Say(7, Random("pool"));
+    EXPECT_EQ(Last<wire::JoinRefused>(7).Reason, wire::Refusal::eCannotCreate) << "not into 4's room";
     Arrive(5, Random("pool"));
     EXPECT_EQ(Last<wire::PlayerEntered>(4).Who.Number, 2U);
     Arrive(6, Random("pool"));
@@ -124,6 +132,41 @@ TEST_F(RelayRules, ARacersPaceIsNeverTooFast) {
     EXPECT_THAT(Dropped, IsEmpty());
     EXPECT_EQ(Last<wire::RoomEvent>(1).Sender, 2U);
     EXPECT_TRUE(std::holds_alternative<wire::Joined>(Heard[2].back())) << "nobody hears their own events";
+}
+
+// A room is for two, so that no size can keep a friend out; one address holds only its share of the seats, and a seat
+// out of any room is given up after a while, however alive the connection.
+TEST_F(RelayRules, NobodyHoldsSeatsOrCodesWithoutRacing) {
+    wire::Join alone = Named("42");
+    alone.MaxPlayers = 1;
+    Arrive(1, alone);
+    EXPECT_EQ(Last<wire::JoinRefused>(1).Reason, wire::Refusal::eCannotCreate);
+    Arrive(2, Named("42"));
+    EXPECT_TRUE(Last<wire::Joined>(2).Created);
+
+    const relay::Limits limits;
+    for (wire::PeerId peer = 100; peer < 100 + limits.SeatsPerAddress + 2; ++peer) {
+        Relay.OnConnected(peer);
+    }
+    Relay.OnConnected(200);
+    EXPECT_THAT(std::exchange(Dropped, {}), ElementsAre(116, 117)) << "one address, one share";
+    Relay.OnDisconnected(100);
+    Relay.OnConnected(117);
+    EXPECT_THAT(Dropped, IsEmpty());
+
+    for (const wire::PeerId peer : {101, 102, 103}) {
+        Say(peer, wire::Hello{.GameVersion = "1"});
+    }
+    Say(102, Named("43"));
+    Say(103, Named("43"));
+    Relay.AdvanceTo(30);
+    EXPECT_EQ(std::exchange(Dropped, {}).size(), 14U) << "the mute ones";
+    Say(103, wire::Leave{});
+    Relay.AdvanceTo(limits.IdleSeconds + 1);
+    EXPECT_THAT(std::exchange(Dropped, {}), UnorderedElementsAre(1, 101)) << "waiting for no friend";
+    Relay.AdvanceTo(limits.IdleSeconds + 31);
+    EXPECT_THAT(Dropped, ElementsAre(103));
+    EXPECT_EQ(Relay.PlayerCount(), 2U);
 }
 
 // A real client that writes down what it is told.

@@ -228,7 +228,6 @@ void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled
     if (!mRaceEnded) {
         GameOverInfo::Instance().QuitPenaltyMultiplayer = penalty;
         GameOverInfo::Instance().MultiplayerCancelled = cancelled;
-        mUIManager->MultiplayerStartMenu->Hide();
         GameOverInterstitials();
     }
 }

@@ -40,6 +40,10 @@ void GameManager::GameOverInterstitials() {
         return;
     }
     mUIManager->HideGamePlayMenu(true);
+    if (IsOnline()) {
+        // Whatever ended the race, the result must not open under the start pop-up.
+        mUIManager->MultiplayerStartMenu->Hide();
+    }
     mUIManager->Reset();
     HideBanner();
     PauseRace(false);

@@ -5,7 +5,6 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Texts.h"
 #include "foundation/config/Multiplayer.h"
-#include "foundation/scheduling/SafeExecutor.h"
 #include "multiplayer/link/PeerIdentity.h"
 #include "multiplayer/messages/RtmDataManipulator.h"
 #include "multiplayer/sync/RtmView.h"
@@ -14,6 +13,7 @@
 namespace vx {
 namespace {
 
+constexpr const char* GameVersion = "1.0.0";
 constexpr const char* ApplicationVersion = "1.0.0_2.16";
 constexpr uint8_t PlayersPerRoom = 2;
 constexpr uint8_t GameEventCode = 0;
@@ -24,11 +24,6 @@ wire::JoinMode WayToJoin() {
         return wire::JoinMode::eJoinRandomOrCreate;
     }
     return GameScenario::Instance().MultiplayerInvitation ? wire::JoinMode::eJoin : wire::JoinMode::eJoinOrCreate;
-}
-
-/// A handler that throws must not cost the frame's other reports.
-template <class Report, class... Args> void Raise(const Report& event, const Args&... args) {
-    SafeExecutor::Guard("RTM Exception", [&] { event.Fire(args...); });
 }
 
 } // namespace
@@ -50,7 +45,8 @@ void RtmImplHosted::Connect(bool joinAfterConnect) {
     mJoinAfterConnect |= joinAfterConnect;
     if (mInitialized) {
         mConnectAfterDisconnect = mClient.State() == EState::eDisconnecting;
-        mClient.Connect({.Address = Settings::Text("relay.address"), .GameVersion = ApplicationVersion});
+        mClient.Connect(
+            {.Address = Settings::Text("relay.address"), .GameVersion = GameVersion, .AppVersion = ApplicationVersion});
     }
 }
 
@@ -97,7 +93,7 @@ void RtmImplHosted::CompleteRoomIfFull() {
     }
     mClient.CloseRoom();
     AssignLeader();
-    Raise(RoomConnectedEvent, ParticipantSelf != nullptr);
+    DispatchRoomConnected(ParticipantSelf != nullptr);
 }
 
 bool RtmImplHosted::MarkSelfOut() { return ParticipantSelf && std::exchange(ParticipantSelf->InRoom, false); }
@@ -129,9 +125,9 @@ void RtmImplHosted::OnDisconnected() {
         mJoinAfterConnect = false; // Or the next connect would take up a search that the player was told had failed.
     }
     if (MarkSelfOut()) {
-        Raise(ConnectionLostEvent);
+        DispatchConnectionLost();
     }
-    Raise(LeftRoomEvent);
+    DispatchLeftRoom();
 }
 
 void RtmImplHosted::OnRoomJoined() {
@@ -140,10 +136,13 @@ void RtmImplHosted::OnRoomJoined() {
 }
 
 void RtmImplHosted::OnJoinRefused(wire::Refusal reason) {
+    const bool mayYetBeMade = reason == wire::Refusal::eNoSuchRoom && mPendingRoom.Mode == wire::JoinMode::eJoin;
     if (reason == wire::Refusal::eCannotCreate) {
         mClient.Disconnect();
-    } else if (mPendingRoom.Mode == wire::JoinMode::eJoin &&
-               mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
+    } else if (!mayYetBeMade) {
+        // Another has the code, and no wait can change that: the search has failed, and the player hears so now.
+        OnRoomLeft();
+    } else if (mJoinSpecificRoomRetryCount < MaxJoinSpecificRoomRetryCount) {
         ++mJoinSpecificRoomRetryCount;
         mJoinAfterConnect = true;
         mRetryJoinAt = Time::RealNow() + JoinRetrySeconds;
@@ -154,20 +153,20 @@ void RtmImplHosted::OnRoomLeft() {
     if (std::exchange(mDisconnectAfterLeaveRoom, false)) {
         mClient.Disconnect(); // Its report is the leave's.
     } else {
-        Raise(LeftRoomEvent);
+        DispatchLeftRoom();
     }
 }
 
 void RtmImplHosted::OnPlayerEntered(wire::PlayerNumber player) {
-    Raise(PeersConnectedEvent, Ids{std::to_string(player)});
+    DispatchPeersConnected({std::to_string(player)});
     CompleteRoomIfFull();
 }
 
 void RtmImplHosted::OnPlayerLeft(wire::PlayerNumber player) {
     if (const ParticipantPtr participant = GetParticipant(std::to_string(player))) {
-        Raise(ParticipantDisconnectedEvent, *participant);
+        DispatchParticipantDisconnected(*participant);
         RemoveParticipant(participant->Id);
-        Raise(PeersDisconnectedEvent, Ids{participant->Id});
+        DispatchPeersDisconnected({participant->Id});
     }
 }
 
@@ -179,7 +178,7 @@ void RtmImplHosted::OnRoomEvent(const wire::RoomEvent& event) {
     uint8_t view = 0;
     const std::optional<RtmMessages::Message> message = RtmDataManipulator::DeserializeMessage(event.Payload, view);
     if (message && view == RtmView::NoViews) {
-        Raise(NoViewMessageReceivedEvent, true, sender->Id, *message);
+        DispatchNoViewMessageReceived(true, sender->Id, *message);
     } else if (message) {
         DistributeMessageToViews(view, true, sender->Id, *message);
     }

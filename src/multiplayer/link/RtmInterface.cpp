@@ -1,6 +1,7 @@
 #include "multiplayer/link/RtmInterface.h"
 
 #include "foundation/config/Switches.h"
+#include "foundation/scheduling/SafeExecutor.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmView.h"
 
@@ -8,6 +9,10 @@
 
 namespace vx {
 namespace {
+
+template <class Report, class... Args> void Raise(const Report& event, const Args&... args) {
+    SafeExecutor::Guard("RTM Exception", [&] { event.Fire(args...); });
+}
 
 template <class Key> RtmView* Find(const std::map<Key, Ref<RtmView>>& views, Key key) {
     const auto found = views.find(key);
@@ -78,6 +83,23 @@ void RtmInterface::UpdateEntityViewDictionary(const CarEntity& car, RtmView& vie
 RtmView* RtmInterface::FindView(uint8_t viewId) const { return Find(mViewsById, viewId); }
 
 RtmView* RtmInterface::FindView(const CarEntity& car) const { return Find(mViewsByCar, car.Id()); }
+
+// clang-format off
+void RtmInterface::DispatchRoomConnected(bool success) const { Raise(RoomConnectedEvent, success); }
+void RtmInterface::DispatchPeersConnected(const Ids& ids) const { Raise(PeersConnectedEvent, ids); }
+void RtmInterface::DispatchPeersDisconnected(const Ids& ids) const { Raise(PeersDisconnectedEvent, ids); }
+void RtmInterface::DispatchLeftRoom() const { Raise(LeftRoomEvent); }
+void RtmInterface::DispatchConnectionLost() const { Raise(ConnectionLostEvent); }
+// clang-format on
+
+void RtmInterface::DispatchParticipantDisconnected(const RtmParticipant& participant) const {
+    Raise(ParticipantDisconnectedEvent, participant);
+}
+
+void RtmInterface::DispatchNoViewMessageReceived(bool isReliable, const std::string& senderId,
+                                                 const RtmMessages::Message& message) const {
+    Raise(NoViewMessageReceivedEvent, isReliable, senderId, message);
+}
 
 void RtmInterface::DistributeMessageToViews(uint8_t targetViewId, bool isReliable, const std::string& senderId,
                                             const RtmMessages::Message& message) const {

@@ -1,9 +1,7 @@
 // The real-time link: a room of two, its participants and their cars' views, whichever service carries it.
 #pragma once
 
-#include "engine/core/Event.h"
-#include "multiplayer/link/RtmParticipant.h"
-#include "multiplayer/messages/RtmMessages.h"
+#include "multiplayer/link/LinkHandlers.h"
 
 #include <map>
 
@@ -20,13 +18,13 @@ public:
     Event<> LeftRoomEvent;
     /// Before LeftRoomEvent, when the connection broke under a complete room that this player had not left.
     Event<> ConnectionLostEvent;
-    Event<bool> RoomConnectedEvent;
-    Event<const Ids&> PeersConnectedEvent;
-    Event<const Ids&> PeersDisconnectedEvent;
-    Event<const RtmParticipant&> ParticipantDisconnectedEvent;
-    Event<float> RoomSetupProgressEvent;
-    /// Whether it was reliable, its sender, and a record that is for no car.
-    Event<bool, const std::string&, const RtmMessages::Message&> NoViewMessageReceivedEvent;
+    EventOf<BoolParameterHandler> RoomConnectedEvent;
+    EventOf<StringListParameterHandler> PeersConnectedEvent;
+    EventOf<StringListParameterHandler> PeersDisconnectedEvent;
+    EventOf<ParticipantParameterHandler> ParticipantDisconnectedEvent;
+    EventOf<FloatParameterHandler> RoomSetupProgressEvent;
+    /// With a record that is for no car.
+    EventOf<BoolStringMessageParameterHandler> NoViewMessageReceivedEvent;
     /// The sender's name, and whether to accept. The relay has no invitations of its own.
     Event<const std::string&, bool> OnInvitationReceivedEvent;
 
@@ -71,6 +69,16 @@ public:
 
 protected:
     virtual void OnInitialize() {}
+
+    // Each raises its event; a handler that throws is reported, and costs the other handlers nothing.
+    void DispatchRoomConnected(bool success) const;
+    void DispatchPeersConnected(const Ids& ids) const;
+    void DispatchPeersDisconnected(const Ids& ids) const;
+    void DispatchParticipantDisconnected(const RtmParticipant& participant) const;
+    void DispatchNoViewMessageReceived(bool isReliable, const std::string& senderId,
+                                       const RtmMessages::Message& message) const;
+    void DispatchLeftRoom() const;
+    void DispatchConnectionLost() const;
 
     bool mInitialized = false;
 

@@ -10,6 +10,9 @@ constexpr float ShortestDerivativeStep = 0.005f; ///< Seconds; dividing by less 
 constexpr float LeastCorrection = 0.85f, MostCorrection = 1.15f;
 constexpr float PushGap = 0.2f; ///< Metres left between the bumpers.
 constexpr float PushPerSecond = 2;
+/// Metres between the car and its target beyond which driving faster or slower would take too long to close the gap,
+/// as after a report that was wrong: the car is put right at once.
+constexpr float LargestError = 30;
 
 /// The shorter way out: sideways or backwards.
 Vec3 Overlap(const Bounds& a, const Bounds& b) {
@@ -45,11 +48,20 @@ void RemoteMotion::MoveTarget(float dt, float speed, float lateralSpeed) {
     }
 }
 
-void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
+void RemoteMotion::Advance(float dt, float speed, float lateralSpeed, bool mayJump) {
     MoveTarget(dt, speed, lateralSpeed);
     mSmoothetPosition = {mInterpolatedPosition.x, 0,
                          mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
 
+    if (mayJump && std::abs(mInterpolatedPosition.z - mSmoothetPosition.z) > LargestError) {
+        // Easing from a place that was wrong would only show the error for longer: straight to the last report.
+        mCurrentPositionOnReceived = mReceivedPosition;
+        MoveTarget(0, speed, lateralSpeed);
+        mSmoothetPosition = {mInterpolatedPosition.x, 0, mInterpolatedPosition.z};
+        mPredictionCorrection = 1;
+        mOldError = mErrorSum = 0;
+        return;
+    }
     const float error = mInterpolatedPosition.z - mSmoothetPosition.z;
     mErrorSum += error;
     mPredictionCorrection += KP * error;

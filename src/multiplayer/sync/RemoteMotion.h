@@ -15,8 +15,8 @@ public:
 
     /// Heads for a new report, from the given place or else from the last report.
     void Receive(Vec3 position, std::optional<Vec3> from);
-    /// Speeds in m/s.
-    void Advance(float dt, float speed, float lateralSpeed);
+    /// Speeds in m/s. Where it may jump, a car too far from its target to catch up soon is put on it at once.
+    void Advance(float dt, float speed, float lateralSpeed, bool mayJump = true);
     /// Eases the offset towards what would part the two cars' boxes.
     void PushOut(float dt, const Bounds& remote, const Bounds& local);
 

@@ -58,6 +58,7 @@ void RtmPlayerSync::Initialize() {
     mEntity = Owner().Get<CarEntity>();
     mView = Owner().Get<RtmView>();
     mMotion = RemoteMotion(Owner().LocalPosition());
+    mReach = StateReach(Owner().LocalPosition().z, Time::RealNow());
     mPivots = {
         {{mEntity->LongitudalRotationPoint()}, {mEntity->SteeringRotationPoint()}, {mEntity->LateralRotationPoint()}}};
     for (Pivot& pivot : mPivots) {
@@ -145,7 +146,7 @@ bool RtmPlayerSync::IsStatesEqual(const PlayerState& a, const PlayerState& b) {
 }
 
 void RtmPlayerSync::DeserializeState(const PlayerState& state) {
-    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state)) {
+    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state) || !mReach.Admit(state, Time::RealNow())) {
         return;
     }
     const Vec3 here = Owner().LocalPosition() + Vec3{0, 0, mSyncOffset} + mMotion.CollisionOffset();
@@ -177,7 +178,8 @@ void RtmPlayerSync::Follow(float dt) {
     if (!car) {
         return;
     }
-    mMotion.Advance(dt, car->GetSpeedMs(), car->GetLateralSpeedMs());
+    // Before the start the car rolls by itself, away from its reports, and only the offset between them is measured.
+    mMotion.Advance(dt, car->GetSpeedMs(), car->GetLateralSpeedMs(), mStartSync);
     if (!mStartSync) {
         return; // The car rolls to the start by itself.
     }

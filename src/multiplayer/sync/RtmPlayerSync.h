@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "multiplayer/messages/RtmMessages.h"
 #include "multiplayer/sync/RemoteMotion.h"
+#include "multiplayer/sync/StateReach.h"
 #include "vehicle/opponent/IOpponentSync.h"
 
 #include <array>
@@ -24,7 +25,8 @@ public:
     bool HasNitro() const override { return mHasNitro; }
 
     PlayerState SerializeState() const;
-    /// The local car ignores it, as does any car for numbers that no race can give.
+    /// The local car ignores it, as does any car for numbers that no race can give, or a place or a speed that no car
+    /// could have reached since the last report.
     void DeserializeState(const PlayerState& state);
     /// Whether the difference is too small to be worth a message.
     static bool IsStatesEqual(const PlayerState& a, const PlayerState& b);
@@ -48,6 +50,7 @@ private:
     Ref<CarEntity> mEntity;
     Ref<RtmView> mView;
     RemoteMotion mMotion;
+    StateReach mReach;
     std::array<Pivot, 3> mPivots;
     float mBodyHeight = 0;
     float mSyncOffset = 0;

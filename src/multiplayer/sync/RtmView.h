@@ -1,19 +1,17 @@
 // Gives a car its address on the real-time link. The same car has the same id in both games.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "multiplayer/link/RtmParticipant.h"
-#include "multiplayer/messages/RtmMessages.h"
+#include "multiplayer/link/LinkHandlers.h"
 
 namespace vx {
 
 class RtmView final : public Component {
 public:
     enum EnViewId : uint8_t { AllViews = 0, NoViews = 255 };
+    using MessageIncomeHandler = BoolStringMessageParameterHandler;
 
-    /// Whether it was reliable, its sender, and the record.
-    Event<bool, const std::string&, const RtmMessages::Message&> MessageIncomeEvent;
+    EventOf<MessageIncomeHandler> MessageIncomeEvent;
     ParticipantPtr OwnerParticipant;
 
     uint8_t ViewId() const { return mViewId; }

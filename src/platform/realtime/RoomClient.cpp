@@ -25,7 +25,7 @@ bool RoomClient::Connect(const ConnectOptions& options) {
     mState = EState::eConnecting;
     mConnectDeadline = std::chrono::steady_clock::now() + options.Timeout;
     mConnection = std::make_unique<Connection>(*relay, options.SilenceLimit);
-    Ask(wire::Hello{.GameVersion = options.GameVersion});
+    Ask(wire::Hello{.GameVersion = options.GameVersion, .AppVersion = options.AppVersion});
     return true;
 }
 

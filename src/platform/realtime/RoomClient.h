@@ -29,6 +29,7 @@ public:
 struct ConnectOptions {
     std::string Address; ///< HOST:PORT
     std::string GameVersion;
+    std::string AppVersion;
     std::chrono::milliseconds Timeout{4000};
     std::chrono::milliseconds SilenceLimit{8000};
 };

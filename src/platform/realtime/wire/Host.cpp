@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -119,6 +120,12 @@ void Host::Send(PeerId peer, ByteView packet, Delivery delivery) {
 }
 
 void Host::Drop(PeerId peer) { enet_peer_disconnect_now(&mState->Enet->peers[peer], 0); }
+
+std::string Host::AddressOf(PeerId peer) const {
+    std::array<char, 16> text{}; // The longest IPv4 address, with its closing zero
+    const ENetAddress& address = mState->Enet->peers[peer].address;
+    return enet_address_get_host_ip(&address, text.data(), text.size()) == 0 ? text.data() : std::string();
+}
 
 void Host::Service(TransportListener& listener, std::chrono::milliseconds wait) {
     // Each pass over the socket also walks every peer, so all that one pass brought is handled before the next.

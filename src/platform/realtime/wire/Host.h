@@ -24,6 +24,7 @@ public:
     PeerId Connect(const Endpoint& endpoint);
     void Send(PeerId peer, ByteView packet, Delivery delivery) override;
     void Drop(PeerId peer) override;
+    std::string AddressOf(PeerId peer) const override;
 
     /// Waits at most `wait` for traffic, reports all that has arrived and sends what is queued.
     void Service(TransportListener& listener, std::chrono::milliseconds wait);

@@ -80,6 +80,7 @@ void Fields(auto& io, Player& player) {
 void Fields(auto& io, Hello& hello) {
     io.Value(hello.Protocol);
     io.Blob(hello.GameVersion, MaxNameBytes);
+    io.Blob(hello.AppVersion, MaxNameBytes);
 }
 
 void Fields(auto& io, Join& join) {

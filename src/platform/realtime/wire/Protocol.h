@@ -12,7 +12,7 @@
 
 namespace vx::wire {
 
-constexpr std::uint8_t ProtocolVersion = 1;
+constexpr std::uint8_t ProtocolVersion = 2;
 
 constexpr std::size_t MaxPacketBytes = 1200;  ///< Fits one datagram on any path, so nothing is reassembled
 constexpr std::size_t MaxNameBytes = 64;      ///< Versions, nicknames, room names, property keys and texts
@@ -38,6 +38,7 @@ enum class Refusal : std::uint8_t { eNoSuchRoom, eRoomUnavailable, eCannotCreate
 struct Hello {
     std::uint8_t Protocol = ProtocolVersion;
     std::string GameVersion; ///< Only games of equal versions meet
+    std::string AppVersion;  ///< The build of the game's online code, which must be equal too
 };
 struct Join {
     JoinMode Mode = JoinMode::eJoin;

@@ -3,6 +3,8 @@
 
 #include "platform/realtime/wire/Bytes.h"
 
+#include <string>
+
 namespace vx::wire {
 
 using PeerId = std::uint32_t; ///< Reused once its connection has ended
@@ -18,6 +20,8 @@ public:
     virtual void Send(PeerId peer, ByteView packet, Delivery delivery) = 0;
     /// Ends a connection at once. No disconnection is reported for it.
     virtual void Drop(PeerId peer) = 0;
+    /// Where a connection comes from, without its port; empty where that is not known.
+    virtual std::string AddressOf(PeerId /*peer*/) const { return {}; }
 };
 
 class TransportListener {

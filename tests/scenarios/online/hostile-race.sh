@@ -1,0 +1,64 @@
+# A game that lies takes the other seat of a friend's room. On the start pop-up and in the race it claims impossible
+# finishes, sends set-ups that would reload the race, and one car state from kilometres away; none of it may end,
+# reload or spoil the honest game's race. Its one possible finish does end it, and set-ups on the result screen,
+# which nobody asked to race again, change nothing.
+source "$SCENARIOS/common/online.sh"
+start_relay
+"$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
+join 3817
+await-opponent 90
+send version
+send setup 3 FordFiesta
+await state 60
+wait 0.5
+$(for claim in 0 -5 150 99999 1e30; do echo "send finish $claim"; done)
+wait 1.5
+send ready
+await start 30
+drive 5 25
+$(for claim in 0 -5 150 99999 1e30; do echo "send finish $claim"; done)
+drive 3 25
+$(for seed in 5 6 7; do printf 'send setup %s FordFiesta\ndrive 4 25\n' $seed; done)
+send state 999999 999999
+drive 3 25
+expect-opponent
+send finish 26
+wait 1
+$(for seed in 8 9 10; do printf 'send setup %s FordFiesta\nwait 4\n' $seed; done)
+expect-opponent
+END
+hostile=$!
+
+play honest <<END
+$(to_search FordFiesta Friend)
+click @Key3
+click @Key8
+click @Key1
+click @Key7
+click @CodeDone
+$(at_start_line)
+wait 2.5
+expect race.state == eNothing
+expect text "VS"
+expect no text "YOU"
+$(start_race)
+autopilot on
+wait 8
+expect race.state == eRacing
+expect no text "YOU"
+wait 10
+expect race.state == eRacing
+expect car.distance > 150
+wait 3.5
+expect opponent.z < 2000
+until text "YOU LOST" within 8
+expect no text "VS"
+expect result.mission == 0
+expect player.MultiplayerRaceWins == 0
+wait 13
+expect race.state == eGameOver
+expect text "YOU LOST"
+END
+finish
+wait "$hostile"
+cat hostile.out
