@@ -208,8 +208,6 @@ private:
 
     /// The quality is not judged for this many frames after the start, a pause or a crash.
     static constexpr int QualityGraceFrames = 60;
-    /// The time scale of a paused race. It is never 0, so that nothing divides by a frame of no length.
-    static constexpr float PausedTimeScale = 0.00001f;
     /// Where a race starts, and where a car is put back: the inner lane of our own side.
     static constexpr int SafeLane = 2;
     static constexpr int PickSeedCount = 22;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Quality.h"
 #include "foundation/QIVFPS.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceMode.h"
@@ -37,7 +38,6 @@ constexpr float SecondsPerOvertake = 0.1f;
 } // namespace
 
 void GameManager::OnUpdate() {
-    Time::SetScale(std::max(Time::Scale(), PausedTimeScale));
     if (Config::Game::ExternalPause || !mInitialized || !mVehicleControlInterface || !mCameraControl || !mUIManager) {
         return;
     }
@@ -188,7 +188,7 @@ void GameManager::AfterButtonSound(Action action) {
 
 void GameManager::OnApplicationPauseInner() {
     QIVAnzu::Instance().SetMenuMode(true);
-    if (!CanPause() || Time::Scale() <= 0.1f) {
+    if (!CanPause() || GameSpeed::IsHeld()) {
         return;
     }
     if (IsOnline()) {

@@ -2,9 +2,9 @@
 #include "game/race/GameManager.h"
 
 #include "contracts/IVehicleControlInterface.h"
-#include "engine/core/Time.h"
 #include "foundation/config/GameOverInfo.h"
 #include "foundation/config/Multiplayer.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceAccounts.h"
@@ -109,7 +109,7 @@ void GameManager::GameOver() {
     if (mIsUnLoading) {
         return;
     }
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
     mGameState = EGameState::eGameOverStart;
 
     const IVehicleControlInterface& car = *mVehicleControlInterface;

@@ -3,8 +3,8 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "foundation/config/Multiplayer.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceMode.h"
@@ -103,7 +103,7 @@ void GameManager::OnRaceStarted() {
     mAnalytics.SendFirstRaceStartedEventIfNeeded();
     Log::Info("The race is on");
     mGameState = EGameState::eRacing;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
 
     const bool isPastTutorial = PlayerData::Instance().TutorialShown.Get();
     mVehicleControlInterface->StartRace(isPastTutorial);
@@ -149,7 +149,7 @@ void GameManager::PlaceGates() {
 void GameManager::TutorialStart() {
     mUIManager->StartTimer->Hide(0, 0);
     mGameState = EGameState::eRacing;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
     mVehicleManager->SetPausedState(false);
     IOManager::Instance().SetInputsEnabled(true);
     mUIManager->ShowTutorial([this] {
@@ -215,7 +215,7 @@ void GameManager::PauseRace(bool multiplayerModePause) {
         mVehicleControlInterface->PauseRace(true);
         mVehicleControlInterface->ResetVehicle(true);
     } else {
-        Time::SetScale(PausedTimeScale);
+        GameSpeed::Hold(GameSpeed::EHolder::eRacePause);
         mVehicleManager->SetPausedState(true);
         mVehicleControlInterface->PauseRace(false);
         if (mOpponentVehicleController) {
