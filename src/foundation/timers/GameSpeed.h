@@ -9,8 +9,9 @@ inline constexpr float LeastTimeScale = 0.00001f;
 
 /// Who may hold the game still. Each holds once at most; a second hold by the same one changes nothing.
 enum class EHolder {
-    eRacePause,    ///< The race manager: a pause, an offer, the countdown's wait online, the way to the result.
-    eFullScreenAd, ///< A full-screen advertisement, while it shows.
+    eRacePause,       ///< The race manager: a pause, an offer, the countdown's wait online, the way to the result.
+    eGearboxQuestion, ///< The first race's question of the gearbox, from its arrival until it is answered.
+    eFullScreenAd,    ///< A full-screen advertisement, while it shows.
 };
 
 /// The speed while nothing holds the game: 1 at the start, Config::Game::TimeScale from the menu or a race on.

@@ -89,6 +89,7 @@ void GameManager::OnCreate() {
 void GameManager::OnDestroy() {
     RaceClock::Initialized = false;
     GameSpeed::Release(GameSpeed::EHolder::eRacePause);
+    GameSpeed::Release(GameSpeed::EHolder::eGearboxQuestion);
 }
 
 void GameManager::OnSceneLoaded(const std::string& scene) {
