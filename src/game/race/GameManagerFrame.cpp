@@ -108,7 +108,12 @@ bool GameManager::IsRacingForPoints() const {
     return IsCareer() && mSelectedCarrierInfo->Type == CarrierInfo::ECarrierInfoType::ePointBased;
 }
 
+// Once the race is paid nothing counts: the result runs at the speed of play, and the stopped car still tells the speed
+// that it had, and may slide past a car.
 void GameManager::UpdateScore() {
+    if (mRaceEnded) {
+        return;
+    }
     const IVehicleControlInterface& car = *mVehicleControlInterface;
     const int announced = mScore.Multiplier();
     mScore.Drive(car.GetSpeed(), car.GetInstantReverseLineSeconds() > 0.01f, RaceClock::DeltaTime);
@@ -121,6 +126,9 @@ void GameManager::UpdateScore() {
 }
 
 void GameManager::OnOvertake(bool isRight) {
+    if (mRaceEnded) {
+        return;
+    }
     std::string text = std::to_string(mScore.Overtake(*this));
     if (IsAgainstTheClock()) {
         // A wreck can slide past a car after the time is up, and a timer with time left would start afresh.
