@@ -106,6 +106,9 @@ public:
     bool TryRebindGameplayUIForOrientation(UIManager* replacement, bool portrait,
                                            const GameplayOrientationUIState& state);
 
+    /// The race's frame time for this frame; RaceClockWriter calls it before anything steps with it.
+    void WriteRaceClock() const;
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -137,6 +140,7 @@ private:
     void StopCountdown();
 
     // GameManagerFrame.cpp
+    bool IsRunningFrames() const;
     void AdaptQuality();
     void ShiftWorld();
     bool IsRacingForPoints() const;

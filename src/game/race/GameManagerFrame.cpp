@@ -37,8 +37,19 @@ constexpr float SecondsPerOvertake = 0.1f;
 
 } // namespace
 
+bool GameManager::IsRunningFrames() const {
+    return !Config::Game::ExternalPause && mInitialized && mVehicleControlInterface && mCameraControl && mUIManager;
+}
+
+void GameManager::WriteRaceClock() const {
+    if (IsRunningFrames()) {
+        // In the first second the smoothed time still carries the long frames of the load.
+        RaceClock::DeltaTime = Time::RealNow() - mSceneLoadTime > 1 ? Time::SmoothDelta() : Time::Delta();
+    }
+}
+
 void GameManager::OnUpdate() {
-    if (Config::Game::ExternalPause || !mInitialized || !mVehicleControlInterface || !mCameraControl || !mUIManager) {
+    if (!IsRunningFrames()) {
         return;
     }
     const PlayerData& player = PlayerData::Instance();
@@ -46,9 +57,6 @@ void GameManager::OnUpdate() {
     if (!player.AutomaticTransmission.Get() && player.GearAssist.Get()) {
         mUIManager->ShiftUpDownPopUp->Tick(car.NeedShiftUp(), car.NeedShiftDown(), Time::Delta());
     }
-    // In the first second the smoothed time still carries the long frames of the load.
-    RaceClock::DeltaTime = Time::RealNow() - mSceneLoadTime > 1 ? Time::SmoothDelta() : Time::Delta();
-
     AdaptQuality();
     ShiftWorld();
     mUIManager->HandleLastSecond(LastSeconds, RemainingRaceTime(), mGameState >= EGameState::eGameOverStart);
