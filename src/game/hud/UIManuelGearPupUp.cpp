@@ -2,6 +2,7 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/CallIfSet.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "foundation/timers/GameSpeed.h"
 #include "game/hud/UIManager.h"
@@ -70,6 +71,7 @@ void UIManuelGearPupUp::Choose(bool automatic) {
     if (!std::exchange(mIsAsking, false)) {
         return;
     }
+    Log::Info("The gearbox is to be {}", automatic ? "automatic" : "manual");
     PlayerData::Instance().AutomaticTransmission.Set(automatic);
     UpdateGear();
     Hide(0.1f, 0);
