@@ -5,7 +5,7 @@
 
 namespace vx::RaceClock {
 
-/// Seconds of game time. The race manager writes it at the start of each of its frames; 0 before the first.
+/// Seconds of game time. The race manager writes it first in each frame, before anything steps with it; 0 before.
 inline PerRun<float> DeltaTime;
 /// Whether the race manager has set its scene up. It clears this when it goes.
 inline PerRun<bool> Initialized;

@@ -1,25 +1,10 @@
 #include "foundation/NumberText.h"
 
-#include "engine/input/Device.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
 namespace vx {
-
-namespace {
-
-constexpr std::string_view CommaLanguages[] = {"az", "be", "bg", "ca", "cs", "da", "de", "el", "es", "et", "fi",
-                                               "fr", "hr", "hu", "id", "it", "kk", "lt", "lv", "nb", "nl", "pl",
-                                               "pt", "ro", "ru", "sk", "sl", "sr", "sv", "tr", "uk", "vi"};
-
-char DecimalMark() {
-    const std::string tag = Device::Current().SystemLanguage();
-    return std::ranges::binary_search(CommaLanguages, std::string_view(tag).substr(0, tag.find('-'))) ? ',' : '.';
-}
-
-} // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value)) {
@@ -41,7 +26,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
 
     std::string text = value < 0 && scaled > 0 ? "-" : "";
     text.append(digits, 0, digits.size() - decimals);
-    return fraction.empty() ? text : text + DecimalMark() + fraction;
+    return fraction.empty() ? text : text + '.' + fraction;
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/scheduling/DelayedInvokeInUpdate.h"
 #include "foundation/scheduling/MainThreadQueues.h"
+#include "foundation/timers/GameSpeed.h"
 #include "foundation/timers/PolledTimers.h"
 #include "foundation/timers/QIVTimer.h"
 #include "foundation/timers/Sensors.h"
@@ -65,6 +66,22 @@ TEST_F(Scheduling, PlainSingletonsAndPerRunValuesStartAfreshWithEachRun) {
     EXPECT_EQ(gBestLap, 90);
     EXPECT_EQ(RunState::Instance().Laps, 0);
     EXPECT_FALSE(RunState::IsDestroyed());
+}
+
+TEST_F(Scheduling, TheGameStandsStillWhileAnyoneHoldsItAndPlaysOnAtItsOwnSpeed) {
+    using GameSpeed::EHolder;
+    GameSpeed::Play(1.2f);
+    GameSpeed::Hold(EHolder::eRacePause);
+    GameSpeed::Hold(EHolder::eRacePause); // Holds do not nest within one holder.
+    GameSpeed::Hold(EHolder::eFullScreenAd);
+    GameSpeed::Release(EHolder::eRacePause);
+    EXPECT_EQ(Time::Scale(), GameSpeed::LeastTimeScale);
+    EXPECT_TRUE(GameSpeed::IsHeldBy(EHolder::eFullScreenAd));
+    GameSpeed::Play(1); // Meanwhile the speed of play changes, and is kept for later.
+    EXPECT_EQ(Time::Scale(), GameSpeed::LeastTimeScale);
+    GameSpeed::Release(EHolder::eFullScreenAd);
+    EXPECT_FALSE(GameSpeed::IsHeld());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Scheduling, DeferredCallsKeepTheirOwnClocks) {

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "platform/PlatformCalls.h"
 #include "platform/consent/ConsentForm.h"
 #include "player/PlayerConfig.h"
@@ -45,7 +47,7 @@ protected:
                               {.Fails = ending == Ending::eFailsToOpen, .Stalls = ending == Ending::eNeverOpens});
         PlatformCalls::Inject(PlatformCall::eAdClose, {.Stalls = ending == Ending::eNeverCloses});
         StartNetwork();
-        Time::SetScale(1.2f);
+        GameSpeed::Play(Config::Game::TimeScale);
         Manager().SetAdsInterface(Simulated ? static_cast<QIVAdsInterface&>(QIVDummyAds::Instance())
                                             : QIVAdmob::Instance());
         Pass(400);

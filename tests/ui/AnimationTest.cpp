@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/NumberText.h"
+#include "foundation/QIVUtils.h"
 #include "ui/animation/FadeAnimatedEnable.h"
 #include "ui/animation/PointsCounter.h"
 #include "ui/animation/PositionAnimatedEnable.h"
@@ -179,17 +180,20 @@ TEST_F(AnimationTest, ACounterAlwaysEndsOnItsTarget) {
     }
 }
 
-TEST_F(AnimationTest, NumbersFollowTheirPatternAndTheDevice) {
+// Whatever the device's language, every figure on a screen has the mark of the race clock beside it.
+TEST_F(AnimationTest, NumbersFollowTheirPatternWithOneDecimalMarkInEveryLanguage) {
     const std::tuple<double, const char*, const char*> cases[] = {
         {12.5, "0", "13"},         {0, "0", "0"},         {-0.004, "0.00", "0.00"},
         {-1.256, "0.00", "-1.26"}, {9.96, "0.0", "10.0"}, {2, "##.#", "2"},
-        {0.5, "##.#", ".5"},       {0, "#", ""},          {3.1, "00.00", "03.10"},
+        {0.5, "##.#", ".5"},       {0, "#", ""},          {0.93, "00.00", "00.93"},
     };
-    for (const auto& [value, pattern, text] : cases) {
-        EXPECT_EQ(FormatNumber(value, pattern), text);
+    for (const char* tag : {"en", "tr-TR", "de-DE", "fr-FR", "es-ES", "pt-BR", "pt-PT", "ru-RU", "nl"}) {
+        Device::Current().Language = tag;
+        for (const auto& [value, pattern, text] : cases) {
+            EXPECT_EQ(FormatNumber(value, pattern), text) << tag;
+        }
+        EXPECT_EQ(QIVUtils::FloatToTime(113.3f), "1:53.3") << tag;
     }
-    Device::Current().Language = "pt-BR";
-    EXPECT_EQ(FormatNumber(1.5, "0.0"), "1,5");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/config/GameUtils.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/GameManager.h"
+#include "game/race/RaceClockWriter.h"
 #include "multiplayer/MultiplayerModeManager.h"
 
 namespace vx {
@@ -17,6 +18,7 @@ void BuildRace(const char* name) {
     managers.Add<CarrierModeManager>();
     managers.Add<MultiplayerModeManager>();
     managers.Add<GameManager>();
+    managers.Add<RaceClockWriter>();
     screens::BuildRaceHud();
 }
 

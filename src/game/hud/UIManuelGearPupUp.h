@@ -1,6 +1,7 @@
 // Asks once, after the tutorial, whether the gearbox is to be manual or automatic. The race waits for the answer.
 #pragma once
 
+#include "engine/input/InputEvent.h"
 #include "engine/scene/Component.h"
 #include "ui/animation/PositionAnimatedEnable.h"
 
@@ -11,6 +12,10 @@ class UIManager;
 
 class UIManuelGearPupUp final : public Component {
 public:
+    /// On a keyboard these answer, as the caps on the two buttons say.
+    static constexpr Key AutomaticKey = Key::e1;
+    static constexpr Key ManualKey = Key::e2;
+
     Ref<Widget> MainWidget;
 
     /// Before this, Show and Hide do nothing.
@@ -19,6 +24,8 @@ public:
     void Hide(float duration, float delay);
     bool Shown() const { return mShown; }
     void SetShown(bool shown) { mShown = shown; }
+    /// From the showing until the answer: nothing else may pause the race or let it go on meanwhile.
+    bool IsAsking() const { return mIsAsking; }
     /// Gives the car and the HUD the saved choice.
     void UpdateGear() const;
 
@@ -26,6 +33,7 @@ public:
     void OnAutomaticButtonClicked() { Choose(true); }
 
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     void Choose(bool automatic);
@@ -35,6 +43,7 @@ private:
     PositionAnimatedEnable mMainWidgetAE;
     Action mDone;
     bool mShown = false;
+    bool mIsAsking = false;
 };
 
 } // namespace vx

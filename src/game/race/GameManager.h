@@ -106,6 +106,9 @@ public:
     bool TryRebindGameplayUIForOrientation(UIManager* replacement, bool portrait,
                                            const GameplayOrientationUIState& state);
 
+    /// The race's frame time for this frame; RaceClockWriter calls it before anything steps with it.
+    void WriteRaceClock() const;
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -137,6 +140,7 @@ private:
     void StopCountdown();
 
     // GameManagerFrame.cpp
+    bool IsRunningFrames() const;
     void AdaptQuality();
     void ShiftWorld();
     bool IsRacingForPoints() const;
@@ -212,8 +216,6 @@ private:
 
     /// The quality is not judged for this many frames after the start, a pause or a crash.
     static constexpr int QualityGraceFrames = 60;
-    /// The time scale of a paused race. It is never 0, so that nothing divides by a frame of no length.
-    static constexpr float PausedTimeScale = 0.00001f;
     /// Where a race starts, and where a car is put back: the inner lane of our own side.
     static constexpr int SafeLane = 2;
     static constexpr int PickSeedCount = 22;

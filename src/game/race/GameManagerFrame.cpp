@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Quality.h"
 #include "foundation/QIVFPS.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceMode.h"
@@ -36,9 +37,19 @@ constexpr float SecondsPerOvertake = 0.1f;
 
 } // namespace
 
+bool GameManager::IsRunningFrames() const {
+    return !Config::Game::ExternalPause && mInitialized && mVehicleControlInterface && mCameraControl && mUIManager;
+}
+
+void GameManager::WriteRaceClock() const {
+    if (IsRunningFrames()) {
+        // In the first second the smoothed time still carries the long frames of the load.
+        RaceClock::DeltaTime = Time::RealNow() - mSceneLoadTime > 1 ? Time::SmoothDelta() : Time::Delta();
+    }
+}
+
 void GameManager::OnUpdate() {
-    Time::SetScale(std::max(Time::Scale(), PausedTimeScale));
-    if (Config::Game::ExternalPause || !mInitialized || !mVehicleControlInterface || !mCameraControl || !mUIManager) {
+    if (!IsRunningFrames()) {
         return;
     }
     const PlayerData& player = PlayerData::Instance();
@@ -46,9 +57,6 @@ void GameManager::OnUpdate() {
     if (!player.AutomaticTransmission.Get() && player.GearAssist.Get()) {
         mUIManager->ShiftUpDownPopUp->Tick(car.NeedShiftUp(), car.NeedShiftDown(), Time::Delta());
     }
-    // In the first second the smoothed time still carries the long frames of the load.
-    RaceClock::DeltaTime = Time::RealNow() - mSceneLoadTime > 1 ? Time::SmoothDelta() : Time::Delta();
-
     AdaptQuality();
     ShiftWorld();
     mUIManager->HandleLastSecond(LastSeconds, RemainingRaceTime(), mGameState >= EGameState::eGameOverStart);
@@ -108,7 +116,12 @@ bool GameManager::IsRacingForPoints() const {
     return IsCareer() && mSelectedCarrierInfo->Type == CarrierInfo::ECarrierInfoType::ePointBased;
 }
 
+// Once the race is paid nothing counts: the result runs at the speed of play, and the stopped car still tells the speed
+// that it had, and may slide past a car.
 void GameManager::UpdateScore() {
+    if (mRaceEnded) {
+        return;
+    }
     const IVehicleControlInterface& car = *mVehicleControlInterface;
     const int announced = mScore.Multiplier();
     mScore.Drive(car.GetSpeed(), car.GetInstantReverseLineSeconds() > 0.01f, RaceClock::DeltaTime);
@@ -121,6 +134,9 @@ void GameManager::UpdateScore() {
 }
 
 void GameManager::OnOvertake(bool isRight) {
+    if (mRaceEnded) {
+        return;
+    }
     std::string text = std::to_string(mScore.Overtake(*this));
     if (IsAgainstTheClock()) {
         // A wreck can slide past a car after the time is up, and a timer with time left would start afresh.
@@ -188,7 +204,7 @@ void GameManager::AfterButtonSound(Action action) {
 
 void GameManager::OnApplicationPauseInner() {
     QIVAnzu::Instance().SetMenuMode(true);
-    if (!CanPause() || Time::Scale() <= 0.1f) {
+    if (!CanPause() || GameSpeed::IsHeld()) {
         return;
     }
     if (IsOnline()) {

@@ -3,7 +3,6 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"
@@ -12,6 +11,7 @@
 #include "foundation/QIVUtils.h"
 #include "foundation/config/Multiplayer.h"
 #include "foundation/config/Switches.h"
+#include "foundation/timers/GameSpeed.h"
 #include "foundation/web/URLLoader.h"
 #include "game/hud/Hud.h"
 #include "game/race/GameOverInfo.h"
@@ -182,7 +182,7 @@ void GameManager::StartMultiplayerRace() {
     if (mRaceEnded || !isSet(Room().Player()) || !isSet(Room().Opponent())) {
         return;
     }
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
     mVehicleControlInterface->InitVehicle(true);
     mVehicleControlInterface->StartRace(false);
     mOpponentVehicleController->StartRace();

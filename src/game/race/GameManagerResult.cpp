@@ -4,6 +4,7 @@
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Time.h"
 #include "foundation/config/Multiplayer.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/GameOverInfo.h"
@@ -116,7 +117,7 @@ void GameManager::GameOver() {
     if (mIsUnLoading) {
         return;
     }
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
     mGameState = EGameState::eGameOverStart;
 
     const IVehicleControlInterface& car = *mVehicleControlInterface;

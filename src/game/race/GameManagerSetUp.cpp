@@ -13,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/AddressebleAssetManager.h"
 #include "foundation/ObviousRandom.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/GameOverInfo.h"
@@ -84,7 +85,12 @@ void GameManager::OnCreate() {
     EnvManager::Instance().SetAudioState(true);
 }
 
-void GameManager::OnDestroy() { RaceClock::Initialized = false; }
+// What this race held still must not stay held behind it.
+void GameManager::OnDestroy() {
+    RaceClock::Initialized = false;
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
+    GameSpeed::Release(GameSpeed::EHolder::eGearboxQuestion);
+}
 
 void GameManager::OnSceneLoaded(const std::string& scene) {
     Scenes::OnSceneLoaded().Unsubscribe(this);
@@ -141,7 +147,7 @@ void GameManager::Init() {
     QIVAnzu::Instance().SetMenuMode(false);
     Config::Game::GameOverInfo::Instance().GameOverType.clear();
     Time::SetTargetFrameRate(Config::Game::TargetFrameRate);
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Play(Config::Game::TimeScale);
     Quality::SetLevel(player.LastQualityLevel.Get());
 
     RetreiveDependicies();

@@ -3,8 +3,8 @@
 
 #include "contracts/IVehicleControlInterface.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "foundation/config/Multiplayer.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
 #include "game/race/CarrierModeManager.h"
 #include "game/race/RaceMode.h"
@@ -103,7 +103,7 @@ void GameManager::OnRaceStarted() {
     mAnalytics.SendFirstRaceStartedEventIfNeeded();
     Log::Info("The race is on");
     mGameState = EGameState::eRacing;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
 
     const bool isPastTutorial = PlayerData::Instance().TutorialShown.Get();
     mVehicleControlInterface->StartRace(isPastTutorial);
@@ -149,7 +149,7 @@ void GameManager::PlaceGates() {
 void GameManager::TutorialStart() {
     mUIManager->StartTimer->Hide(0, 0);
     mGameState = EGameState::eRacing;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Release(GameSpeed::EHolder::eRacePause);
     mVehicleManager->SetPausedState(false);
     IOManager::Instance().SetInputsEnabled(true);
     mUIManager->ShowTutorial([this] {
@@ -171,18 +171,19 @@ void GameManager::TutorialStart() {
 // automatic gearbox whatever the answer, so it is not asked.
 void GameManager::OfferManualGearbox() {
     constexpr float Wait = 10;
-    UIManuelGearPupUp& choice = *mUIManager->ManuelGearPupUp;
-    if (choice.Shown()) {
+    if (mUIManager->ManuelGearPupUp->Shown()) {
         return;
     }
-    choice.Init(*mUIManager, *mVehicleControlInterface);
     mGearboxOffer.Cancel();
     mGearboxOffer.InvokeLater(this, Wait, [this] {
         if (mGameState != EGameState::eRacing || mRaceEnded || mIsLeaving ||
             PlayerData::PortraitOneHandControlsActive()) {
             return;
         }
-        mUIManager->ManuelGearPupUp->Show(0.1f, 0, [this] {
+        // The HUD may have turned since the wait began.
+        UIManuelGearPupUp& choice = *mUIManager->ManuelGearPupUp;
+        choice.Init(*mUIManager, *mVehicleControlInterface);
+        choice.Show(0.1f, 0, [this] {
             if (!PlayerData::Instance().AutomaticTransmission.Get()) {
                 DimThen([this] { ContinueGame(true); });
             }
@@ -198,9 +199,10 @@ void GameManager::SetInputsEnabled(bool enabled) {
     }
 }
 
+// The question of the gearbox holds the race itself, and a pause under it would let the race go on at its resume.
 bool GameManager::CanPause() const {
     return mInitialized && !mRaceEnded && !mIsLeaving && !mCancelGamePause && mGameState != EGameState::eNothing &&
-           mGameState < EGameState::eBeforeGameOver;
+           mGameState < EGameState::eBeforeGameOver && !mUIManager->ManuelGearPupUp->IsAsking();
 }
 
 void GameManager::PauseRace(bool multiplayerModePause) {
@@ -215,7 +217,7 @@ void GameManager::PauseRace(bool multiplayerModePause) {
         mVehicleControlInterface->PauseRace(true);
         mVehicleControlInterface->ResetVehicle(true);
     } else {
-        Time::SetScale(PausedTimeScale);
+        GameSpeed::Hold(GameSpeed::EHolder::eRacePause);
         mVehicleManager->SetPausedState(true);
         mVehicleControlInterface->PauseRace(false);
         if (mOpponentVehicleController) {

@@ -157,6 +157,7 @@ bool GameManager::TryRebindGameplayUIForOrientation(UIManager* replacement, bool
         return false;
     }
     const Ref<UIManager> previous = mUIManager;
+    replacement->ManuelGearPupUp->SetShown(previous->ManuelGearPupUp->Shown()); // It is asked once in a race.
     try {
         replacement->StartTimer->Stop();
         replacement->MultiplayerStartMenu->CopyPresentationFrom(previous->MultiplayerStartMenu.Get());

@@ -12,6 +12,7 @@
 #include "foundation/config/Game.h"
 #include "foundation/config/Menu.h"
 #include "foundation/scheduling/MainThreadQueues.h"
+#include "foundation/timers/GameSpeed.h"
 #include "foundation/web/GeoCountry.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "localisation/UILocalizationManager.h"
@@ -102,7 +103,7 @@ void MenuManagerConnector::OnFirstFrame() {
     scenario.IsFirstScene = false;
     scenario.UseNitro = false;
     Quality::SetLevel(Quality::Full);
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Play(Config::Game::TimeScale);
     InitializeSocialNetwork();
     UIMessageBox::Instance().SetMenuManager(View());
     InitializeAds();

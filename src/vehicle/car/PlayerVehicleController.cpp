@@ -2,7 +2,6 @@
 
 #include "contracts/RaceClock.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
@@ -24,7 +23,6 @@ namespace vx {
 
 namespace {
 
-constexpr float LeastTimeScale = 0.00001f;
 /// Within this of the centre line the car is on neither side.
 constexpr float CentreLineHalfWidth = 0.01f;
 
@@ -76,9 +74,6 @@ void PlayerVehicleController::OnFirstFrame() {
 }
 
 void PlayerVehicleController::OnUpdate() {
-    if (Time::Scale() < LeastTimeScale) {
-        Time::SetScale(LeastTimeScale);
-    }
     if (Config::Game::ExternalPause || mGarageMode || !RaceClock::Initialized) {
         return;
     }

@@ -21,8 +21,6 @@ namespace {
 
 using ECameraMode = CameraController::ECameraMode;
 
-constexpr float LeastTimeScale = 0.00001f; // The cars divide by it.
-
 ColliderTable<AIVehicle> AIVehiclesByColliders;
 Ref<IVehicleControlInterface> ThePlayer;
 Ref<IOpponentVehicle> TheOpponent;
@@ -48,9 +46,6 @@ void VehicleManager::Init(Object& playerVehicle, IVehicleControlInterface* playe
 }
 
 void VehicleManager::OnUpdate() {
-    if (Time::Scale() < LeastTimeScale) {
-        Time::SetScale(LeastTimeScale);
-    }
     if (Config::Game::ExternalPause || !mInitiated || !mVehiclesLoaded) {
         return;
     }

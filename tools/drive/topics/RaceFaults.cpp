@@ -65,6 +65,8 @@ void Watch(Session& session, const Words& /*words*/) {
 void Provoke(Session& /*session*/, const Words& words) {
     if (words[0] == "crash") {
         NeedRace().Vehicle()->OnCrashEvent.Fire(Vec3{0}, true);
+    } else if (words[0] == "overtake") {
+        NeedRace().Vehicle()->OnOverTakeEvent.Fire(true);
     } else if (words[0] == "tutorial-failure" && NeedRace().Hud()->mTutorial) {
         NeedRace().Hud()->mTutorial->TutorialException();
     } else if (words[0] == "invitation") {
@@ -76,7 +78,7 @@ void Provoke(Session& /*session*/, const Words& words) {
 
 const Topic RaceFaults([](Vocabulary& words) {
     words.Commands["watch-race"] = {0, 0, "watch-race", Watch};
-    words.Commands["provoke"] = {1, 1, "provoke crash|tutorial-failure|invitation", Provoke};
+    words.Commands["provoke"] = {1, 1, "provoke crash|overtake|tutorial-failure|invitation", Provoke};
 });
 
 } // namespace

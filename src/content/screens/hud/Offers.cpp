@@ -109,6 +109,11 @@ Node AdWait(const Host& host) {
     }).Size(CardWidth, 184).Y(24).Depth(2 * LoadingDepth).Bind(wait.WaitForAdsWidget);
 }
 
+/// With a keyboard the answer's key stands under it, as under the driving buttons (UIManuelGearPupUp's keys).
+Node Answer(const Host& host, Node button, const char* key) {
+    return host.HasKeys ? button.Add({KeyCap(key).Bottom(-12)}) : button;
+}
+
 Node GearboxChoice(const Host& host) {
     auto& choice = host.Root.Add<UIManuelGearPupUp>();
     host.Hud.ManuelGearPupUp = choice;
@@ -116,9 +121,9 @@ Node GearboxChoice(const Host& host) {
         Text(Loc(GameText::eManualIsMoreFun), Styles::Heading).Left().Right().Top().Height(40),
         Text(Loc(GameText::eEarnsMore), Styles::Heading).Left().Right().Top(40).Height(40),
         Row({}, {
-            SecondaryButton({.Text = Loc(GameText::eAutomatic)}).Named("Automatic").Width(272)
+            Answer(host, SecondaryButton({.Text = Loc(GameText::eAutomatic)}), "1").Named("Automatic").Width(272)
                 .OnClick(choice, &UIManuelGearPupUp::OnAutomaticButtonClicked),
-            PrimaryButton({.Text = Loc(GameText::eManual)}).Named("Manual").Width(272)
+            Answer(host, PrimaryButton({.Text = Loc(GameText::eManual)}), "2").Named("Manual").Width(272)
                 .OnClick(choice, &UIManuelGearPupUp::OnManuelButtonClicked),
         }).Top(104).Height(64),
         Text(Loc(GameText::eChangeInSettings), Styles::Small).Left().Right().Bottom().Height(28),

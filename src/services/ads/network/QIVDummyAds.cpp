@@ -1,7 +1,7 @@
 #include "services/ads/network/QIVDummyAds.h"
 
-#include "engine/core/Time.h"
 #include "foundation/scheduling/DelayedInvoke.h"
+#include "foundation/timers/GameSpeed.h"
 
 namespace vx {
 namespace {
@@ -35,13 +35,12 @@ void QIVDummyAds::LoadAppOpenAd(Answer onLoad) {
 
 Routine QIVDummyAds::Simulate(bool rewarded) {
     if (mShows++ == 0) {
-        mTimeScale = Time::Scale();
-        Time::SetScale(0);
+        GameSpeed::Hold(GameSpeed::EHolder::eFullScreenAd);
     }
     rewarded ? ThrowOnRewardedShown() : ThrowOnInterstitialShown();
     co_await RealSeconds{ShowSeconds};
     if (--mShows == 0) {
-        Time::SetScale(mTimeScale);
+        GameSpeed::Release(GameSpeed::EHolder::eFullScreenAd);
     }
     rewarded ? ThrowOnRewardedVideoWatchedEvent(true) : ThrowOnInterstitialDismissed();
 }

@@ -28,8 +28,7 @@ private:
     void PresentRewarded() override { StartRoutine(Simulate(true)); }
     Routine Simulate(bool rewarded);
 
-    int mShows = 0; ///< One of each format may run at once; only the first finds the game's own time scale.
-    float mTimeScale = 1;
+    int mShows = 0; ///< One of each format may run at once; the game stands still until the last has gone.
 };
 
 } // namespace vx
