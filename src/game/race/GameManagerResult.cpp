@@ -2,7 +2,6 @@
 #include "game/race/GameManager.h"
 
 #include "contracts/IVehicleControlInterface.h"
-#include "engine/core/Time.h"
 #include "foundation/config/Multiplayer.h"
 #include "foundation/timers/GameSpeed.h"
 #include "game/hud/Hud.h"
