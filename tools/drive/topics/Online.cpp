@@ -44,6 +44,10 @@ const Topic Online([](Vocabulary& words) {
     words.Keys["traffic.layout"] = TrafficLayout;
     words.Keys["opponent.car"] = OpponentKey([](const Object& car) { return car.Name(); });
     words.Keys["opponent.z"] = OpponentKey([](const Object& car) { return car.Position().z; });
+    words.Keys["opponent.distance"] = [](Session&) {
+        const auto* opponent = Scenes::FindComponent<OpponentVehicleController>();
+        return opponent ? fmt::format("{}", opponent->GetDistanceMeters()) : "none";
+    };
     // The machine's clock, in seconds, so that the outputs of two games can be laid side by side.
     words.Keys["time.wall"] = [](Session&) {
         return fmt::format("{:.3f}",

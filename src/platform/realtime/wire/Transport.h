@@ -3,6 +3,8 @@
 
 #include "platform/realtime/wire/Bytes.h"
 
+#include <string_view>
+
 namespace vx::wire {
 
 using PeerId = std::uint32_t; ///< Reused once its connection has ended
@@ -26,6 +28,8 @@ public:
     virtual void OnConnected(PeerId peer) = 0;
     virtual void OnPacket(PeerId peer, ByteView packet, Delivery delivery) = 0;
     virtual void OnDisconnected(PeerId peer) = 0;
+    /// Comes just before OnDisconnected when the connection was lost or ended by the other side: why, for the log.
+    virtual void OnLost(PeerId /*peer*/, std::string_view /*why*/) {}
 };
 
 } // namespace vx::wire
