@@ -4,7 +4,7 @@
 # second of its race, the wall clock, its own distance and the opponent's distance as it shows it. Printed at the end:
 # the races that started, those whose two results named one winner, the median time by which the opponent on screen
 # was behind the place that its own game had at that moment, and, with --cut, how long after the cut each game ended
-# its race. --cut SECONDS cuts the first game off for good that long into the first race.
+# its race (seen by the first sample after it). --cut SECONDS cuts the first game off for good that long into the first race.
 set -euo pipefail
 build=$(realpath "$1")
 races=$2
@@ -57,20 +57,22 @@ races = int(sys.argv[1])
 def read(name):
     # A race opens with its scene and the wall clock, and closes with them and its result; samples of four between.
     lines = open(name + '.out').read().split()
-    samples, starts, results, i = [], 0, [], 0
+    samples, starts, results, ends, i = [], 0, [], [], 0
     while i < len(lines):
         if lines[i] == 'eRacing':
             if lines[i + 3] != 'none':
                 samples.append((float(lines[i + 1]), float(lines[i + 2]), float(lines[i + 3])))
             i += 4
         elif lines[i].startswith('e'):
+            if len(ends) < starts:
+                ends.append(float(lines[i + 1]))  # the race is over: the first sample after it
             i += 4
         elif starts == len(results):
             starts, i = starts + 1, i + 2
         else:
             results.append((float(lines[i + 1]), lines[i + 2]) if i + 2 < len(lines) else (0, '?'))
             i += 3
-    return samples, results, starts
+    return samples, results, starts, ends
 a, b = read('first'), read('second')
 print(f'started: {min(a[2], b[2])}/{races}')
 pairs = list(zip(a[1], b[1]))
@@ -92,8 +94,9 @@ if lags:
     print(f'opponent behind: median {statistics.median(lags):.0f} ms, quartiles {statistics.quantiles(lags, n=4)[0]:.0f}-{statistics.quantiles(lags, n=4)[2]:.0f} ms, {len(lags)} samples')
 if sys.argv[2]:
     cut = float(open('cut.at').read())
-    for name, data in (('cut game', a), ('other game', b)):
-        if data[1]:
-            print(f'{name} ended its race {data[1][0][0] - cut:.1f} s after the cut')
+    cutFirst = 'Lost the connection' in open('first.err').read()
+    for name, data in (('first game' + (' (cut)' if cutFirst else ''), a), ('second game' + ('' if cutFirst else ' (cut)'), b)):
+        if data[3]:
+            print(f'{name} ended its race {data[3][0] - cut:.1f} s after the cut, within a quarter of a second')
 PY
 grep -h "lost\|Lost\|reach" first.err second.err relay.log | sort | uniq -c | head

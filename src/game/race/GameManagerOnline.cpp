@@ -211,6 +211,7 @@ void GameManager::OnMultiplayerGameFinish() {
     }
     mGameState = EGameState::eBeforeGameOver;
     mUIManager->HideGamePlayMenu(true);
+    mUIManager->Reset();
     PauseRace(false);
     mOpponentTimeWait.InvokeLater(this, OpponentTimeWaitSeconds, [this] { EndMultiplayerGame(false, false, false); });
 }
