@@ -53,8 +53,8 @@ struct Cut {
 class Proxy {
 public:
     Proxy(std::uint16_t port, std::uint16_t relayPort, const std::array<Conditions, 2>& conditions, Cut cut,
-          unsigned seed)
-        : mRelayPort(relayPort), mConditions(conditions), mCut(cut), mRandom(seed) {
+          unsigned seed, bool reportsSilences)
+        : mRelayPort(relayPort), mConditions(conditions), mCut(cut), mReportsSilences(reportsSilences), mRandom(seed) {
         Watch(OpenSocket(port), 0);
     }
 
@@ -129,6 +129,10 @@ private:
         if (chance(terms.LossPercent)) {
             return true;
         }
+        if (mReportsSilences) {
+            ReportSilence(game,
+                          fromGame ? eToRelay : eToGame); // as the other end will hear it, give or take the jitter
+        }
         const Datagram datagram{
             fromGame ? mSockets[game].fd : Front(), fromGame ? mRelayPort : mGamePorts[game], {buffer, buffer + size}};
         for (int copies = chance(terms.DuplicatePercent) ? 2 : 1; copies > 0; --copies) {
@@ -138,6 +142,20 @@ private:
             mInFlight.emplace(due, datagram);
         }
         return true;
+    }
+
+    /// Prints each new longest silence of a game, in each direction, as it ends: what a limit on silence must outlast.
+    void ReportSilence(std::size_t game, EDirection direction) {
+        const auto now = Clock::now();
+        const auto [last, isNew] = mLastHeard.try_emplace({game, direction}, now);
+        const double silence = Milliseconds(now - last->second).count();
+        last->second = now;
+        if (double& longest = mLongestSilence[{game, direction}]; !isNew && silence > longest) {
+            longest = silence;
+            std::printf("game %zu, towards the %s: silent for %.0f ms\n", game,
+                        direction == eToRelay ? "relay" : "game", silence);
+            std::fflush(stdout);
+        }
     }
 
     void DeliverDue() {
@@ -153,6 +171,9 @@ private:
     std::array<Conditions, 2> mConditions;
     Cut mCut;
     std::optional<std::size_t> mCutIndex;
+    bool mReportsSilences = false;
+    std::map<std::pair<std::size_t, EDirection>, Clock::time_point> mLastHeard;
+    std::map<std::pair<std::size_t, EDirection>, double> mLongestSilence;
     Clock::time_point mStart = Clock::now();
     std::mt19937 mRandom;
     std::vector<pollfd> mSockets;          ///< The first faces the games.
@@ -202,10 +223,13 @@ int main(int argc, char** argv) {
             ->check(CLI::PositiveNumber)
             ->capture_default_str();
         app.add_option("--seed", seed, "For the jitter, the losses, the copies and the reordering");
+        bool reportsSilences = false;
+        app.add_flag("--silences", reportsSilences,
+                     "Print each game's longest silence each way, as the network has it");
         CLI11_PARSE(app, argc, argv);
 
         std::signal(SIGUSR1, [](int) { gCutNow = true; });
-        Proxy proxy(port, relayPort, conditions, cut, seed);
+        Proxy proxy(port, relayPort, conditions, cut, seed, reportsSilences);
         std::printf("listening on 127.0.0.1:%d\n", proxy.Port());
         std::fflush(stdout);
         proxy.Run();

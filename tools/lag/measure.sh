@@ -4,7 +4,8 @@
 # second of its race, the wall clock, its own distance and the opponent's distance as it shows it. Printed at the end:
 # the races that started, those whose two results named one winner, the median time by which the opponent on screen
 # was behind the place that its own game had at that moment, and, with --cut, how long after the cut each game ended
-# its race (seen by the first sample after it). --cut SECONDS cuts the first game off for good that long into the first race.
+# its race (seen by the first sample after it). --cut SECONDS cuts the first game off for good that long into the
+# first race. With the lag option --silences it also prints the longest silence of each game each way.
 set -euo pipefail
 build=$(realpath "$1")
 races=$2
@@ -100,3 +101,5 @@ if sys.argv[2]:
             print(f'{name} ended its race {data[3][0] - cut:.1f} s after the cut, within a quarter of a second')
 PY
 grep -h "lost\|Lost\|reach" first.err second.err relay.log | sort | uniq -c | head
+# With --silences, the longest silence of each game each way.
+grep -h silent lag.log | sort -t, -k1,2 | awk -F': silent for ' '{ longest[$1] = $2 } END { for (k in longest) print k ": " longest[k] }'

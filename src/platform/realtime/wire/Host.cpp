@@ -24,7 +24,7 @@ constexpr enet_uint32 SweepIntervalMs = 100;
 // ENet doubles the wait before each retry of a reliable packet, without end: at 10% loss each way a packet that was
 // unlucky four times waited 16 s for its fifth try, holding up every reliable packet behind it (a room's set-up came
 // 11 s late). Our packets are far too few to congest anything, so a retry waits no longer than the first try did, or
-// than this, whichever is longer. A second is also the most that the relay's rate limit lets pass unnoticed.
+// than this, whichever is longer. The floor keeps a round trip that ENet has misjudged from flooding the link.
 constexpr enet_uint32 RetryCeilingMs = 1000;
 // ENet's own time-out (a reliable packet unacknowledged for 30 s) ended races without a word of why. DropUnresponsive
 // decides instead, and says why; this keeps ENet's for ever out of the way.
