@@ -12,10 +12,10 @@ namespace vx::wire {
 class Host final : public Transport {
 public:
     static constexpr std::size_t MaxPeers = 4095; ///< ENet numbers its peers with 12 bits
-    /// An idle game is still heard about twice a second: its own pings, and its answers to the relay's. At 300 ms
-    /// each way and 10% loss, 4 s of silence from a live game would take some eight losses in a row, a chance of about
-    /// 1e-7; a lost one is noticed within 4 s instead of 8, and its opponent no longer races a ghost for long.
-    static constexpr std::chrono::milliseconds DefaultSilenceLimit{4000};
+    /// A racing game is heard ten times a second, an idle one through its pings and its answers to the relay's. At
+    /// 300 ms each way with 100 ms of jitter and 10% loss, idle games went unheard for 2.9 s at most in 16 minutes, and
+    /// racing ones for 0.9 s: 5 s keeps false alarms out there, and a lost game is noticed in 5 s instead of 8.
+    static constexpr std::chrono::milliseconds DefaultSilenceLimit{5000};
     /// A peer that is heard but hears nothing of ours: no acknowledgement of a retried packet for so long. At 10% loss
     /// each way a retry fails one time in five, and retries come every second or so: 15 s is a chance of 1e-10.
     static constexpr std::chrono::milliseconds DefaultUnacknowledgedLimit{15000};
