@@ -49,6 +49,8 @@ void Relay::OnDisconnected(wire::PeerId peer) {
     }
 }
 
+void Relay::OnLost(wire::PeerId peer, std::string_view why) { mLog(fmt::format("connection {} lost: {}", peer, why)); }
+
 void Relay::AdvanceTo(double seconds) {
     mNow = seconds;
     if (mNow < mNextSweep) {

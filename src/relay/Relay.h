@@ -32,6 +32,7 @@ public:
     void OnConnected(wire::PeerId peer) override;
     void OnPacket(wire::PeerId peer, wire::ByteView packet, wire::Delivery delivery) override;
     void OnDisconnected(wire::PeerId peer) override;
+    void OnLost(wire::PeerId peer, std::string_view why) override;
     void AdvanceTo(double seconds); ///< Any steady clock
 
     std::size_t PlayerCount() const { return mClients.size(); }

@@ -2,6 +2,7 @@
 #include "support/LoopbackRelay.h"
 
 #include <gmock/gmock.h>
+#include <mutex>
 
 namespace vx {
 namespace {
@@ -262,7 +263,12 @@ struct BareHost : wire::TransportListener {
 };
 
 TEST(RoomClient, OutlastsALongFrameWhileASilentPeerIsGivenUp) {
-    const LoopbackRelay relay({.SilenceLimit = 1500ms});
+    std::mutex lock;
+    std::vector<std::string> log;
+    const LoopbackRelay relay({.SilenceLimit = 1500ms, .Log = [&](const std::string& line) {
+                                   const std::scoped_lock locked(lock);
+                                   log.push_back(line);
+                               }});
     Player player(relay.Address());
     player.Join(Named("42"));
     player.Await(2);
@@ -274,6 +280,8 @@ TEST(RoomClient, OutlastsALongFrameWhileASilentPeerIsGivenUp) {
     std::this_thread::sleep_for(2s);
     EXPECT_THAT(player.Await(2), ElementsAre("2 entered", "2 left"));
     EXPECT_EQ(player.Client.State(), realtime::RoomClient::EState::eInRoom);
+    const std::scoped_lock locked(lock);
+    EXPECT_THAT(log, testing::Contains(testing::MatchesRegex("connection [0-9]+ lost: heard nothing for 1\\.[5-9] s")));
 }
 
 } // namespace

@@ -29,6 +29,8 @@ void Describe(CLI::App& app, Options& options) {
     app.add_option("--link", options.Link, "The link that the game is started with");
     app.add_flag("--draw", options.Draw, "Draw every frame; otherwise only for `shot`");
     app.add_flag("--realtime", options.RealTime, "Pace the frames by the real clock, for online races");
+    app.add_option("--course", options.CourseMetres, "Metres of an online race, shorter for tests")
+        ->check(CLI::Range(100, 3000));
     app.add_flag("--verbose", options.Verbose, "Print the game's whole log");
 
     std::string commands = "Commands:";

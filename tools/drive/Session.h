@@ -24,6 +24,7 @@ struct Options {
     bool Draw = false;
     bool RealTime = false;
     bool Verbose = false;
+    std::optional<int> CourseMetres; ///< Of online races, in place of the real course
 };
 
 /// What the frames since the last `stats` cost.

@@ -12,7 +12,8 @@ enum class EMapType : uint32_t { eONE = 1, eTWO = 2, eTHREE = 4 };
 
 namespace Game::Multiplayer {
 
-inline constexpr int RaceDistance = 3000; ///< Metres.
+/// Metres. Only tests shorten it, so that a race through a bad network takes seconds and not a minute.
+inline PerRun<int> RaceDistance{3000};
 inline constexpr uint32_t MultiplayerCompatibilityVersion = 1;
 
 inline PerRun<bool> IsFriendRace;

@@ -188,6 +188,8 @@ private:
     void StartMultiplayerRace();
     void OnMultiplayerGameFinish();
     void OnOpponentFinished();
+    /// Still racing past the opponent's finish time: the race is lost, and the opponent is told so.
+    void ConcedeIfBeaten();
     void OnPeerDisconnected();
     void OnConnectionLost();
     void OnOppenentRaceAgain();
@@ -235,7 +237,8 @@ private:
     EGameState mGameState = EGameState::eNothing;
     QIVTimer mRemainingRaceTimer{100, "RemainingRaceTimer", false};
     QIVTimer mRaceTimer{43200, "RaceTimer", false};
-    DelayedInvoke mGearboxOffer; ///< Counts from the latest start of the initial race.
+    DelayedInvoke mGearboxOffer;     ///< Counts from the latest start of the initial race.
+    DelayedInvoke mOpponentTimeWait; ///< From the own finish until the opponent's time arrives.
     RaceScore mScore;
     RaceAnalytics mAnalytics;
     double mSceneLoadTime = 0;

@@ -155,7 +155,10 @@ void GameManager::OnOvertake(bool isRight) {
 void GameManager::TickMode() {
     switch (CurrentMode()) {
     case Mode::eCARRIER: mCarrierModeManager->Tick(); break;
-    case Mode::eMULTIPLAYER: mMultiplayerModeManager->Tick(); break;
+    case Mode::eMULTIPLAYER:
+        mMultiplayerModeManager->Tick();
+        ConcedeIfBeaten();
+        break;
     case Mode::eINFINITE:
         if (const auto density =
                 RaceRules::InfiniteTrafficDensity(mVehicleControlInterface->GetDistanceMeters(), IsTwoWay(),

@@ -16,6 +16,7 @@
 #include "game/hud/Hud.h"
 #include "game/race/GameOverInfo.h"
 #include "game/race/RaceMode.h"
+#include "game/race/RaceRules.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "multiplayer/MultiplayerModeManager.h"
@@ -35,6 +36,9 @@ using Config::Game::GameOverInfo;
 using Words = LocalizedStringBuilder;
 
 constexpr size_t PlateLength = 12;
+/// Real seconds that a finished player waits for the opponent's time. It comes within the difference of the two
+/// starts and a message's way, a second or two at 300 ms each way; an opponent who is gone is noticed sooner.
+constexpr float OpponentTimeWaitSeconds = 15;
 
 MultiplayerManager& Room() { return MultiplayerManager::Instance(); }
 
@@ -193,13 +197,41 @@ void GameManager::StartMultiplayerRace() {
     });
 }
 
+// The race is decided on race time, and not on who crossed first: each game starts when it hears of the other's
+// ready, so their clocks differ by as much as a message takes, and so may the order in which they cross. A game that
+// finishes therefore waits for the other's time. The other sends it when it finishes, or, when its clock passes the
+// time that it heard without a finish, its race time then, which can only lose. Both games then compare the same two
+// times. Only an opponent who goes quiet cuts the wait short.
+
 void GameManager::OnMultiplayerGameFinish() {
     Room().SendFinishInfo(RaceTime());
-    EndMultiplayerGame(false, false, false);
+    if (Room().Opponent().FinishTime != RtmParticipant::NOT_FINISHED || !Room().Opponent().InRoom) {
+        EndMultiplayerGame(false, false, false);
+        return;
+    }
+    mGameState = EGameState::eBeforeGameOver;
+    mUIManager->HideGamePlayMenu(true);
+    mUIManager->Reset();
+    PauseRace(false);
+    mOpponentTimeWait.InvokeLater(this, OpponentTimeWaitSeconds, [this] { EndMultiplayerGame(false, false, false); });
 }
 
 void GameManager::OnOpponentFinished() {
+    if (Room().Player().FinishTime != RtmParticipant::NOT_FINISHED) {
+        Room().OnOppenentFinishedEvent.Unsubscribe(this);
+        EndMultiplayerGame(false, false, false);
+    } else {
+        ConcedeIfBeaten();
+    }
+}
+
+void GameManager::ConcedeIfBeaten() {
+    const float opponent = Room().Opponent().FinishTime;
+    if (mRaceEnded || Room().Player().FinishTime != RtmParticipant::NOT_FINISHED || RaceTime() <= opponent) {
+        return;
+    }
     Room().OnOppenentFinishedEvent.Unsubscribe(this);
+    Room().SendFinishInfo(RaceTime());
     GameOverInterstitials();
 }
 
@@ -207,7 +239,9 @@ void GameManager::OnPeerDisconnected() {
     const bool hadStarted = mGameState != EGameState::eNothing;
     WithdrawRematch();
     mUIManager->mGameOverManager->SetOpponentStatus(hadStarted ? Words::LeftRace() : Words::Cancelled());
-    if (!mRaceEnded && !mPlayerVehicleCrashedNonInfiniteMode) {
+    // An opponent who finished and then left may still be beaten on race time.
+    const bool hasFinished = Room().Opponent().FinishTime != RtmParticipant::NOT_FINISHED;
+    if (!mRaceEnded && !mPlayerVehicleCrashedNonInfiniteMode && !hasFinished) {
         EndMultiplayerGame(false, false, !hadStarted);
     }
 }
@@ -233,10 +267,18 @@ void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled
 }
 
 bool GameManager::HasWonOnline() {
+    const auto time = [](const RtmParticipant& participant) {
+        return participant.FinishTime == RtmParticipant::NOT_FINISHED ? std::nullopt
+                                                                      : std::optional(participant.FinishTime);
+    };
     const RtmParticipant& player = Room().Player();
     const RtmParticipant& opponent = Room().Opponent();
-    return player.InRoom && (opponent.InRoom ? player.FinishTime <= opponent.FinishTime
-                                             : !GameOverInfo::Instance().MultiplayerCancelled);
+    return RaceRules::WinsOnline({.Own = time(player),
+                                  .Opponent = time(opponent),
+                                  .IsInRoom = player.InRoom,
+                                  .IsOpponentInRoom = opponent.InRoom,
+                                  .IsCancelled = GameOverInfo::Instance().MultiplayerCancelled,
+                                  .Leads = Room().IsLeader()});
 }
 
 void GameManager::FinishOnlineRace() {

@@ -51,4 +51,16 @@ std::vector<int> LanesAround(float x) {
     return x < left + Near ? std::vector{0, 1, 2} : std::vector{1, 2};
 }
 
+bool WinsOnline(const OnlineEnd& end) {
+    // Two times decide, even when a connection broke after they were both sent.
+    if (end.Own && end.Opponent) {
+        return *end.Own < *end.Opponent || (*end.Own == *end.Opponent && end.Leads);
+    }
+    if (!end.IsInRoom) {
+        return false;
+    }
+    // A time that never came, from an opponent who is still there, was no better than ours.
+    return end.IsOpponentInRoom ? end.Own.has_value() || !end.Opponent : !end.IsCancelled;
+}
+
 } // namespace vx::RaceRules

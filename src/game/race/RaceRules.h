@@ -21,6 +21,18 @@ constexpr bool IsContinueOffered(int number, int gold) {
     return number < 3 || (number == 3 && gold >= ContinueCost(number));
 }
 
+/// What one game knows at the end of an online race. A time is the race time at the finish, or absent while unknown.
+struct OnlineEnd {
+    std::optional<float> Own;
+    std::optional<float> Opponent;
+    bool IsInRoom = true;
+    bool IsOpponentInRoom = true;
+    bool IsCancelled = false;
+    bool Leads = false; ///< The leader wins a tie, so that both games name the same winner
+};
+/// Both games decide alike from the same two times, whichever arrived first: the lower race time wins.
+bool WinsOnline(const OnlineEnd& end);
+
 /// The lanes to clear ahead of a car that goes on from where it stands.
 std::vector<int> LanesAround(float x);
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::chrono::milliseconds SendLatency{2}; // the longest that a packet waits for the thread
 constexpr std::size_t MaxUnreadPackets = 8192;      // ten minutes of a race; beyond that the relay is flooding us
+// A game has one connection, and can afford to show often that it lives: one ping a round trip and a fifth of a second.
+constexpr std::chrono::milliseconds PingInterval{200};
 
 } // namespace
 
@@ -20,17 +22,20 @@ public:
         try {
             wire::Host host(1);
             host.SetSilenceLimit(silenceLimit);
+            host.SetPingInterval(PingInterval);
             const wire::PeerId peer = host.Connect(relay);
             Resolving = false;
             while (!Stop) {
                 host.Service(*this, SendLatency);
                 Flush(host, peer);
             }
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
             // An unknown host or a refused socket: to the player, a relay that cannot be reached.
+            mWhy = error.what();
         }
         const std::lock_guard lock(Mutex);
         Inbox.Ended = true;
+        Inbox.Why = mWhy;
     }
 
     std::atomic<bool> Resolving = true;
@@ -42,11 +47,13 @@ public:
 private:
     void OnConnected(wire::PeerId) override { mConnected = true; }
     void OnDisconnected(wire::PeerId) override { Stop = true; }
+    void OnLost(wire::PeerId, std::string_view why) override { mWhy = why; }
 
     void OnPacket(wire::PeerId, wire::ByteView packet, wire::Delivery) override {
         const std::lock_guard lock(Mutex);
         Inbox.Packets.emplace_back(packet.begin(), packet.end());
         if (Inbox.Packets.size() > MaxUnreadPackets) {
+            mWhy = "the relay sent more than the game could read";
             Stop = true;
         }
     }
@@ -62,6 +69,7 @@ private:
     }
 
     bool mConnected = false;
+    std::string mWhy; ///< Only the pump's thread writes it before the end
 };
 
 Connection::Connection(wire::Endpoint relay, std::chrono::milliseconds silenceLimit)
@@ -81,7 +89,7 @@ void Connection::Send(wire::Bytes packet, wire::Delivery delivery) {
 
 Connection::Arrivals Connection::Receive() {
     const std::lock_guard lock(mPump->Mutex);
-    return {std::exchange(mPump->Inbox.Packets, {}), mPump->Inbox.Ended};
+    return {std::exchange(mPump->Inbox.Packets, {}), mPump->Inbox.Ended, mPump->Inbox.Why};
 }
 
 } // namespace vx::realtime

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace vx::realtime {
@@ -16,6 +17,7 @@ public:
     struct Arrivals {
         std::vector<wire::Bytes> Packets;
         bool Ended = false; ///< Nothing will follow these packets
+        std::string Why;    ///< When it ended by itself, what ended it
     };
 
     Connection(wire::Endpoint relay, std::chrono::milliseconds silenceLimit);

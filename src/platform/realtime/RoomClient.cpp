@@ -2,6 +2,8 @@
 
 #include "platform/realtime/Connection.h"
 
+#include "engine/core/Log.h"
+
 namespace vx::realtime {
 namespace {
 
@@ -24,6 +26,7 @@ bool RoomClient::Connect(const ConnectOptions& options) {
     }
     mState = EState::eConnecting;
     mConnectDeadline = std::chrono::steady_clock::now() + options.Timeout;
+    mConnectSeconds = std::chrono::duration<double>(options.Timeout).count();
     mConnection = std::make_unique<Connection>(*relay, options.SilenceLimit);
     Ask(wire::Hello{.GameVersion = options.GameVersion, .AppVersion = options.AppVersion});
     return true;
@@ -93,6 +96,11 @@ void RoomClient::Dispatch() {
             }
         }
         const bool tooLate = mState == EState::eConnecting && std::chrono::steady_clock::now() > mConnectDeadline;
+        if (tooLate) {
+            Log::Warning("Could not reach the relay within {} s", mConnectSeconds);
+        } else if (arrivals.Ended) {
+            Log::Warning("Lost the connection to the relay: {}", arrivals.Why.empty() ? "it ended" : arrivals.Why);
+        }
         if (arrivals.Ended || tooLate) {
             Disconnect();
         }

@@ -2,6 +2,7 @@
 // Nothing is reported from inside a request; all reports come from `Dispatch`, once a frame.
 #pragma once
 
+#include "platform/realtime/wire/Host.h"
 #include "platform/realtime/wire/Protocol.h"
 #include "platform/realtime/wire/Transport.h"
 
@@ -30,8 +31,10 @@ struct ConnectOptions {
     std::string Address; ///< HOST:PORT
     std::string GameVersion;
     std::string AppVersion;
-    std::chrono::milliseconds Timeout{4000};
-    std::chrono::milliseconds SilenceLimit{8000};
+    /// Connecting takes two round trips, 1.2 s at 300 ms each way, and each loss on the way costs up to a second more
+    /// (the longest wait for a retry). 4 s failed one game in five at 10% loss; 10 s leaves room for eight losses.
+    std::chrono::milliseconds Timeout{10000};
+    std::chrono::milliseconds SilenceLimit = wire::Host::DefaultSilenceLimit;
 };
 
 class RoomClient {
@@ -71,6 +74,7 @@ private:
     EState mState = EState::eDisconnected;
     std::chrono::steady_clock::time_point
         mConnectDeadline; ///< The network keeps real time, whatever the game's clock does
+    double mConnectSeconds = 0;
     std::vector<wire::Player> mPlayers;
     wire::PlayerNumber mLocalPlayer = 0;
 };

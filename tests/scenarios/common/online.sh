@@ -53,3 +53,22 @@ at_start_line() {
 start_race() {
     printf '%s\n' 'click @Ready' 'until race.state == eRacing within 20'
 }
+
+# races N: N races in a row, each driven to its end by the autopilot, with a rematch between them. After each race
+# it prints the money of its result: 1500 for a win, 0 for a loss.
+races() {
+    for ((race = 1; race <= $1; ++race)); do
+        at_start_line
+        start_race
+        printf '%s\n' 'autopilot on' 'until race.state == eGameOver within 90' 'autopilot off' 'print result.mission'
+        if ((race < $1)); then
+            printf '%s\n' 'wait 0.5' 'click @Rematch'
+        fi
+    done
+}
+
+# Both games' lists of results, race by race: exactly one of the two was paid the win each time.
+one_winner_each() {
+    test "$(wc -l <"$1.out")" = "$3"
+    paste "$1.out" "$2.out" | awk '{ print } ($1 + $2 != 1500 || $1 * $2 != 0) { bad = 1 } END { exit bad }'
+}

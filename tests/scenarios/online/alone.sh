@@ -14,10 +14,10 @@ kill "$relay"
 games=()
 play offline <<END
 $(to_search FordFiesta Random)
-until text "FAILED, TRY AGAIN" within 7
+until text "FAILED, TRY AGAIN" within 12
 wait 0.5
 click @Next
 until no text "FAILED" within 1
-until text "FAILED, TRY AGAIN" within 7
+until text "FAILED, TRY AGAIN" within 12
 END
 finish

@@ -1,6 +1,7 @@
 // What two games in one online race must agree on.
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/config/Multiplayer.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
@@ -32,10 +33,26 @@ template <class Read> auto OpponentKey(Read read) {
     };
 }
 
+void ShortenCourse(Session& session) {
+    if (const std::optional<int> metres = session.GetOptions().CourseMetres) {
+        Config::Game::Multiplayer::RaceDistance = *metres;
+    }
+}
+
 const Topic Online([](Vocabulary& words) {
+    words.SetUps.push_back(ShortenCourse);
     words.Keys["traffic.layout"] = TrafficLayout;
     words.Keys["opponent.car"] = OpponentKey([](const Object& car) { return car.Name(); });
     words.Keys["opponent.z"] = OpponentKey([](const Object& car) { return car.Position().z; });
+    words.Keys["opponent.distance"] = [](Session&) {
+        const auto* opponent = Scenes::FindComponent<OpponentVehicleController>();
+        return opponent ? fmt::format("{}", opponent->GetDistanceMeters()) : "none";
+    };
+    // The machine's clock, in seconds, so that the outputs of two games can be laid side by side.
+    words.Keys["time.wall"] = [](Session&) {
+        return fmt::format("{:.3f}",
+                           std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    };
 });
 
 } // namespace

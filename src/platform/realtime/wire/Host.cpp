@@ -4,10 +4,13 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +22,14 @@ constexpr int SocketBufferBytes = 4 << 20;        // holds a burst from thousand
 constexpr std::size_t MaxWaitingBytes = 16 << 10; // what one peer can make us hold out of order
 constexpr std::size_t MaxUnsentPackets = 256;     // what one peer can make us hold by not acknowledging
 constexpr enet_uint32 SweepIntervalMs = 100;
+// ENet doubles the wait before each retry of a reliable packet, without end: at 10% loss each way a packet that was
+// unlucky four times waited 16 s for its fifth try, holding up every reliable packet behind it (a room's set-up came
+// 11 s late). Our packets are far too few to congest anything, so a retry waits no longer than the first try did, or
+// than this, whichever is longer. The floor keeps a round trip that ENet has misjudged from flooding the link.
+constexpr enet_uint32 RetryCeilingMs = 1000;
+// ENet's own time-out (a reliable packet unacknowledged for 30 s) ended races without a word of why. DropUnresponsive
+// decides instead, and says why; this keeps ENet's for ever out of the way.
+constexpr enet_uint32 NeverMs = 24 * 3600 * 1000;
 
 ENetAddress Resolve(const Endpoint& endpoint) {
     ENetAddress address{.host = 0, .port = endpoint.Port};
@@ -28,14 +39,27 @@ ENetAddress Resolve(const Endpoint& endpoint) {
     return address;
 }
 
-void Tune(ENetPeer* peer) {
+void Tune(ENetPeer* peer, std::optional<std::chrono::milliseconds> pingInterval) {
     // Players who arrived together would otherwise be pinged in one burst, for ever, with their races queued behind it.
-    enet_peer_ping_interval(peer, ENET_PEER_PING_INTERVAL + peer->incomingPeerID % ENET_PEER_PING_INTERVAL);
+    enet_peer_ping_interval(peer, pingInterval
+                                      ? enet_uint32(pingInterval->count())
+                                      : ENET_PEER_PING_INTERVAL + peer->incomingPeerID % ENET_PEER_PING_INTERVAL);
     // ENet reads jitter as congestion and would throw away car states, which are far too few to cause any.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
-    // Its own time-out is looked at only between ever longer retries; DropUnresponsive is the punctual one.
-    enet_peer_timeout(peer, 0, ENET_PEER_TIMEOUT_MAXIMUM, ENET_PEER_TIMEOUT_MAXIMUM);
+    enet_peer_timeout(peer, NeverMs, NeverMs, NeverMs);
 }
+
+// While ENet's estimate of the round trip is fresh, its first wait is what we keep to.
+void CapRetries(ENetPeer& peer) {
+    const enet_uint32 ceiling = std::max(RetryCeilingMs, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
+         each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(each);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, ceiling);
+    }
+}
+
+std::string Seconds(enet_uint32 milliseconds) { return fmt::format("{:.1f} s", milliseconds / 1000.0); }
 
 } // namespace
 
@@ -44,6 +68,7 @@ struct Host::State {
         std::size_t Unsent = 0;
         enet_uint32 HeardAt = 0;
         enet_uint32 BytesHeard = 0;
+        bool IsConnected = false; ///< Reported as connected, and not yet as disconnected
     };
 
     State(const ENetAddress* address, std::size_t peers, const std::string& what) : Peers(peers) {
@@ -64,8 +89,9 @@ struct Host::State {
     void Report(const ENetEvent& event, TransportListener& listener) {
         const auto peer = static_cast<PeerId>(event.peer - Enet->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            Tune(event.peer);
+            Tune(event.peer, PingInterval);
             Peers[peer].HeardAt = Enet->serviceTime;
+            Peers[peer].IsConnected = true;
             listener.OnConnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
@@ -73,6 +99,10 @@ struct Host::State {
             listener.OnPacket(peer, {packet->data, packet->dataLength},
                               reliable ? Delivery::eReliable : Delivery::eUnreliable);
         } else {
+            // With ENet's own time-outs out of the way, only the other side ends a connection that stands.
+            if (std::exchange(Peers[peer].IsConnected, false)) {
+                listener.OnLost(peer, "the other side hung up");
+            }
             listener.OnDisconnected(peer);
         }
     }
@@ -80,6 +110,8 @@ struct Host::State {
     std::vector<Peer> Peers;
     ENetHost* Enet = nullptr;
     std::chrono::milliseconds SilenceLimit = DefaultSilenceLimit;
+    std::chrono::milliseconds UnacknowledgedLimit = DefaultUnacknowledgedLimit;
+    std::optional<std::chrono::milliseconds> PingInterval;
     enet_uint32 LastSweep = 0;
 };
 
@@ -119,7 +151,10 @@ void Host::Send(PeerId peer, ByteView packet, Delivery delivery) {
     }
 }
 
-void Host::Drop(PeerId peer) { enet_peer_disconnect_now(&mState->Enet->peers[peer], 0); }
+void Host::Drop(PeerId peer) {
+    mState->Peers[peer].IsConnected = false;
+    enet_peer_disconnect_now(&mState->Enet->peers[peer], 0);
+}
 
 std::string Host::AddressOf(PeerId peer) const {
     std::array<char, 16> text{}; // The longest IPv4 address, with its closing zero
@@ -147,22 +182,42 @@ void Host::DropUnresponsive(TransportListener& listener) {
     }
     mState->LastSweep = now;
     for (PeerId id = 0; id < mState->Peers.size(); ++id) {
-        const ENetPeer& peer = mState->Enet->peers[id];
+        ENetPeer& peer = mState->Enet->peers[id];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+            continue;
+        }
+        CapRetries(peer);
         // Any datagram is a sign of life. ENet's own record counts only acknowledgements, which a few losses in a
         // row can hold up for many seconds.
         auto& record = mState->Peers[id];
         if (std::exchange(record.BytesHeard, peer.incomingDataTotal) != peer.incomingDataTotal) {
             record.HeardAt = now;
         }
-        const bool silent = ENET_TIME_DIFFERENCE(now, record.HeardAt) > mState->SilenceLimit.count();
-        if (peer.state == ENET_PEER_STATE_CONNECTED && (silent || record.Unsent > MaxUnsentPackets)) {
-            Drop(id);
-            listener.OnDisconnected(id);
+        if (peer.state != ENET_PEER_STATE_CONNECTED) {
+            continue;
         }
+        const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, record.HeardAt);
+        // Set by ENet when a reliable packet first needed a retry, and cleared by any acknowledgement.
+        const enet_uint32 unanswered = peer.earliestTimeout ? ENET_TIME_DIFFERENCE(now, peer.earliestTimeout) : 0;
+        std::string why;
+        if (silence > mState->SilenceLimit.count()) {
+            why = "heard nothing for " + Seconds(silence);
+        } else if (unanswered > mState->UnacknowledgedLimit.count()) {
+            why = "nothing acknowledged for " + Seconds(unanswered);
+        } else if (record.Unsent > MaxUnsentPackets) {
+            why = fmt::format("more than {} packets unacknowledged", MaxUnsentPackets);
+        } else {
+            continue;
+        }
+        Drop(id);
+        listener.OnLost(id, why);
+        listener.OnDisconnected(id);
     }
 }
 
 void Host::SetSilenceLimit(std::chrono::milliseconds limit) { mState->SilenceLimit = limit; }
+
+void Host::SetPingInterval(std::chrono::milliseconds interval) { mState->PingInterval = interval; }
 
 std::uint16_t Host::Port() const { return mState->Enet->address.port; }
 

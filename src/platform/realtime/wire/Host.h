@@ -12,8 +12,13 @@ namespace vx::wire {
 class Host final : public Transport {
 public:
     static constexpr std::size_t MaxPeers = 4095; ///< ENet numbers its peers with 12 bits
-    /// Long enough to ride out a hiccup of the network, short enough that nobody races a ghost for long.
-    static constexpr std::chrono::milliseconds DefaultSilenceLimit{8000};
+    /// A racing game is heard ten times a second, an idle one through its pings and its answers to the relay's. At
+    /// 300 ms each way with 100 ms of jitter and 10% loss, idle games went unheard for 2.9 s at most in 16 minutes, and
+    /// racing ones for 0.9 s: 5 s keeps false alarms out there, and a lost game is noticed in 5 s instead of 8.
+    static constexpr std::chrono::milliseconds DefaultSilenceLimit{5000};
+    /// A peer that is heard but hears nothing of ours: no acknowledgement of a retried packet for so long. At 10% loss
+    /// each way a retry fails one time in five, and retries come every second or so: 15 s is a chance of 1e-10.
+    static constexpr std::chrono::milliseconds DefaultUnacknowledgedLimit{15000};
 
     /// Both throw std::runtime_error when the socket cannot be opened. Port 0 takes any free one.
     Host(const Endpoint& listenOn, std::size_t peers);
@@ -30,6 +35,9 @@ public:
     void Service(TransportListener& listener, std::chrono::milliseconds wait);
 
     void SetSilenceLimit(std::chrono::milliseconds limit);
+    /// For the connections made from now on. The relay's are spread between 0.5 and 1 s, so that those who arrived
+    /// together are not pinged together.
+    void SetPingInterval(std::chrono::milliseconds interval);
     std::uint16_t Port() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/realtime/wire/Bytes.h"
 
 #include <string>
+#include <string_view>
 
 namespace vx::wire {
 
@@ -30,6 +31,8 @@ public:
     virtual void OnConnected(PeerId peer) = 0;
     virtual void OnPacket(PeerId peer, ByteView packet, Delivery delivery) = 0;
     virtual void OnDisconnected(PeerId peer) = 0;
+    /// Comes just before OnDisconnected when the connection was lost or ended by the other side: why, for the log.
+    virtual void OnLost(PeerId /*peer*/, std::string_view /*why*/) {}
 };
 
 } // namespace vx::wire
