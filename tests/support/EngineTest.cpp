@@ -10,6 +10,7 @@ namespace vx {
 EngineTest::EngineTest() {
     Log::SetSink([this](Log::Level level, std::string_view text) {
         if (level != Log::Level::eInfo) {
+            const std::scoped_lock lock(mLogged);
             (level == Log::Level::eError ? mErrors : mWarnings).emplace_back(text);
         }
     });
@@ -22,6 +23,16 @@ EngineTest::~EngineTest() {
     for (const std::string& error : mErrors) {
         ADD_FAILURE() << "The log has an error: " << error;
     }
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    const std::scoped_lock lock(mLogged);
+    return std::exchange(mErrors, {});
+}
+
+std::vector<std::string> EngineTest::TakeWarnings() {
+    const std::scoped_lock lock(mLogged);
+    return std::exchange(mWarnings, {});
 }
 
 void EngineTest::Step(int frames, float secondsEach) {

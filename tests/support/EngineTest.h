@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace vx {
 
@@ -31,13 +32,14 @@ protected:
     void Restart(std::vector<std::string> settings = {});
     /// Only shuts it down; Restart brings it back.
     void Shutdown() { mEngine.reset(); }
-    /// The errors and warnings logged since they were last taken.
-    std::vector<std::string> TakeErrors() { return std::exchange(mErrors, {}); }
-    std::vector<std::string> TakeWarnings() { return std::exchange(mWarnings, {}); }
+    /// The errors and warnings logged since they were last taken, on any thread.
+    std::vector<std::string> TakeErrors();
+    std::vector<std::string> TakeWarnings();
     const std::filesystem::path& ProfileFolder() const { return mProfile.Path(); }
 
 private:
     Files::TemporaryFolder mProfile;
+    std::mutex mLogged; ///< The disk's thread logs too.
     std::vector<std::string> mErrors;
     std::vector<std::string> mWarnings;
     std::vector<InputEvent> mInput;
