@@ -72,3 +72,21 @@ one_winner_each() {
     test "$(wc -l <"$1.out")" = "$3"
     paste "$1.out" "$2.out" | awk '{ print } ($1 + $2 != 1500 || $1 * $2 != 0) { bad = 1 } END { exit bad }'
 }
+
+# races_through_lag N LAG_OPTION...: two games race N times in a row on a short course through vortaxa-lag with those
+# faults, and every race must start, end, and pay exactly one of them the win.
+races_through_lag() {
+    local count=$1
+    shift
+    start_relay
+    "$LAG" --relay-port "$port" "$@" >lag.log &
+    port=$(port_in lag.log)
+    for name in first second; do
+        play $name --course 500 <<END
+$(to_search Ferrari488 Random)
+$(races "$count")
+END
+    done
+    finish
+    one_winner_each first second "$count"
+}

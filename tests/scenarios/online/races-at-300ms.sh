@@ -1,15 +1,4 @@
-# Through 300 ms each way, 100 ms of jitter and 10% loss, three races in a row on a short course all start and all end, and both games
-# name the same winner each time.
+# Through 300 ms each way, 100 ms of jitter and 10% loss, three races in a row on a short course all start and all end,
+# and both games name the same winner each time.
 source "$SCENARIOS/common/online.sh"
-start_relay
-"$LAG" --relay-port "$port" --delay 300 --jitter 100 --loss 10 --seed 300 >lag.log &
-port=$(port_in lag.log)
-
-for name in first second; do
-    play $name --course 500 <<END
-$(to_search Ferrari488 Random)
-$(races 3)
-END
-done
-finish
-one_winner_each first second 3
+races_through_lag 3 --delay 300 --jitter 100 --loss 10 --seed 300
