@@ -1,9 +1,9 @@
-#include "toolkit/screens/Kit.h"
 #include "content/screens/results/Results.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/results/UIMultiplayerStartMenu.h"
 #include "support/EngineTest.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/screen/UIRootUtils.h"
 
 namespace vx {

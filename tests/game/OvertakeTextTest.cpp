@@ -1,5 +1,5 @@
-#include "toolkit/screens/Kit.h"
 #include "game/hud/UIOvertake.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/screen/UIRootUtils.h"
 #include "vehicle/CarRig.h"
 #include "world/camera/CameraController.h"

@@ -1,10 +1,10 @@
-#include "toolkit/screens/Kit.h"
 #include "content/screens/results/Results.h"
 #include "engine/widgets/Label.h"
-#include "game/race/GameOverInfo.h"
 #include "game/hud/controls/UIEventForwarder.h"
+#include "game/race/GameOverInfo.h"
 #include "game/results/UIGameOverManager.h"
 #include "support/EngineTest.h"
+#include "toolkit/screens/Kit.h"
 #include "ui/screen/UIRootUtils.h"
 
 namespace vx {
