@@ -22,6 +22,8 @@ constexpr float ZoomDrag = 6;
 constexpr int PanButton = 1;
 /// Any further, and the camera would leave the room.
 constexpr float MostStandBack = 1.35f;
+/// Metres: a zoom never brings the near clip plane closer than this, for the depth buffer's sake.
+constexpr float LeastNearClip = 0.3f;
 
 // After a drag the automatic spin dies away, rests, and picks up again.
 constexpr float StopSeconds = 1.5f;
@@ -64,10 +66,23 @@ void RTSCam::OnUpdate() {
     const float zoom = Math::Clamp(mZoom + zoomSpeed * seconds, minZoom, maxZoom);
     Owner().SetLocalPosition(Owner().LocalPosition() * (zoom / mZoom));
     mZoom = zoom;
+    FollowNearClip(*Owner().Get<Camera>(), zoom);
 
     mOrbitSpeedX *= Fading(TiltDrag, seconds);
     mOrbitSpeedY *= Fading(SpinDrag, seconds);
     zoomSpeed *= Fading(ZoomDrag, seconds);
+}
+
+void RTSCam::FollowNearClip(Camera& camera, float zoom) {
+    if (camera.NearClip != mNearClipSet) {
+        mPageNearClip = camera.NearClip;
+    }
+    // The garage's near plane lies a little in front of the car. Were it carried along as the camera comes closer, it
+    // would cut away the bumper and the lamps: it moves back by as much as the camera moved in.
+    const float pivotDepth = glm::dot(Owner().Parent()->Position() - Owner().Position(), Owner().Forward());
+    const float movedIn = pivotDepth / zoom - pivotDepth;
+    camera.NearClip = std::max(std::min(LeastNearClip, mPageNearClip), mPageNearClip - movedIn);
+    mNearClipSet = camera.NearClip;
 }
 
 void RTSCam::SetDistance(float distance, float strafe, float up) {

@@ -7,6 +7,7 @@
 
 namespace vx {
 
+class Camera;
 struct DragGesture;
 
 class RTSCam final : public Component {
@@ -51,8 +52,13 @@ private:
     float mOrbitSpeedY = 0;
     float mConstantRotationSpeed = 0;
     bool mAutoRotationEnabled = true;
+    /// Keeps the near clip plane where the page's own view has it, wherever the zoom takes the camera.
+    void FollowNearClip(Camera& camera, float zoom);
+
     Vec3 mPan{0};
-    float mZoom = 1; ///< The share of the page's distance at which the camera stands now.
+    float mZoom = 1;         ///< The share of the page's distance at which the camera stands now.
+    float mPageNearClip = 0; ///< Metres: the near clip that the page (or its tween) gave the camera.
+    float mNearClipSet = -1; ///< The near clip that the zoom made of it; any other value came from the page.
 };
 
 } // namespace vx
