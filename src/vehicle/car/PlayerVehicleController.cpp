@@ -123,12 +123,14 @@ void PlayerVehicleController::CountOncomingLane(float dt) {
         return;
     }
     const float x = Owner().Position().x;
+    // Against what was last reported rather than the last position, so that a race resumed in the oncoming lane
+    // reports it again after the start's "not in it".
     if (x <= -CentreLineHalfWidth) {
-        if (mOldLateralPos > -CentreLineHalfWidth) {
+        if (!std::exchange(mIsReportedInOncomingLane, true)) {
             OnReverseLineEvent.Fire(true);
         }
         mCounters.ReverseLine.Add(dt);
-    } else if (x >= CentreLineHalfWidth && mOldLateralPos < CentreLineHalfWidth) {
+    } else if (x >= CentreLineHalfWidth && std::exchange(mIsReportedInOncomingLane, false)) {
         OnReverseLineEvent.Fire(false);
         mCounters.ReverseLine.Instant = 0;
     }
@@ -174,6 +176,7 @@ void PlayerVehicleController::StartRace(bool resetDistanceMeter) {
     if (resetDistanceMeter && mStartRaceDistanceMeters == 0) {
         mStartRaceDistanceMeters = Owner().Position().z;
     }
+    mIsReportedInOncomingLane = mIsReportedFast = false;
     OnReverseLineEvent.Fire(false);
     OnHighSpeedEvent.Fire(false);
     mAwakeMode = false;

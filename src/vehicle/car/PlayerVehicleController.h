@@ -256,6 +256,8 @@ private:
     float mStartRaceDistanceMeters = 0;
     Counters mCounters;
     float mOldLateralPos = 0;
+    bool mIsReportedInOncomingLane = false; ///< As OnReverseLineEvent last said.
+    bool mIsReportedFast = false;           ///< As OnHighSpeedEvent last said.
 
     float mInputThrottle = 0;
     float mInputBrake = 0;

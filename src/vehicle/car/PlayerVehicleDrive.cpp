@@ -185,7 +185,9 @@ void PlayerVehicleController::CountHighSpeed(float dt, float kmh) {
         return;
     }
     const bool isFast = kmh >= Config::Game::HighSpeedThrehsold;
-    if (isFast != (mCurrentSpeed >= Config::Game::HighSpeedThrehsold)) {
+    // Against what was last reported, so that a race resumed at speed reports it again after the start's "not fast".
+    if (isFast != mIsReportedFast) {
+        mIsReportedFast = isFast;
         OnHighSpeedEvent.Fire(isFast);
     }
     if (isFast) {
