@@ -135,7 +135,9 @@ void UIManager::SetExterriorGaugesActive(bool active) {
 void UIManager::SetRightCarrierGaugesActive(bool active) { CarrierMultiGauge->SetRightGauges(active); }
 
 void UIManager::Reset() {
-    mOvertakeCombo->Hide();
+    if (mOvertakeCombo) {
+        mOvertakeCombo->Hide();
+    }
     ControllerManager->Reset();
 }
 
@@ -160,7 +162,9 @@ void UIManager::SetAcceleration2(Vec3 acceleration) { Float(AcceleratedUIs2, acc
 
 void UIManager::Overtake(int side, const std::string& text, int combo, QIVTimer& comboTimer) {
     mOvertake->Overtake(side, text);
-    mOvertakeCombo->SetCombo(combo, comboTimer);
+    if (!mHoldsComboBadge) {
+        mOvertakeCombo->SetCombo(combo, comboTimer);
+    }
 }
 
 void UIManager::PlayButtonSound() const {
@@ -187,6 +191,7 @@ void UIManager::ShowGamePlayMenu(bool includeDownButtons, Action onComplete) {
 void UIManager::ShowGamePlayMenu(bool includeDownButtons, float duration, float delay, Action onComplete,
                                  bool orientationChange) {
     constexpr float GoalDelay = 1.7f;
+    mHoldsComboBadge = false;
     constexpr float GoalSeconds = 1.2f;
     if (includeDownButtons) {
         ShowDownButtons(duration, delay);
@@ -209,6 +214,12 @@ void UIManager::HideGamePlayMenu(bool includeDownButtons, Action onComplete) {
 
 void UIManager::HideGamePlayMenu(bool includeDownButtons, float duration, float delay, Action onComplete) {
     CarrierMultiGauge->Hide(duration, delay);
+    // The race stops here, and its combo timer with it: the badge would stay over the offers and the result. Every way
+    // back into the race breaks the combo, so the badge has nothing to show then either.
+    mHoldsComboBadge = true;
+    if (mOvertakeCombo) {
+        mOvertakeCombo->Hide();
+    }
     for (auto* slide : {&mLeftGaugesAE, &mRightGaugesAE, &mN2OWatchAdWidgetAE, &mOneHandN2OWatchAdAE}) {
         Slides::Out(*slide, duration, delay);
     }
@@ -221,6 +232,7 @@ void UIManager::HideGamePlayMenu(bool includeDownButtons, float duration, float 
 }
 
 void UIManager::ShowTutorial(Action onComplete) {
+    mHoldsComboBadge = false;
     ShowDownButtons(T, D);
     Slides::In(mLeftGaugesAE, T, D);
     Slides::In(mRightGaugesAE, T, D, [this, onComplete = std::move(onComplete)] {

@@ -191,6 +191,8 @@ private:
     bool mStartCompleted = false;
     bool mChangeTimeLabelColorFlag = false;
     bool mShowNitroWathcAd = false;
+    /// While the race's instruments are away, a wreck's overtakes bring no combo badge over the offers and results.
+    bool mHoldsComboBadge = false;
 };
 
 } // namespace vx
