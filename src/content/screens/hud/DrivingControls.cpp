@@ -4,6 +4,7 @@
 #include "content/screens/hud/ControlArt.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/hud/controls/UIControllerManager.h"
+#include "game/hud/controls/UIInputCalibration.h"
 #include "game/hud/controls/UISteeringWheel.h"
 #include "game/hud/gauges/Meters.h"
 #include "player/PlayerData.h"
@@ -228,6 +229,7 @@ Nodes DrivingControls(const Host& host) {
     ControlArt::AddSprites();
     auto& controls = host.Root.Add<UIControllerManager>();
     host.Hud.ControllerManager = controls;
+    host.Root.Add<UIInputCalibration>();
     Nodes nodes = SideButtons(host);
     nodes.insert(nodes.begin(),
         Group(Repeat(ModeCount, [&](int mode) {

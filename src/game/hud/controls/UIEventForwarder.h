@@ -50,6 +50,8 @@ public:
     void OnNitroButtonReleased();
 
     void OnChangeCameraClicked();
+    /// The control-change button of older layouts, which none of ours has; it does nothing.
+    void OnChangeControlClicked() {}
 
     // The pause menu.
     void OnPauseButtonClicked();
