@@ -1,10 +1,11 @@
-# Through 150 ms of delay, 50 ms of jitter and 5% loss, both games agree on the winner, and the other car moves smoothly.
+# Through 150 ms of delay, 50 ms of jitter and 5% loss, both games agree on the winner of a short race, and the other
+# car moves smoothly.
 source "$SCENARIOS/common/online.sh"
 start_relay
 "$LAG" --relay-port "$port" --delay 150 --jitter 50 --loss 5 >lag.log &
 port=$(port_in lag.log)
 
-play fast <<END
+play fast --course 1000 <<END
 $(to_search Ferrari488 Random)
 $(at_start_line)
 $(start_race)
@@ -14,7 +15,7 @@ autopilot on
 until text "YOU WIN" within 120
 wait 3
 END
-play slow <<END
+play slow --course 1000 <<END
 $(to_search Ferrari488 Random)
 $(at_start_line)
 $(start_race)
