@@ -7,8 +7,9 @@ start_game --quality low --seed 1
 await "Loaded the scene City"
 xdotool mousemove 320 20 keydown w
 await "The race is on"
-# The question comes ten seconds into the race; until then the key does nothing.
-for ((tries = 0; tries < 60; ++tries)); do
+# The question comes ten seconds into the race, later after a crash, and game time runs slower than the clock when
+# the machine is busy; until then the key does nothing.
+for ((tries = 0; tries < 180; ++tries)); do
     xdotool key 1
     sleep 1
     if logged "The gearbox is to be automatic"; then
