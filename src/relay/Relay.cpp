@@ -118,13 +118,13 @@ Relay::Offence Relay::Join(Client& client, const wire::Join& join) {
         return "joined from inside a room";
     }
     const RoomKey key = RoomKey::For(*client.GameVersion, client.AppVersion, join);
-    if (join.MaxPlayers != mLimits.PlayersPerRoom) {
-        Tell(client, wire::JoinRefused{wire::Refusal::eCannotCreate});
-    } else if (Room* room = mRooms.Find(key)) {
+    // A room of another size could only hold a friend's code that no friend could enter.
+    const bool isForTwo = join.MaxPlayers == mLimits.PlayersPerRoom;
+    if (Room* room = isForTwo ? mRooms.Find(key) : nullptr) {
         room->HasSeat() ? Seat(client, *room, join) : Tell(client, wire::JoinRefused{wire::Refusal::eRoomUnavailable});
-    } else if (join.Mode == wire::JoinMode::eJoin) {
+    } else if (isForTwo && join.Mode == wire::JoinMode::eJoin) {
         Tell(client, wire::JoinRefused{wire::Refusal::eNoSuchRoom});
-    } else if (mRooms.Count() >= mLimits.MaxRooms) {
+    } else if (!isForTwo || mRooms.Count() >= mLimits.MaxRooms) {
         Tell(client, wire::JoinRefused{wire::Refusal::eCannotCreate});
     } else {
         Room& created = mRooms.Create(key, join.MaxPlayers);
