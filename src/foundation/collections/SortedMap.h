@@ -83,29 +83,20 @@ public:
         const V& Value() const { return this->GetCurrentItem().second; }
     };
 
-    class KeyEnumeratorProvider : public IGenericEnumeratorProvider<K> {
+    /// Walks one part of each entry: its key or its value.
+    template <class T, T Pair::*Part> class PartEnumeratorProvider : public IGenericEnumeratorProvider<T> {
     public:
-        explicit KeyEnumeratorProvider(const Tree& tree) : mKeyValuePairProvider(tree) {}
+        explicit PartEnumeratorProvider(const Tree& tree) : mKeyValuePairProvider(tree) {}
 
-        const K& Current() const override { return mKeyValuePairProvider.Current().first; }
+        const T& Current() const override { return mKeyValuePairProvider.Current().*Part; }
         void Reset() override { mKeyValuePairProvider.Reset(); }
         bool MoveNext() override { return mKeyValuePairProvider.MoveNext(); }
 
     private:
         KeyValuePairEnumeratorProvider mKeyValuePairProvider;
     };
-
-    class ValueEnumeratorProvider : public IGenericEnumeratorProvider<V> {
-    public:
-        explicit ValueEnumeratorProvider(const Tree& tree) : mValueValuePairProvider(tree) {}
-
-        const V& Current() const override { return mValueValuePairProvider.Current().second; }
-        void Reset() override { mValueValuePairProvider.Reset(); }
-        bool MoveNext() override { return mValueValuePairProvider.MoveNext(); }
-
-    private:
-        KeyValuePairEnumeratorProvider mValueValuePairProvider;
-    };
+    using KeyEnumeratorProvider = PartEnumeratorProvider<K, &Pair::first>;
+    using ValueEnumeratorProvider = PartEnumeratorProvider<V, &Pair::second>;
 
     struct KeyEnumerator : GenericEnumerator<K> {
         explicit KeyEnumerator(const Tree& tree)
