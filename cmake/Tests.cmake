@@ -58,6 +58,12 @@ add_executable(vortaxa-lag tools/lag/Main.cpp)
 target_link_libraries(vortaxa-lag PRIVATE vortaxa-options)
 target_compile_options(vortaxa-lag PRIVATE -O0)
 
+# Kills and failures at a chosen file call of any thread, loaded into the game, for the scenarios that must lose nothing.
+# It stays out of the sanitizers, whose runtime is the game's alone.
+add_library(vortaxa-faults MODULE tools/faults/Faults.cpp)
+target_compile_options(vortaxa-faults PRIVATE -Wall -Wextra -Werror)
+target_link_libraries(vortaxa-faults PRIVATE ${CMAKE_DL_LIBS})
+
 # A game that lies to the one in the other seat, for the online scenarios.
 add_executable(vortaxa-hostile tools/hostile/Main.cpp)
 target_link_libraries(vortaxa-hostile PRIVATE vortaxa-game)

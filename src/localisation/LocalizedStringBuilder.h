@@ -100,6 +100,8 @@ public:
     static std::string SavingFailedToCloud() { return Text(__func__); }
     static std::string LoadedSuccessfulyToCloud() { return Text(__func__); }
     static std::string LoadingFailedToCloud() { return Text(__func__); }
+    static std::string ProgressCannotBeSaved() { return Text(__func__); }
+    static std::string ProgressIsLostOnClosing() { return Text(__func__); }
 
     // News, sharing and leaving the game.
     static std::string NewVehicleAdded() { return Text(__func__); }

@@ -148,6 +148,73 @@ TEST_F(StorageTest, EachCauseOfAFailedSaveIsToldAndTheStateWaitsForTheDisk) {
     EXPECT_THAT(told, ElementsAre(HasSubstr("no room)"), HasSubstr("read-only)"), HasSubstr("no room)")));
 }
 
+TEST_F(StorageTest, ASoundFileWithoutTheGamesEntriesIsDamageAndNeverBecomesTheCopy) {
+    const std::filesystem::path main = ProfileFolder() / "preferences.db";
+    Preferences::SetInt("cash", 86019);
+    Restart();
+    for (const char* damage : {"CREATE TABLE notes (text)", "DELETE FROM preferences"}) {
+        Shutdown();
+        if (std::string_view(damage).starts_with("CREATE")) {
+            std::filesystem::remove(main);
+        }
+        Database(main).Run(damage);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), 86019) << damage;
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("last good copy"))) << damage;
+        // The copy still holds the progress after the exit.
+        Shutdown();
+        std::filesystem::remove(main);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), 86019) << damage;
+        TakeWarnings();
+    }
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsChangesWaitInMemory) {
+    const std::filesystem::path main = ProfileFolder() / "preferences.db";
+    Preferences::SetInt("cash", 86019);
+    Restart();
+    EXPECT_TRUE(Preferences::CanSave());
+    Shutdown();
+    std::filesystem::remove(main);
+    std::filesystem::create_directory(main);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("cash"), 86019);
+    EXPECT_FALSE(Preferences::CanSave());
+    Preferences::SetInt("cash", 5);
+    Wait(1);
+    EXPECT_EQ(Preferences::GetInt("cash"), 5);
+    Shutdown();
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("plays from the last good copy")));
+    EXPECT_THAT(warnings.back(), HasSubstr("closes with 1 changes that could not be saved"));
+    // Nothing was written over the copy.
+    std::filesystem::remove(main);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("cash"), 86019);
+    EXPECT_TRUE(Preferences::CanSave());
+    TakeWarnings();
+}
+
+TEST_F(StorageTest, OnlyTheNewestDamagedFilesAreKept) {
+    Preferences::SetInt("cash", 7);
+    for (int damage = 1; damage <= 5; ++damage) {
+        Shutdown();
+        Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), 7);
+    }
+    TakeWarnings();
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(ProfileFolder())) {
+        if (entry.path().filename().string().starts_with("preferences.damaged-")) {
+            kept.insert(entry.path().filename().string());
+        }
+    }
+    EXPECT_THAT(kept, ElementsAre("preferences.damaged-3.db", "preferences.damaged-4.db", "preferences.damaged-5.db"));
+    EXPECT_EQ(Files::Read(ProfileFolder() / "preferences.damaged-5.db"), std::string(5000, '5'));
+}
+
 TEST_F(StorageTest, BadSettingsAreNamed) {
     const std::pair<const char*, const char*> files[] = {
         {"\nvolume = 3", "settings.toml:2: 'volume' is not a setting"},

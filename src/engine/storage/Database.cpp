@@ -41,8 +41,9 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : mName(file) {
-    const int status = sqlite3_open(file.c_str(), &mConnection);
+Database::Database(const std::filesystem::path& file, Access access) : mName(file) {
+    const int flags = access == Access::eReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(file.c_str(), &mConnection, flags, nullptr);
     if (status != SQLITE_OK) {
         sqlite3_close(mConnection);
         throw Error(mName + ": " + sqlite3_errstr(status), false);

@@ -26,8 +26,10 @@ public:
         bool IsDamage; ///< The file is not a sound database, as opposed to full, locked or read-only.
     };
 
-    /// Opens the file, or creates it.
-    explicit Database(const std::filesystem::path& file);
+    enum class Access { eReadWrite, eReadOnly };
+
+    /// Opens the file, or creates it unless it is to be read only.
+    explicit Database(const std::filesystem::path& file, Access access = Access::eReadWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();

@@ -1,10 +1,15 @@
 #include "engine/storage/Files.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,6 +23,16 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const char* verb, const fs::path& path) {
     throw std::system_error(errno, std::generic_category(), std::string("cannot ") + verb + ' ' + path.string());
+}
+
+/// A disk that refuses once refuses every time, and one line says so.
+void WarnOnce(const std::string& text) {
+    static std::mutex lock;
+    static std::set<std::string> told;
+    const std::scoped_lock guard(lock);
+    if (told.insert(text).second) {
+        Log::Warning("{}", text);
+    }
 }
 
 fs::path FindAssets() {
@@ -51,10 +66,19 @@ std::string Read(const fs::path& path) {
 
 void Write(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    const File file(std::fopen(draft.c_str(), "wbe"), std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
-        std::rename(draft.c_str(), path.c_str()) != 0) {
+    // Plain calls rather than a stream's, so that each step is one the tests can stop the game at.
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool isWritten = file >= 0;
+    for (size_t done = 0; isWritten && done < bytes.size();) {
+        const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
+        isWritten = count > 0 || (count < 0 && errno == EINTR);
+        done += size_t(std::max<ssize_t>(count, 0));
+    }
+    isWritten = isWritten && fsync(file) == 0;
+    if (file >= 0 && close(file) != 0) {
+        isWritten = false;
+    }
+    if (!isWritten || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         std::remove(draft.c_str());
         errno = reason;
@@ -62,8 +86,12 @@ void Write(const fs::path& path, std::string_view bytes) {
     }
     // The new name, too, must outlast a power cut.
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
-        fsync(directory);
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0 || fsync(directory) != 0) {
+        WarnOnce(fmt::format("The folder {} cannot be synced ({}), so a power cut may undo its latest changes.",
+                             folder.string(), std::generic_category().message(errno)));
+    }
+    if (directory >= 0) {
         close(directory);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -18,7 +19,10 @@ public:
     explicit PreferenceFile(const std::filesystem::path& folder);
 
     /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
+    /// A file that cannot be repaired in place is played from the copy, and nothing is written this run.
     Values Load();
+    /// This run's changes can only be kept in memory, as the save could not be read or repaired in place.
+    bool IsKeptInMemory() const { return mIsUnread; }
     /// Writes the changes as one transaction. Those that the disk refuses are tried again with the next ones.
     void Commit(const Values& changes);
     /// Makes the file as it stands the last good copy.
@@ -28,9 +32,13 @@ public:
 
 private:
     Values ReadAll();
+    /// The copy's values, read where it is; none when it cannot be read.
+    std::optional<Values> ReadCopy() const;
     void Recover();
     /// Keeps the damaged file under a new name, and returns that.
     std::filesystem::path SetAside() const;
+    /// Removes all but the newest few of the damaged files kept aside.
+    void ForgetOldDamage() const;
     void Report(const std::exception& problem);
     Database& Connection();
 
@@ -40,7 +48,8 @@ private:
     Values mUnwritten;
     std::set<std::string> mReported; ///< Each cause is told once, until a save gets through again.
     bool mIsUnread = false;
-    bool mIsNew = false;           ///< The file was made this run, so it holds less than a copy can.
+    bool mIsNew = false;           ///< The file was made this run, or was empty.
+    bool mHasReadGameData = false; ///< The start read the game's entries from a file, so it may become the copy.
     bool mHasRestoredCopy = false; ///< A copy that turns out damaged too is not restored again.
 };
 

@@ -86,6 +86,8 @@ std::vector<std::string> Keys() {
 
 void Save() { gSaveWanted = true; }
 
+bool CanSave() { return !gDisk || !gDisk->File.IsKeptInMemory(); }
+
 void Open(const std::filesystem::path& folder) {
     gDisk.reset(new Disk{PreferenceFile(folder)});
     gValues = gDisk->File.Load();

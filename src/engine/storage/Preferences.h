@@ -23,6 +23,8 @@ void RemoveAll();
 std::vector<std::string> Keys();
 /// Sends the changes to the disk at the end of this frame. Without it they follow within a second.
 void Save();
+/// False when the save could not be read or repaired in place, so that this run's changes stay in memory only.
+bool CanSave();
 
 // For the engine.
 /// A damaged store is moved aside, and the last good copy takes its place.

@@ -6,7 +6,9 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Utf8.h"
+#include "foundation/PerRun.h"
 #include "foundation/QIVAnalytics.h"
 #include "foundation/QIVUtils.h"
 #include "foundation/config/Game.h"
@@ -41,11 +43,15 @@ constexpr float MenuPhysicsStep = 0.05f;
 constexpr float NetworkDelay = 1;
 constexpr float LocalisationDelay = 0.2f;
 constexpr float VersionNoticeDelay = 4;
+constexpr float UnsavedNoticeDelay = 1;
 constexpr float DeferredLoginRestoreSessionTimeoutSeconds = 8;
 constexpr float LoginPromptDelay = 0.5f;
 constexpr float OverlayLiftDelay = 0.15f;
 
 GameServiceInterface& Services() { return GameServiceInterface::Instance(); }
+
+/// The player hears once a run that nothing is saved.
+PerRun<bool> gUnsavedIsTold;
 
 void InitializeSocialNetwork() {
     try {
@@ -109,6 +115,13 @@ void MenuManagerConnector::OnFirstFrame() {
     InitializeAds();
     if (scenario.ShowWhatIsNew) {
         DelayedInvoke(this, VersionNoticeDelay, [this] { ShowVersionNotice(); });
+    }
+    if (!Preferences::CanSave() && !gUnsavedIsTold) {
+        gUnsavedIsTold = true;
+        DelayedInvoke(this, UnsavedNoticeDelay, [] {
+            UIMessageBox::Instance().ShowWithOneButton(Say::ProgressCannotBeSaved(), Say::ProgressIsLostOnClosing(),
+                                                       Say::Ok());
+        });
     }
     LogIn();
     InitMenuManager();

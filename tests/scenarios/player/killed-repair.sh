@@ -1,5 +1,6 @@
-# A game killed at any step of repairing a damaged or missing save, and of saving after it, keeps the profile: its cash
-# and its bought car. strace stops the game at the chosen call of each kind that changes files, as a kill would.
+# A game killed at any step of repairing a damaged, missing or foreign save, and of saving after it, keeps the profile:
+# its cash and its bought car. The tests' fault library counts the calls that change the profile's files on every
+# thread together, the save's own included, and kills the game at the chosen one, as a power cut would.
 "$DRIVE" --profile made - <<'END'
 set player.Cash 86019
 set vehicle.AudiR8.Owned true
@@ -9,28 +10,33 @@ cp -r made damaged
 head -c 16384 /dev/zero | tr '\0' x >damaged/preferences.db
 cp -r made missing
 rm missing/preferences.db
+cp -r made foreign
+rm foreign/preferences.db
+sqlite3 foreign/preferences.db 'CREATE TABLE notes (text); INSERT INTO notes VALUES ('"'"'not a saved game'"'"')'
 
 play='set player.Gold 77
 wait 1'
 checks='print player.Cash
 print vehicle.AudiR8.Owned'
 kills=0
-for start in damaged missing; do
-    for call in rename link linkat unlink unlinkat fsync fdatasync pwrite64 write; do
-        for ((when = 1; ; when++)); do
-            rm -rf profile
-            cp -r "$start" profile
-            status=0
-            # A shell of its own tells of the kill, to no one.
-            bash -c '"$@" || exit $?' - strace -f -qq -o /dev/null -e "inject=$call:signal=SIGKILL:when=$when" \
-                "$DRIVE" --profile profile - <<<"$play" >/dev/null 2>&1 || status=$?
-            # The start after the kill is the one that must find everything.
-            test "$("$DRIVE" --profile profile - <<<"$checks" 2>/dev/null | tr '\n' ' ')" = "86019 true " ||
-                { echo "killed at $call number $when of a start on a $start save"; exit 1; }
-            ((status == 137)) || break
-            kills=$((kills + 1))
-        done
+for start in damaged missing foreign; do
+    for ((when = 1; ; when++)); do
+        rm -rf profile calls
+        cp -r "$start" profile
+        status=0
+        # A shell of its own tells of the kill, to no one.
+        VORTAXA_FAULTS_FOLDER=profile VORTAXA_FAULTS_KILL_AT=$when VORTAXA_FAULTS_LOG=$PWD/calls \
+            bash -c 'LD_PRELOAD=$0 "$@" || exit $?' "$BUILD/libvortaxa-faults.so" \
+            "$DRIVE" --profile profile - <<<"$play" >/dev/null 2>&1 || status=$?
+        # The start after the kill is the one that must find everything.
+        test "$("$DRIVE" --profile profile - <<<"$checks" 2>/dev/null | tr '\n' ' ')" = "86019 true " ||
+            { echo "killed at $(tail -1 calls) of a start on a $start save"; exit 1; }
+        ((status == 137)) || break
+        kills=$((kills + 1))
+        [[ $(tail -1 calls) != *" other "* ]] || saveThreadKills=$((${saveThreadKills:-0} + 1))
     done
+    echo "$start: $((when - 1)) kills, then $(wc -l <calls) calls unkilled"
 done
-echo "$kills kills"
-test "$kills" -gt 20
+echo "$kills kills, ${saveThreadKills:-0} of them on the save's thread"
+test "$kills" -gt 60
+test "${saveThreadKills:-0}" -gt 20

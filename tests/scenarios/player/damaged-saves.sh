@@ -1,0 +1,79 @@
+# Every kind of damage to the save leaves the player's progress whole, and its good copy holding it after the exit: a
+# sound database of something else, or the game's table emptied, is repaired from the copy as random bytes are; a
+# save that cannot be repaired in place (a folder in its place, or damage on a read-only profile) is played from the
+# copy, the player is told once that progress cannot be saved, and the changes stay in memory.
+"$DRIVE" --profile made - <<'END'
+set player.TutorialShown true
+set player.LogInDialogShown true
+set player.Cash 86019
+set vehicle.AudiR8.Owned true
+wait 1
+END
+test -f made/preferences.good.db
+
+progress='expect player.Cash == 86019
+expect vehicle.AudiR8.Owned == true'
+# The copy alone must still give the progress.
+copyHolds() {
+    rm -rf copy
+    mkdir copy
+    cp "$1/preferences.good.db" copy/
+    "$DRIVE" --profile copy - <<<"$progress" 2>/dev/null || { echo "the copy lost the progress after $2"; exit 1; }
+}
+
+for damage in foreign emptied; do
+    rm -rf profile
+    cp -r made profile
+    rm profile/preferences.db
+    case $damage in
+    foreign) sqlite3 profile/preferences.db "CREATE TABLE notes (text); INSERT INTO notes VALUES ('a list')" ;;
+    emptied) sqlite3 profile/preferences.db 'CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID' ;;
+    esac
+    "$DRIVE" --profile profile - <<<"$progress
+set player.Gold 77
+wait 1" 2>/dev/null || { echo "a $damage save lost the progress"; exit 1; }
+    "$DRIVE" --profile profile - <<<"$progress
+expect player.Gold == 77"
+    test -f profile/preferences.damaged-1.db
+    copyHolds profile "a $damage save"
+done
+
+# As root, the read-only profile is read by a player without the right to write it.
+player=()
+((EUID != 0)) || { player=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$PWD/home"); chmod 755 .; }
+for damage in folder read-only; do
+    rm -rf profile home
+    mkdir home
+    cp -r made profile
+    case $damage in
+    folder)
+        rm profile/preferences.db
+        mkdir profile/preferences.db
+        ;;
+    read-only)
+        head -c 16384 /dev/zero | tr '\0' x >profile/preferences.db
+        chmod -R a+rX,a-w profile
+        ;;
+    esac
+    "${player[@]}" "$DRIVE" --profile profile - <<<"$progress
+until text \"PROGRESS CANNOT BE SAVED\" within 5
+wait 1
+click \"OK\"
+until no text \"PROGRESS CANNOT BE SAVED\" within 2
+set player.Gold 77
+race free Desert evening two-way
+until race.state == eRacing
+wait 0.5
+click @Pause
+until race.state == ePaused within 1
+wait 0.7
+click @Menu
+until menu.state == eMainMenu
+wait 3
+expect no text \"PROGRESS CANNOT BE SAVED\"
+expect player.Gold == 77
+$progress" 2>/dev/null || { echo "a $damage save hid the progress, or told more than once"; exit 1; }
+    cmp made/preferences.good.db profile/preferences.good.db
+    chmod -R u+w profile
+    copyHolds profile "a $damage save"
+done
