@@ -391,6 +391,9 @@ TEST(SortedMap, TheUntypedFaceChecksWhatItIsGiven) {
     std::array<int, 2> keys{};
     map.Keys().CopyTo(std::any(std::span<int>(keys)), 0);
     EXPECT_THAT(keys, testing::ElementsAre(10, 20));
+    auto values = map.Values().GetEnumerator();
+    ASSERT_TRUE(values.MoveNext());
+    EXPECT_EQ(std::any_cast<std::string>(values.UntypedCurrent()), "ten");
 
     auto walk = untyped.GetEnumerator();
     ASSERT_TRUE(walk.MoveNext());
