@@ -24,8 +24,11 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <any>
+#include <functional>
 #include <gmock/gmock.h>
 #include <random>
+#include <span>
 
 namespace vx {
 namespace {
@@ -339,6 +342,100 @@ TEST(SortedMap, EntriesKeysAndValues) {
     EXPECT_TRUE(map.Remove(20));
     EXPECT_FALSE(map.Remove(20));
     EXPECT_THROW(map.At(20), RedBlack::NotFoundError);
+}
+
+// The untyped face takes keys and values of any type, and refuses those of the wrong one before anything changes.
+TEST(SortedMap, TheUntypedFaceChecksWhatItIsGiven) {
+    RedBlack::SortedMap<int, std::string> map;
+    auto untyped = map.Untyped();
+    untyped.Add(10, std::string("ten"));
+    untyped.Set(20, std::string("twenty"));
+    EXPECT_EQ(std::any_cast<std::string>(untyped.Get(20)), "twenty");
+    EXPECT_FALSE(untyped.Get(15).has_value()) << "an absent key of the right type reads as empty";
+    EXPECT_TRUE(untyped.Contains(10));
+
+    const auto failure = [](auto&& call) -> std::string {
+        try {
+            call();
+        } catch (const RedBlack::ArgumentMissingError& missing) {
+            return std::string("missing ") + missing.what();
+        } catch (const std::invalid_argument& wrong) {
+            return wrong.what();
+        } catch (const std::bad_any_cast&) {
+            return "no conversion";
+        }
+        return "";
+    };
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { untyped.Get(10L); }, "Wrong Key Type"},
+        {[&] { untyped.Get({}); }, "missing key"},
+        {[&] { untyped.Contains("10"); }, "Wrong Key Type"},
+        {[&] { untyped.Set(30, 30); }, "Wrong Value Type"},
+        {[&] { untyped.Add(30, "thirty"); }, "Wrong Value Type"},
+        {[&] { untyped.Add(30, {}); }, "no conversion"},
+        {[&] { untyped.Remove(std::string("10")); }, "Wrong Key Type"},
+        {[&] { untyped.CopyTo({}, 0); }, "missing array"},
+        {[&] { untyped.CopyTo(std::span<int>(), 0); }, "Invalid Array Type"},
+        {[&] { map.Keys().CopyTo(std::any(std::span<std::string>()), 0); }, "Invalid Array Type"},
+    };
+    for (const auto& [call, expected] : cases) {
+        EXPECT_EQ(failure(call), expected);
+    }
+    EXPECT_EQ(map.Count(), 2) << "nothing was added or removed";
+    EXPECT_EQ(map.At(10), "ten");
+
+    std::array<std::any, 3> anything;
+    untyped.CopyTo(std::span<std::any>(anything), 1);
+    EXPECT_FALSE(anything[0].has_value());
+    EXPECT_EQ((std::any_cast<std::pair<int, std::string>>(anything[2])), (std::pair<int, std::string>(20, "twenty")));
+    std::array<int, 2> keys{};
+    map.Keys().CopyTo(std::any(std::span<int>(keys)), 0);
+    EXPECT_THAT(keys, testing::ElementsAre(10, 20));
+    auto values = map.Values().GetEnumerator();
+    ASSERT_TRUE(values.MoveNext());
+    EXPECT_EQ(std::any_cast<std::string>(values.UntypedCurrent()), "ten");
+
+    auto walk = untyped.GetEnumerator();
+    ASSERT_TRUE(walk.MoveNext());
+    const auto entry = std::any_cast<RedBlack::DictionaryEntry>(walk.UntypedCurrent());
+    EXPECT_EQ(std::any_cast<int>(entry.Key), 10);
+    EXPECT_EQ(std::any_cast<std::string>(entry.Value), "ten");
+    auto typed = map.GetEnumerator();
+    ASSERT_TRUE(typed.MoveNext());
+    EXPECT_EQ((std::any_cast<std::pair<int, std::string>>(typed.UntypedCurrent()).first), 10);
+
+    untyped.Remove(15);
+    untyped.Remove(10);
+    EXPECT_EQ(untyped.Count(), 1);
+    EXPECT_FALSE(untyped.IsReadOnly() || untyped.IsFixedSize() || untyped.IsSynchronized());
+    EXPECT_EQ(&untyped.SyncRoot(), &map.Keys().SyncRoot());
+}
+
+// The key and value collections show the map and never change it; the map's Remove answers instead of throwing.
+TEST(SortedMap, ItsCollectionsOnlyShowItAndARemovalNeverThrows) {
+    bool touchy = false;
+    const auto refusing = [&touchy](int a, int b) {
+        if (touchy) {
+            throw std::runtime_error("the order is gone");
+        }
+        return a < b;
+    };
+    RedBlack::SortedMap<int, int, decltype(refusing)> map(refusing);
+    map.Add(10, 100);
+    const auto& keys = map.Keys();
+    const auto& values = map.Values();
+    EXPECT_TRUE(keys.IsReadOnly() && values.IsReadOnly());
+    EXPECT_THROW(keys.Add(20), RedBlack::NotSupportedError);
+    EXPECT_THROW(keys.Remove(10), RedBlack::NotSupportedError);
+    EXPECT_THROW(values.Add(200), RedBlack::NotSupportedError);
+    EXPECT_THROW(values.Clear(), RedBlack::NotSupportedError);
+    EXPECT_EQ(map.Count(), 1);
+    EXPECT_FALSE(values.IsSynchronized());
+
+    touchy = true;
+    EXPECT_FALSE(map.Remove(10));
+    touchy = false;
+    EXPECT_TRUE(map.Remove(10));
 }
 
 TEST_F(Utilities, ATextIsAnsweredOnceEvenIfItsReplyComesLate) {

@@ -38,7 +38,7 @@ TEST_F(OnlineStartTest, LongFramesHoldTheRingsBackButNotTheirTimeOuts) {
     Step(int(3.1f / LongFrame), LongFrame);
     EXPECT_EQ(answers, "r");
     EXPECT_FALSE(Page->ReadyButton->Owner().IsActive());
-    EXPECT_EQ(Page->PlayerReadyLabel->Text(), "WAITING...");
+    EXPECT_EQ(Page->Player.ReadyLabel->Text(), "WAITING...");
     EXPECT_GT(Page->ReadyTimeOutSprite->FillAmount(), 0.2f);
     EXPECT_TRUE(Page->PenaltyQuitWidget->Owner().IsActive());
 

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/widgets/Widget.h"
 #include "menu/connector/MenuManagerConnector.h"
 #include "menu/view/MenuManager.h"
 #include "player/GameScenario.h"
@@ -73,6 +75,25 @@ TEST_F(RaceChoices, TheOptionsButtonsChooseThroughTheController) {
     // The view passes on an index out of its group as it stands; it chooses nothing.
     View().OnTimeOfDayChanged.Fire(3, false);
     EXPECT_EQ(Race().TimeOfDayType(), GameScenario::ETimeOfDayType::eEVENING);
+}
+
+// A failed search stops its rings at rest and dims them, so that they no longer look as if they searched.
+TEST_F(RaceChoices, TheSearchsRingsRestOnceItFails) {
+    MenuManager& view = View();
+    ASSERT_EQ(view.MultiplayerSearchingAnimations.size(), 2U);
+    view.SetMultiplayerSearching("SEARCHING", true);
+    for (const Ref<PropertyTween>& turn : view.MultiplayerSearchingAnimations) {
+        turn->Seek(0.4f); // Where a search leaves them.
+        EXPECT_TRUE(turn->IsEnabled());
+        EXPECT_EQ(turn->Owner().Get<Widget>()->Alpha(), 1);
+    }
+    view.SetMultiplayerSearching("FAILED", false);
+    Wait(0.2f);
+    for (const Ref<PropertyTween>& turn : view.MultiplayerSearchingAnimations) {
+        EXPECT_FALSE(turn->IsEnabled());
+        EXPECT_NEAR(glm::angle(turn->Owner().LocalRotation()), 0, 1e-3f);
+        EXPECT_LT(turn->Owner().Get<Widget>()->Alpha(), 0.5f);
+    }
 }
 
 } // namespace

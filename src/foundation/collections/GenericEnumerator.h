@@ -1,6 +1,7 @@
 // A walk over a collection that is stepped by hand: before its first item when made or reset, then item by item.
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     }
 
     const T& Current() const { return GetCurrentItem(); }
+    /// The same item, for a caller that does not know T.
+    std::any UntypedCurrent() const { return GetCurrentItem(); }
     bool MoveNext() { return mProvider->MoveNext(); }
     void Reset() { mProvider->Reset(); }
 

@@ -5,13 +5,35 @@
 #include "foundation/collections/RedBlackTree.h"
 
 #include <algorithm>
+#include <any>
+#include <concepts>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <span>
+#include <typeinfo>
 
 namespace vx::RedBlack {
+
+/// An argument that a caller of the untyped face left empty; what() names it.
+struct ArgumentMissingError : std::invalid_argument {
+    explicit ArgumentMissingError(const char* name) : std::invalid_argument(name) {}
+};
+/// A change asked of a collection that only shows the map.
+struct NotSupportedError : std::logic_error {
+    NotSupportedError() : std::logic_error("Not supported") {}
+};
+
+/// One entry as the untyped face hands it out.
+struct DictionaryEntry {
+    std::any Key, Value;
+};
+
+/// What the untyped Current of a walk over the entries gives: a DictionaryEntry, or the pair itself.
+enum class EnumeratorObjectType : std::int32_t { DictionaryEntryType = 0, KeyValuePairType = 1 };
 
 /// What asks for an entry that is not there throws NotFoundError.
 template <class K, class V, class Less = std::less<K>> class SortedMap {
@@ -76,11 +98,22 @@ public:
     class KeyValuePairEnumerator : public GenericEnumerator<Pair> {
     public:
         /// From this entry on; none walks nothing.
-        explicit KeyValuePairEnumerator(Node firstNode)
-            : GenericEnumerator<Pair>(std::make_unique<KeyValuePairEnumeratorProvider>(std::move(firstNode))) {}
+        explicit KeyValuePairEnumerator(Node firstNode,
+                                        EnumeratorObjectType type = EnumeratorObjectType::KeyValuePairType)
+            : GenericEnumerator<Pair>(std::make_unique<KeyValuePairEnumeratorProvider>(std::move(firstNode))),
+              mType(type) {}
 
+        /// The pair or its DictionaryEntry, as the walk was made to give.
+        std::any UntypedCurrent() const {
+            return mType == EnumeratorObjectType::KeyValuePairType ? std::any(this->GetCurrentItem())
+                                                                   : std::any(Entry());
+        }
         const K& Key() const { return this->GetCurrentItem().first; }
         const V& Value() const { return this->GetCurrentItem().second; }
+        DictionaryEntry Entry() const { return {Key(), Value()}; }
+
+    private:
+        EnumeratorObjectType mType;
     };
 
     /// Walks one part of each entry: its key or its value.
@@ -108,42 +141,46 @@ public:
     };
 
     /// What the key and the value collections share: a view of the map that cannot change it.
-    template <class E> class SortedMapCollectionBase {
+    template <class E, E Pair::*Part> class SortedMapCollectionBase {
     public:
         explicit SortedMapCollectionBase(const SortedMap& sortedMap) : mSortedMap(&sortedMap) {}
 
         int Count() const { return mSortedMap->Count(); }
+        static bool IsReadOnly() { return true; }
+        [[noreturn]] static void Add(const E& /*element*/) { throw NotSupportedError(); }
+        [[noreturn]] static void Clear() { throw NotSupportedError(); }
+        [[noreturn]] static bool Remove(const E& /*element*/) { throw NotSupportedError(); }
+        std::mutex& SyncRoot() const { return mSortedMap->mSyncRoot; }
+        static bool IsSynchronized() { return false; }
+
+        /// In the order of the keys, from index on; nothing is written unless all of it fits.
+        void CopyTo(std::span<E> elements, int arrayIndex) const {
+            mSortedMap->ValidateCopyToParameters(elements.size(), arrayIndex);
+            std::ranges::copy(*mSortedMap | std::views::transform(Part), elements.begin() + arrayIndex);
+        }
+        /// The untyped face: the array is a std::span<E> in a std::any.
+        void CopyTo(const std::same_as<std::any> auto& array, int index) const { CopyTo(CastArray<E>(array), index); }
 
     protected:
-        /// In the order of the keys, from index on; nothing is written unless all of it fits.
-        template <class Project> void CopyElements(std::span<E> elements, int index, Project project) const {
-            mSortedMap->ValidateCopyToParameters(elements.size(), index);
-            std::ranges::copy(*mSortedMap | std::views::transform(project), elements.begin() + index);
-        }
-
         const SortedMap* mSortedMap;
     };
 
-    class SortedMapKeyCollection : public SortedMapCollectionBase<K> {
+    class SortedMapKeyCollection : public SortedMapCollectionBase<K, &Pair::first> {
     public:
-        using SortedMapCollectionBase<K>::SortedMapCollectionBase;
+        using SortedMapCollectionBase<K, &Pair::first>::SortedMapCollectionBase;
 
         bool Contains(const K& key) const { return this->mSortedMap->FindByKey(key) != nullptr; }
-        void CopyTo(std::span<K> keys, int arrayIndex) const { this->CopyElements(keys, arrayIndex, &Pair::first); }
         KeyEnumerator GetEnumerator() const { return KeyEnumerator(this->mSortedMap->mTree); }
         auto begin() const { return std::views::keys(*this->mSortedMap).begin(); }
         auto end() const { return std::views::keys(*this->mSortedMap).end(); }
     };
 
-    class SortedMapValueCollection : public SortedMapCollectionBase<V> {
+    class SortedMapValueCollection : public SortedMapCollectionBase<V, &Pair::second> {
     public:
-        using SortedMapCollectionBase<V>::SortedMapCollectionBase;
+        using SortedMapCollectionBase<V, &Pair::second>::SortedMapCollectionBase;
 
         /// Walks every entry.
         bool Contains(const V& value) const { return std::ranges::find(*this, value) != end(); }
-        void CopyTo(std::span<V> values, int arrayIndex) const {
-            this->CopyElements(values, arrayIndex, &Pair::second);
-        }
         ValueEnumerator GetEnumerator() const { return ValueEnumerator(this->mSortedMap->mTree); }
         auto begin() const { return std::views::values(*this->mSortedMap).begin(); }
         auto end() const { return std::views::values(*this->mSortedMap).end(); }
@@ -174,12 +211,17 @@ public:
             Add(std::move(key), std::move(value));
         }
     }
-    bool Remove(const K& key) {
-        const bool isThere = ContainsKey(key);
-        if (isThere) {
-            mTree.Remove(DefaultItem(key));
+    /// False for a key that is not there, and for a removal that failed, which never throws.
+    bool Remove(const K& key) noexcept {
+        try {
+            const bool isThere = ContainsKey(key);
+            if (isThere) {
+                mTree.Remove(DefaultItem(key));
+            }
+            return isThere;
+        } catch (...) {
+            return false;
         }
-        return isThere;
     }
     /// Only when the value is the entry's too.
     bool Remove(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
@@ -214,8 +256,98 @@ public:
         ValidateCopyToParameters(pairs.size(), arrayIndex);
         std::ranges::copy(*this, pairs.begin() + arrayIndex);
     }
+    static bool IsReadOnly() { return false; }
+
+    /// The map for a caller that knows neither K nor V: keys and values come as std::any, and one of another type
+    /// is refused before anything changes.
+    class UntypedDictionary {
+    public:
+        explicit UntypedDictionary(SortedMap& sortedMap) : mSortedMap(&sortedMap) {}
+
+        /// Empty for a key that is not there.
+        std::any Get(const std::any& key) const {
+            ValidateKey(key);
+            const std::optional<V> value = mSortedMap->TryGetValue(std::any_cast<const K&>(key));
+            return value ? std::any(*value) : std::any();
+        }
+        /// An empty value fails as a V.
+        void Set(const std::any& key, const std::any& value) {
+            ValidateKey(key);
+            ValidateValue(value);
+            mSortedMap->Set(std::any_cast<K>(key), std::any_cast<V>(value));
+        }
+        const SortedMapKeyCollection& Keys() const { return mSortedMap->Keys(); }
+        const SortedMapValueCollection& Values() const { return mSortedMap->Values(); }
+        bool Contains(const std::any& key) const {
+            ValidateKey(key);
+            return mSortedMap->ContainsKey(std::any_cast<const K&>(key));
+        }
+        void Add(const std::any& key, const std::any& value) {
+            ValidateKey(key);
+            ValidateValue(value);
+            mSortedMap->Add(std::any_cast<K>(key), std::any_cast<V>(value));
+        }
+        void Clear() { mSortedMap->Clear(); }
+        static bool IsReadOnly() { return false; }
+        static bool IsFixedSize() { return false; }
+        /// A new walk whose untyped Current gives a DictionaryEntry.
+        KeyValuePairEnumerator GetEnumerator() const {
+            return KeyValuePairEnumerator(mSortedMap->mTree.First(), EnumeratorObjectType::DictionaryEntryType);
+        }
+        void Remove(const std::any& key) {
+            ValidateKey(key);
+            mSortedMap->Remove(std::any_cast<const K&>(key));
+        }
+        /// The array is a std::span of pairs, or of std::any that each take a pair.
+        void CopyTo(const std::any& array, int index) const {
+            if (const auto* anything = std::any_cast<std::span<std::any>>(&array)) {
+                mSortedMap->ValidateCopyToParameters(anything->size(), index);
+                std::ranges::copy(*mSortedMap, anything->begin() + index);
+            } else {
+                mSortedMap->CopyTo(CastArray<Pair>(array), index);
+            }
+        }
+        int Count() const { return mSortedMap->Count(); }
+        /// For callers who share the map between threads; the map itself never locks it.
+        std::mutex& SyncRoot() const { return mSortedMap->mSyncRoot; }
+        static bool IsSynchronized() { return false; }
+
+    private:
+        SortedMap* mSortedMap;
+    };
+    UntypedDictionary Untyped() { return UntypedDictionary(*this); }
 
 private:
+    static constexpr const char* InvalidArrayType = "Invalid Array Type";
+
+    /// An array of the untyped face.
+    template <class E> static std::span<E> CastArray(const std::any& array) {
+        if (!array.has_value()) {
+            throw ArgumentMissingError("array");
+        }
+        const auto* elements = std::any_cast<std::span<E>>(&array);
+        if (!elements) {
+            throw std::invalid_argument(InvalidArrayType);
+        }
+        return *elements;
+    }
+    static bool ValidateKey(const std::any& key) {
+        if (!key.has_value()) {
+            throw ArgumentMissingError("key");
+        }
+        if (key.type() != typeid(K)) {
+            throw std::invalid_argument("Wrong Key Type");
+        }
+        return true;
+    }
+    /// An empty value passes here, to fail in its conversion to V.
+    static bool ValidateValue(const std::any& value) {
+        if (value.has_value() && value.type() != typeid(V)) {
+            throw std::invalid_argument("Wrong Value Type");
+        }
+        return true;
+    }
+
     /// The tree compares keys only, so any value will do.
     static Pair DefaultItem(const K& key) { return {key, V{}}; }
     Node FindByKey(const K& key) const { return mTree.Find(DefaultItem(key)); }
@@ -243,6 +375,7 @@ private:
     Tree mTree;
     mutable std::unique_ptr<SortedMapKeyCollection> mKeys;
     mutable std::unique_ptr<SortedMapValueCollection> mValues;
+    mutable std::mutex mSyncRoot;
 };
 
 } // namespace vx::RedBlack

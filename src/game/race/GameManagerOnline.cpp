@@ -289,8 +289,8 @@ void GameManager::FinishOnlineRace() {
     info.OpponentName = ShownName(Room().Opponent(), Words::Guest());
     info.PlayerVehicleName = Room().Player().VehicleName;
     info.OpponentVehicleName = Room().Opponent().VehicleName;
-    info.PlayerAvatar = mUIManager->MultiplayerStartMenu->PlayerAvatar->GetTexture();
-    info.OpponentAvatar = mUIManager->MultiplayerStartMenu->OpponentAvatar->GetTexture();
+    info.PlayerAvatar = mUIManager->MultiplayerStartMenu->Player.Avatar->GetTexture();
+    info.OpponentAvatar = mUIManager->MultiplayerStartMenu->Opponent.Avatar->GetTexture();
     if (mIWinMultiplayer) {
         mAnalytics.SendLevelComplete(1);
     } else {

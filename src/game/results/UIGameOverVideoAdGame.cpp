@@ -86,10 +86,10 @@ void UIGameOverVideoAdGame::WorkThrottle() {
         // One hand cannot work two buttons, so the engine revs by itself: three seconds on, three off.
         mDemoSeconds = Math::Wrap(mDemoSeconds + Time::Delta(), 6);
         mDemoSeconds < 3 ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
-    } else if (Input::WentDown(Key::eW) || Input::WentDown(Key::eUp)) {
-        OnThrottleButtonPressed(); // Nor can one mouse.
-    } else if (Input::WentUp(Key::eW) || Input::WentUp(Key::eUp)) {
-        OnThrottleButtonReleased();
+    } else if (const bool held = Input::IsHeld(Key::eW) || Input::IsHeld(Key::eUp);
+               held != std::exchange(mThrottleKeysHeld, held)) {
+        // Nor can one mouse. A key held since the race counts as pressed, as the player means it.
+        held ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
     }
     VechicleForEngineSound->SetThrottle(mThrottle);
 }

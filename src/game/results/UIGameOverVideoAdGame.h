@@ -61,6 +61,7 @@ private:
     float mTopBandHold = 0; ///< Seconds for which the top multiplier stays on show.
     int mCoefficient = LeastMultiplier;
     bool mHasRevved = false;
+    bool mThrottleKeysHeld = false; ///< As the keys stood when last looked at: held from the race too.
     bool mEnginePaused = false;
 };
 

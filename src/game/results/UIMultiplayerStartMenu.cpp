@@ -11,25 +11,22 @@
 #include "multiplayer/link/RtmParticipant.h"
 #include "ui/sound/IMenuSoundInterface.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
 
 /// The rings stand full while the panel grows in.
 constexpr float RingDelay = 0.33f;
-/// A frame takes this much of a second at least and at most off a ring, over its time-out; a ring that long frames
-/// held back goes on draining past its time-out to catch up.
+/// A frame takes this much of a second at least and at most off a ring, over its time-out.
 constexpr float ShortestStep = 0.01f;
 constexpr float LongestStep = 0.032f;
-constexpr float DrainOverrun = 2.3f;
+/// Real seconds that a ring goes on draining past its time-out, to catch up on what frames longer than LongestStep
+/// held back; then it stops where it is. The owner's tick runs as long as the quit ring may.
+constexpr float RingCatchUpTime = 2.3f;
 
-/// One player's card.
-struct Side {
-    Ref<Label> NameLabel, PerformanceRating, MultiplayerRaceWins, DriverScore;
-    Ref<Sprite> VehicleSprite;
-};
-
-void Describe(const Side& side, const RtmParticipant& who, const std::string& name) {
+void Describe(const UIMultiplayerStartMenu::Side& side, const RtmParticipant& who, const std::string& name) {
     side.NameLabel->SetText(name);
     side.PerformanceRating->SetText(std::to_string(who.VehiclePerformanceIndex));
     side.MultiplayerRaceWins->SetText(std::to_string(who.MultiplayerRaceWins));
@@ -67,31 +64,38 @@ void UIMultiplayerStartMenu::Show(Action onBuyNitro, Action onReady, std::functi
     SetFreeQuitState(false);
     StartingLabel->Owner().SetActive(false);
     mMainWidgetAE.Show(HudTiming::MenuTranstitionTime, HudTiming::MenuDelayTime);
-    ReadyTimeOutSprite->SetFillAmount(1);
-    QuitTimeOutSprite->SetFillAmount(1);
+    mReady.Ring = ReadyTimeOutSprite;
+    mQuit.Ring = QuitTimeOutSprite;
+    for (const TimeOutRing* side : {&mReady, &mQuit}) {
+        side->Ring->SetFillAmount(1);
+    }
     mRingsStart = DelayedInvoke(this, RingDelay, [this] { StartRings(); });
-    mReadyTimeOutDelayedInvoke = DelayedInvoke(this, RingDelay + ReadyTimeOut, [this] { BecomeReady(); });
-    mQuitTimeOutDelayedInvoke = DelayedInvoke(this, RingDelay + QuitTimeOut, [this] {
+    mReady.Expiry = DelayedInvoke(this, RingDelay + ReadyTimeOut, [this] { BecomeReady(); });
+    mQuit.Expiry = DelayedInvoke(this, RingDelay + QuitTimeOut, [this] {
         QuitTimeOutSprite->SetFillAmount(0);
         SetFreeQuitState(true);
     });
-    mTickWhileOpen.Tick(this, QuitTimeOut + DrainOverrun, [this] { CallIfSet(mOnTick); });
+    mTickWhileOpen.Tick(this, QuitTimeOut + RingCatchUpTime, [this] { CallIfSet(mOnTick); });
 }
 
 // The rings only show the time-outs, which run on their own: long frames hold a ring back behind its clock.
 void UIMultiplayerStartMenu::StartRings() {
-    Drain(mReadyTimeOutAnimation, ReadyTimeOutSprite, ReadyTimeOut);
-    if (!mQuitTimeOut) {
-        Drain(mQuitTimeOutAnimation, QuitTimeOutSprite, QuitTimeOut);
-    }
+    mReady.Draining = true;
+    mQuit.Draining = !mQuitTimeOut;
+    mRingsDrained = 0;
+    mRingsDrain.Cancel();
+    mRingsDrain = {};
+    mRingsDrain.Tick(this, std::max(ReadyTimeOut, QuitTimeOut) + RingCatchUpTime, [this] { DrainRings(); });
 }
 
-void UIMultiplayerStartMenu::Drain(CoroutineThread& drain, Ref<Sprite> ring, float timeOut) {
-    drain.Cancel();
-    drain = {};
-    drain.Tick(this, timeOut + DrainOverrun, [ring, timeOut] {
-        ring->SetFillAmount(ring->FillAmount() - Math::Clamp(Time::RealDelta(), ShortestStep, LongestStep) / timeOut);
-    });
+void UIMultiplayerStartMenu::DrainRings() {
+    const float step = Math::Clamp(Time::RealDelta(), ShortestStep, LongestStep);
+    for (const TimeOutRing* side : {&mReady, &mQuit}) {
+        if (side->Draining && mRingsDrained < side->TimeOut + RingCatchUpTime) {
+            side->Ring->SetFillAmount(side->Ring->FillAmount() - step / side->TimeOut);
+        }
+    }
+    mRingsDrained += Time::RealDelta();
 }
 
 void UIMultiplayerStartMenu::Hide() { Hide(HudTiming::MenuTranstitionTime, HudTiming::MenuDelayTime); }
@@ -100,33 +104,30 @@ void UIMultiplayerStartMenu::Hide() { Hide(HudTiming::MenuTranstitionTime, HudTi
 void UIMultiplayerStartMenu::Hide(float duration, float delay) {
     mOnBuyNitro = mOnReady = mOnStartRace = mOnTick = {};
     mOnQuit = {};
-    mReadyTimeOutDelayedInvoke.Cancel();
-    mQuitTimeOutDelayedInvoke.Cancel();
+    mReady.Expiry.Cancel();
+    mQuit.Expiry.Cancel();
     mTickWhileOpen.Cancel();
     mMainWidgetAE.Hide(duration, delay);
 }
 
 void UIMultiplayerStartMenu::SetPlayer(const RtmParticipant& player, const std::string& name) {
-    Describe({PlayerLabel, PlayerPerformanceRating, PlayerMultiplayerRaceWins, PlayerDriverScore, PlayerVehicleSprite},
-             player, name);
+    Describe(Player, player, name);
 }
 void UIMultiplayerStartMenu::SetOpponent(const RtmParticipant& opponent, const std::string& name) {
-    Describe({OpponentLabel, OpponentPerformanceRating, OpponentMultiplayerRaceWins, OpponentDriverScore,
-              OpponentVehicleSprite},
-             opponent, name);
+    Describe(Opponent, opponent, name);
 }
 void UIMultiplayerStartMenu::SetPlayerAvatar(std::shared_ptr<Texture> picture) {
-    PlayerAvatar->SetTexture(std::move(picture));
+    Player.Avatar->SetTexture(std::move(picture));
 }
 void UIMultiplayerStartMenu::SetOpponentAvatar(std::shared_ptr<Texture> picture) {
-    OpponentAvatar->SetTexture(std::move(picture));
+    Opponent.Avatar->SetTexture(std::move(picture));
 }
-void UIMultiplayerStartMenu::SetOpponentNitro(bool enabled) { ShowNitro(*OpponentNitroSprite, enabled); }
-void UIMultiplayerStartMenu::SetPlayerState(bool ready) { ShowReady(*PlayerReadyLabel, ready); }
-void UIMultiplayerStartMenu::SetOpponentState(bool ready) { ShowReady(*OpponentReadyLabel, ready); }
+void UIMultiplayerStartMenu::SetOpponentNitro(bool enabled) { ShowNitro(*Opponent.NitroSprite, enabled); }
+void UIMultiplayerStartMenu::SetPlayerState(bool ready) { ShowReady(*Player.ReadyLabel, ready); }
+void UIMultiplayerStartMenu::SetOpponentState(bool ready) { ShowReady(*Opponent.ReadyLabel, ready); }
 
 void UIMultiplayerStartMenu::SetPlayerNitro(bool enabled, bool buttonEnabled, bool free) {
-    ShowNitro(*PlayerNitroSprite, enabled);
+    ShowNitro(*Player.NitroSprite, enabled);
     BuyNitroButton->Owner().SetActive(buttonEnabled && !enabled);
     NitroPriceWidget->Owner().SetActive(!free);
     FreeNitroWidget->Owner().SetActive(free);
@@ -134,8 +135,8 @@ void UIMultiplayerStartMenu::SetPlayerNitro(bool enabled, bool buttonEnabled, bo
 
 void UIMultiplayerStartMenu::SetFreeQuitState(bool freeQuit) {
     if (freeQuit) {
-        mQuitTimeOutDelayedInvoke.Cancel();
-        mQuitTimeOutAnimation.Cancel();
+        mQuit.Expiry.Cancel();
+        mQuit.Draining = false;
     }
     mQuitTimeOut = freeQuit;
     PenaltyQuitWidget->Owner().SetActive(!freeQuit);
@@ -157,21 +158,16 @@ void UIMultiplayerStartMenu::CopyPresentationFrom(const UIMultiplayerStartMenu* 
     if (!source) {
         return;
     }
-    using Page = UIMultiplayerStartMenu;
-    for (const auto label :
-         {&Page::PlayerReadyLabel, &Page::OpponentReadyLabel, &Page::PlayerLabel, &Page::OpponentLabel,
-          &Page::PlayerPerformanceRating, &Page::OpponentPerformanceRating, &Page::PlayerMultiplayerRaceWins,
-          &Page::OpponentMultiplayerRaceWins, &Page::PlayerDriverScore, &Page::OpponentDriverScore}) {
-        (this->*label)->SetText((source->*label)->Text());
-    }
-    for (const auto car : {&Page::PlayerVehicleSprite, &Page::OpponentVehicleSprite}) {
-        (this->*car)->SetSpriteName((source->*car)->SpriteName());
-    }
-    for (const auto avatar : {&Page::PlayerAvatar, &Page::OpponentAvatar}) {
-        (this->*avatar)->SetTexture((source->*avatar)->GetTexture());
-    }
-    for (const auto nitro : {&Page::PlayerNitroSprite, &Page::OpponentNitroSprite}) {
-        (this->*nitro)->SetTint((source->*nitro)->Tint());
+    for (const auto side : {&UIMultiplayerStartMenu::Player, &UIMultiplayerStartMenu::Opponent}) {
+        const Side& from = source->*side;
+        const Side& to = this->*side;
+        for (const auto label : {&Side::ReadyLabel, &Side::NameLabel, &Side::PerformanceRating,
+                                 &Side::MultiplayerRaceWins, &Side::DriverScore}) {
+            (to.*label)->SetText((from.*label)->Text());
+        }
+        to.VehicleSprite->SetSpriteName(from.VehicleSprite->SpriteName());
+        to.Avatar->SetTexture(from.Avatar->GetTexture());
+        to.NitroSprite->SetTint(from.NitroSprite->Tint());
     }
     Hide(0, 0);
 }
@@ -182,7 +178,7 @@ void UIMultiplayerStartMenu::OnBuyNitroButtonClicked() {
 }
 
 void UIMultiplayerStartMenu::OnReadyButtonClicked() {
-    mReadyTimeOutDelayedInvoke.Cancel();
+    mReady.Expiry.Cancel();
     PlayButtonSound();
     BecomeReady();
     SetPlayerState(true);

@@ -25,18 +25,21 @@ public:
     static constexpr float ReadyTimeOut = 6;
     static constexpr float QuitTimeOut = 16;
 
+    /// One driver's card, whose widgets the scene names after the side and the field (PlayerReadyLabel,
+    /// OpponentDriverScore, ...).
+    struct Side {
+        Ref<Label> NameLabel, ReadyLabel;
+        Ref<Sprite> NitroSprite; ///< Cyan with nitro, grey without.
+        Ref<Picture> Avatar;
+        Ref<Label> PerformanceRating, MultiplayerRaceWins, DriverScore;
+        Ref<Sprite> VehicleSprite; ///< Named after the car.
+    };
+
     Ref<Widget> MainWidget;
     Ref<Sprite> ReadyTimeOutSprite, QuitTimeOutSprite;
     Ref<Widget> FreeToQuitWidget, PenaltyQuitWidget;
     Ref<Widget> ReadyButton, BuyNitroButton, NitroPriceWidget, FreeNitroWidget;
-    Ref<Label> PlayerReadyLabel, OpponentReadyLabel;
-    Ref<Sprite> PlayerNitroSprite, OpponentNitroSprite; ///< Cyan with nitro, grey without.
-    Ref<Label> PlayerLabel, OpponentLabel;              ///< The names.
-    Ref<Picture> PlayerAvatar, OpponentAvatar;
-    Ref<Label> PlayerPerformanceRating, OpponentPerformanceRating;
-    Ref<Label> PlayerMultiplayerRaceWins, OpponentMultiplayerRaceWins;
-    Ref<Label> PlayerDriverScore, OpponentDriverScore;
-    Ref<Sprite> PlayerVehicleSprite, OpponentVehicleSprite; ///< Named after the cars.
+    Side Player, Opponent;
     Ref<Label> StartingLabel;
 
     void SetSoundInterface(IMenuSoundInterface* sound);
@@ -69,8 +72,17 @@ public:
     void OnCreate() override;
 
 private:
+    /// A time-out and the ring that shows it. The time-out is a deferred call of its own, so that it comes on time
+    /// however long the frames; the ring only follows it.
+    struct TimeOutRing {
+        float TimeOut;
+        Ref<Sprite> Ring;
+        DelayedInvoke Expiry;
+        bool Draining = false;
+    };
+
     void StartRings();
-    void Drain(CoroutineThread& drain, Ref<Sprite> ring, float timeOut);
+    void DrainRings();
     void BecomeReady();
     void SetStartinLabelValue(int value);
     void PlayButtonSound() const;
@@ -78,12 +90,14 @@ private:
     ScaleAnimatedEnable mMainWidgetAE;
     Action mOnBuyNitro, mOnReady, mOnStartRace, mOnTick;
     std::function<void(bool)> mOnQuit;
-    CoroutineThread mReadyTimeOutAnimation, mQuitTimeOutAnimation, mTickWhileOpen;
-    DelayedInvoke mRingsStart, mReadyTimeOutDelayedInvoke, mQuitTimeOutDelayedInvoke;
+    TimeOutRing mReady{ReadyTimeOut}, mQuit{QuitTimeOut};
+    DelayedInvoke mRingsStart;
+    CoroutineThread mRingsDrain, mTickWhileOpen;
+    float mRingsDrained = 0; ///< Real seconds since the rings began to drain.
     QIVTimer mStartTimer{4, "StartMultiplayerRaceTimer", 1.1f};
     Ref<IMenuSoundInterface> mSound;
     bool mShowed = false;
-    bool mQuitTimeOut = false;
+    bool mQuitTimeOut = false; ///< Quitting is free now.
 };
 
 } // namespace vx

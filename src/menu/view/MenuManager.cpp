@@ -60,6 +60,10 @@ void MenuManager::OnUpdate() {
     if (!Config::Game::ExternalPause && Input::WentDown(Key::eEscape)) {
         OnBackKey();
     }
+    if (mMenuState != mOldMenuState) {
+        // Settings are not opened while an online search holds the menu, even after it failed.
+        IfPresent::SetInteractable(SettingsButton, mMenuState != eMultiplayerSearching);
+    }
     if (mMenuState != eMenuTranstiton && mMenuState != mOldMenuState) {
         QIVAnzu::Instance().SetMenuMode(mMenuState != eMainMenu && mMenuState != eGarage);
     }

@@ -1,4 +1,6 @@
 // The search for an online opponent, as the player sees it.
+#include "engine/tween/PropertyTween.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "menu/view/Choices.h"
 #include "menu/view/MenuManager.h"
@@ -82,8 +84,16 @@ void MenuManager::CancelMultiplayerGame() {
 
 void MenuManager::SetMultiplayerSearching(const std::string& text, bool searching) {
     MultiplayerSearchingLabel->SetText(text);
-    for (const Ref<Component>& animation : MultiplayerSearchingAnimations) {
+    // A ring that stopped where it was would still look as if it searched.
+    constexpr float StoppedRingAlpha = 0.35f;
+    for (const Ref<PropertyTween>& animation : MultiplayerSearchingAnimations) {
         animation->SetEnabled(searching);
+        if (!searching) {
+            animation->Rewind();
+        }
+        if (auto* ring = animation->Owner().Get<Widget>()) {
+            ring->SetAlpha(searching ? 1 : StoppedRingAlpha);
+        }
     }
     if (!searching && mMenuState == eMenuTranstiton) {
         mMenuState = eScenerioOptionsSelection;

@@ -18,6 +18,7 @@ class MultiplayerFriendsInput;
 class MultiplayerInviteFriendsInput;
 class NickNameInput;
 class Picture;
+class PropertyTween;
 class RateUsMenuManager;
 class Slider;
 class Sprite;
@@ -45,6 +46,7 @@ struct MenuWidgets {
 
     // The bars at the top and at the bottom.
     Ref<Widget> TopLeftMenu, MoneyGroup, MainDownMenu, MainDownMenuButtons, NextButton, BackButton;
+    Ref<Button> SettingsButton; ///< Shown disabled while an online search holds the menu, when it does nothing.
     Ref<Label> CashLabel, CoinLabel, PlayerNameLabel;
     Ref<Picture> AvatarTexture;
     Ref<Widget> NextButtonNextLabel, NextButtonRaceLabel, BackButtonBackLabel, BackButtonExitEventLabel;
@@ -80,7 +82,8 @@ struct MenuWidgets {
     // The search for an opponent.
     Ref<Widget> MultiplayerSearchingMenu;
     Ref<Label> MultiplayerSearchingLabel, MultiplayerSearchingTimeLabel;
-    std::vector<Ref<Component>> MultiplayerSearchingAnimations; ///< They run while they are enabled.
+    /// They turn the search's rings while it searches, and stand still at rest after.
+    std::vector<Ref<PropertyTween>> MultiplayerSearchingAnimations;
 
     // The summary of what has been chosen: a strip of tiles that comes in from the right, then a description.
     Ref<Widget> ScenarioSelectionBackGround, ScenarioSelectionInfo;

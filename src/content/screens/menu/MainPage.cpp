@@ -124,7 +124,8 @@ Node Player(const MenuHost& host) {
     MenuManager& menu = host.Menu;
     // clang-format off
     return TopCorner(host, Align::Left, {
-        IconButton("settings").Named("SettingsButton").Left().Size(56).OnClick(menu, &MenuManager::OnSettingsButtonClicked),
+        IconButton("settings").Named("SettingsButton").Left().Size(56).Bind(menu.SettingsButton)
+            .OnClick(menu, &MenuManager::OnSettingsButtonClicked),
         TileButton({.Tint = Color::Hex(0x1B2232, 0.88f)}, {
             Photo({.CornerRadius = 22}).Left(8).Size(44).Bind(menu.AvatarTexture),
             Text("", Styles::Heading.Sized(24), Align::Left).Left(60).Right(44).Top(4).Bottom(4).Bind(menu.PlayerNameLabel)

@@ -12,37 +12,36 @@ namespace {
 using Page = UIMultiplayerStartMenu;
 
 // clang-format off
-Node Figure(const Words& caption, Ref<Label>& value) {
+Node Figure(const Words& caption, Ref<Label>& value, std::string name) {
     return Group({
-        Text("0", Styles::Title.Sized(34)).Top().Bind(value),
+        Text("0", Styles::Title.Sized(34)).Top().Bind(value).Named(std::move(name)),
         Text(caption, Styles::Small.Sized(15)).Left().Right().Bottom().Height(40),
     });
 }
 
-/// One player's card.
-struct Driver {
-    Ref<Label>& NameLabel;
-    Ref<Label>& ReadyLabel;
-    Ref<Sprite>& NitroSprite;
-    Ref<Picture>& Avatar;
-    Ref<Label>& PerformanceRating;
-    Ref<Label>& MultiplayerRaceWins;
-    Ref<Label>& DriverScore;
-    Ref<Sprite>& VehicleSprite;
+/// The names of a card's widgets in the scene.
+struct CardNames {
+    const char *Name, *Ready, *Nitro, *Avatar, *Rating, *Wins, *Score, *Car;
 };
+constexpr CardNames PlayerCard{"PlayerLabel", "PlayerReadyLabel", "PlayerNitroSprite", "PlayerAvatar",
+    "PlayerPerformanceRating", "PlayerMultiplayerRaceWins", "PlayerDriverScore", "PlayerVehicleSprite"};
+constexpr CardNames OpponentCard{"OpponentLabel", "OpponentReadyLabel", "OpponentNitroSprite", "OpponentAvatar",
+    "OpponentPerformanceRating", "OpponentMultiplayerRaceWins", "OpponentDriverScore", "OpponentVehicleSprite"};
 
-Node DriverCard(const Driver& side, Color accent, bool facesLeft) {
+/// One player's card.
+Node DriverCard(Page::Side& side, const CardNames& names, Color accent, bool facesLeft) {
     return Card({.Tint = Theme::Sheet, .Accent = accent}, {
         Art(Sprites::Glow, {.Tint = accent.WithAlpha(0.3f), .Stretches = true}).Size(380, 220).Y(16),
-        Avatar(side.Avatar, 64).Left(24).Top(16),
-        Text("", Styles::Heading.Sized(32), Align::Left).Left(104).Right(64).Top(14).Bind(side.NameLabel),
-        Text("", Styles::Caption.Tinted(accent), Align::Left).Left(104).Right(64).Top(52).Bind(side.ReadyLabel),
-        Icon("fire").Size(44).Right(16).Top(24).Bind(side.NitroSprite),
-        Art("", {.Mirrored = facesLeft}).Size(352, 176).Y(8).Bind(side.VehicleSprite),
+        Avatar(side.Avatar, 64).Left(24).Top(16).Named(names.Avatar),
+        Text("", Styles::Heading.Sized(32), Align::Left).Left(104).Right(64).Top(14).Bind(side.NameLabel).Named(names.Name),
+        Text("", Styles::Caption.Tinted(accent), Align::Left).Left(104).Right(64).Top(52).Bind(side.ReadyLabel)
+            .Named(names.Ready),
+        Icon("fire").Size(44).Right(16).Top(24).Bind(side.NitroSprite).Named(names.Nitro),
+        Art("", {.Mirrored = facesLeft}).Size(352, 176).Y(8).Bind(side.VehicleSprite).Named(names.Car),
         Row({.Gap = 8}, {
-            Figure(Loc(GameText::ePerformanceRating), side.PerformanceRating),
-            Figure(Loc(GameText::eMultiplayerWins), side.MultiplayerRaceWins),
-            Figure(Loc(GameText::eDriverPointTwoLines), side.DriverScore),
+            Figure(Loc(GameText::ePerformanceRating), side.PerformanceRating, names.Rating),
+            Figure(Loc(GameText::eMultiplayerWins), side.MultiplayerRaceWins, names.Wins),
+            Figure(Loc(GameText::eDriverPointTwoLines), side.DriverScore, names.Score),
         }).Left(20).Right(12).Bottom(12).Height(84),
     }).Size(400, 384);
 }
@@ -78,12 +77,8 @@ UIMultiplayerStartMenu& BuildOnlineStart(Object& root, bool portrait) {
     constexpr float CardsY = 64;
     Build(layer, Group({
         Art(Sprites::RoundedLarge, {.Tint = Theme::Night.WithAlpha(0.85f)}).Fill(portrait ? -8 : -20, -20),
-        DriverCard({page.PlayerLabel, page.PlayerReadyLabel, page.PlayerNitroSprite, page.PlayerAvatar,
-                    page.PlayerPerformanceRating, page.PlayerMultiplayerRaceWins, page.PlayerDriverScore,
-                    page.PlayerVehicleSprite}, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
-        DriverCard({page.OpponentLabel, page.OpponentReadyLabel, page.OpponentNitroSprite, page.OpponentAvatar,
-                    page.OpponentPerformanceRating, page.OpponentMultiplayerRaceWins, page.OpponentDriverScore,
-                    page.OpponentVehicleSprite}, Theme::Blue, true).At(apart.x, CardsY + apart.y),
+        DriverCard(page.Player, PlayerCard, Theme::Yellow, false).At(-apart.x, CardsY - apart.y),
+        DriverCard(page.Opponent, OpponentCard, Theme::Blue, true).At(apart.x, CardsY + apart.y),
         Art(Sprites::Disc, {.Tint = Theme::Night}, {Text("VS", Styles::Title.Sized(44))}).Size(96).Y(CardsY),
         Text("4", Styles::Banner.Sized(112).Tinted(Theme::Yellow)).Size(120).Right(68).Bottom(-4).Bind(page.StartingLabel),
         Actions(page),

@@ -3,10 +3,10 @@
 #include "content/screens/results/Results.h"
 #include "engine/widgets/Typewriter.h"
 #include "game/hud/controls/UIEventForwarder.h"
+#include "game/hud/gauges/UIKMtoMIL.h"
 #include "game/race/RaceMode.h"
 #include "game/results/UIGameOverManager.h"
 #include "localisation/LabelIds.h"
-#include "player/PlayerData.h"
 #include "toolkit/screens/Kit.h"
 
 namespace vx::screens {
@@ -57,13 +57,19 @@ Node MoneyLine(std::string_view icon, Node caption, Ref<Label>& value, Ref<Label
 
 Node Caption(const Words& words) { return Text(words, Styles::Caption, Align::Left); }
 Node Unit(const char* text) { return Text(text, Styles::Small, Align::Left); }
+/// The HUD's word for the player's unit of distance, written again each time the screen shows.
+Node DistanceUnit() {
+    return Unit("").With<UIKMtoMIL>([](UIKMtoMIL& unit) {
+        unit.label = unit.Owner().Get<Label>();
+        unit.changeOnEnable = true;
+    });
+}
 
 Node MoneyTable(Page& page) {
-    const bool inMiles = PlayerData::Instance().Units.Get() == 1;
     return Card({.Tint = Theme::Sheet}, {
         Column({.Gap = 0}, {
             MoneyLine("road-variant", Caption(Loc(GameText::eDistance)), page.DistanceMeterLabel,
-                      page.DistanceMeterMoneyLabel, Unit(inMiles ? "MI" : "KM")),
+                      page.DistanceMeterMoneyLabel, DistanceUnit()),
             MoneyLine("speedometer", Caption(Loc(GameText::eSpeeding)), page.SpeedingMeterLabel,
                       page.SpeedingMeterMoneyLabel, Unit("S")),
             MoneyLine("car", Caption(Loc(GameText::eOvertake)), page.CloseOvertakeLabel, page.CloseOvertakeMoneyLabel,
