@@ -60,7 +60,7 @@ void Relay::AdvanceTo(double seconds) {
     std::vector<std::pair<wire::PeerId, std::string_view>> idle;
     for (const auto& [peer, client] : mClients) {
         if (!client.GameVersion && mNow - client.ConnectedAt > mLimits.HelloSeconds) {
-            idle.emplace_back(peer, "never said hello");
+            idle.emplace_back(peer, client.OtherProtocol ? "speaks another protocol" : "never said hello");
         } else if (client.GameVersion && !client.Room && mNow - client.OutOfRoomSince > mLimits.IdleSeconds) {
             idle.emplace_back(peer, "held a seat out of any room");
         }
@@ -100,11 +100,15 @@ Relay::Offence Relay::Handle(Client& client, wire::ByteView packet, wire::Delive
 }
 
 Relay::Offence Relay::Greet(Client& client, const wire::Hello& hello) {
-    if (client.GameVersion) {
+    if (client.GameVersion || client.OtherProtocol) {
         return "said hello twice";
     }
     if (hello.Protocol != wire::ProtocolVersion) {
-        return "speaks another protocol version";
+        // Told, so that the game can say why; it is let go with those that never said hello.
+        mLog(fmt::format("connection {} refused: it speaks protocol {}", client.Peer, hello.Protocol));
+        client.OtherProtocol = hello.Protocol;
+        Tell(client, wire::ProtocolRefused{});
+        return std::nullopt;
     }
     client.GameVersion = hello.GameVersion;
     client.AppVersion = hello.AppVersion;

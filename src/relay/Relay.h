@@ -42,7 +42,8 @@ private:
     struct Client {
         wire::PeerId Peer = 0;
         std::string Address;
-        std::optional<std::string> GameVersion; ///< Set by its hello
+        std::optional<std::string> GameVersion;    ///< Set by its hello
+        std::optional<std::uint8_t> OtherProtocol; ///< Of a hello that was refused
         std::string AppVersion;
         std::optional<RoomId> Room;
         wire::PlayerNumber Number = 0;

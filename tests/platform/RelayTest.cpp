@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "platform/realtime/RoomClient.h"
 #include "support/LoopbackRelay.h"
 
@@ -203,6 +204,78 @@ struct Player : realtime::RoomListener {
     realtime::RoomClient Client{*this};
     std::vector<std::string> Reports;
 };
+
+// Speaks one packet as soon as it is connected, and writes down what it is told.
+struct RawPeer : wire::TransportListener {
+    explicit RawPeer(wire::Bytes packet) : Packet(std::move(packet)) {}
+
+    void OnConnected(wire::PeerId peer) override { Host.Send(peer, Packet, Delivery::eReliable); }
+    void OnPacket(wire::PeerId, wire::ByteView packet, Delivery) override {
+        Heard.emplace_back(packet.begin(), packet.end());
+    }
+    void OnDisconnected(wire::PeerId) override { Ended = true; }
+    void Serve(const std::function<bool()>& until) {
+        for (int tries = 0; !until() && tries < 2000; ++tries) {
+            Host.Service(*this, 5ms);
+        }
+    }
+
+    wire::Bytes Packet;
+    wire::Host Host{wire::Endpoint{"127.0.0.1", 0}, 1};
+    std::vector<wire::Bytes> Heard;
+    bool Ended = false;
+};
+
+wire::Bytes HelloOf(std::uint8_t protocol, const std::vector<std::string>& texts) {
+    wire::ByteWriter hello;
+    hello.Put(std::uint8_t{0});
+    hello.Put(protocol);
+    for (const std::string& text : texts) {
+        hello.Put(static_cast<std::uint8_t>(text.size()));
+        hello.Append({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+    return hello.Take();
+}
+
+// The hello's first byte after its number is its protocol: a game of another one is told which one the relay speaks,
+// whatever the rest of its hello, and a game told so by a relay says it and gives up.
+TEST(RoomClient, AnotherProtocolIsToldAsSuch) {
+    std::mutex lock;
+    std::vector<std::string> log;
+    const LoopbackRelay relay({.Log = [&](const std::string& line) {
+        const std::scoped_lock locked(lock);
+        log.push_back(line);
+    }});
+    const std::vector<std::pair<wire::Bytes, int>> hellos = {
+        {HelloOf(1, {"1.0.0"}), 1},
+        {HelloOf(3, {"1.0.0", "1.0.0_2.16", "a field of its own"}), 3},
+    };
+    for (const auto& [hello, protocol] : hellos) {
+        RawPeer game(hello);
+        game.Host.Connect(*wire::Endpoint::Parse(relay.Address()));
+        game.Serve([&] { return !game.Heard.empty(); });
+        ASSERT_EQ(game.Heard.size(), 1U) << protocol;
+        EXPECT_EQ(game.Heard[0], (wire::Bytes{7, wire::ProtocolVersion})) << "one layout for every version";
+        const std::scoped_lock locked(lock);
+        EXPECT_THAT(log, testing::Contains(testing::MatchesRegex(
+                             fmt::format("connection [0-9]+ refused: it speaks protocol {}", protocol))));
+    }
+
+    RawPeer otherRelay({7, 3, 42});
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level, std::string_view text) {
+        const std::scoped_lock locked(lock);
+        warnings.emplace_back(text);
+    });
+    Player player("127.0.0.1:" + std::to_string(otherRelay.Host.Port()));
+    for (int tries = 0; player.Reports.empty() && tries < 2000; ++tries) {
+        otherRelay.Host.Service(otherRelay, 1ms);
+        player.Client.Dispatch();
+    }
+    Log::SetSink({});
+    EXPECT_THAT(player.Reports, ElementsAre("disconnected"));
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("the relay speaks protocol 3")));
+}
 
 TEST(RoomClient, ReportsARoomsLifeInOrder) {
     const LoopbackRelay relay;
