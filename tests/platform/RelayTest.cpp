@@ -26,6 +26,9 @@ wire::Join Named(const std::string& name, JoinMode mode = JoinMode::eJoinOrCreat
 // The relay's rules, without sockets.
 class RelayRules : public testing::Test, public wire::Transport {
 protected:
+    explicit RelayRules(const relay::Limits& limits = {.MaxRooms = 4})
+        : Relay(*this, limits, [](const std::string&) {}) {}
+
     void Send(wire::PeerId peer, wire::ByteView packet, Delivery) override {
         Heard[peer].push_back(wire::DecodeNotice(packet).value());
     }
@@ -46,7 +49,7 @@ protected:
 
     std::map<wire::PeerId, std::vector<wire::Notice>> Heard;
     std::vector<wire::PeerId> Dropped;
-    relay::Relay Relay{*this, {.MaxRooms = 4}, [](const std::string&) {}};
+    relay::Relay Relay;
 };
 
 TEST_F(RelayRules, RandomJoinsMeetOnlyWithEqualPropertiesAndVersions) {
@@ -169,6 +172,50 @@ TEST_F(RelayRules, NobodyHoldsSeatsOrCodesWithoutRacing) {
     Relay.AdvanceTo(limits.IdleSeconds + 31);
     EXPECT_THAT(Dropped, ElementsAre(103));
     EXPECT_EQ(Relay.PlayerCount(), 2U);
+}
+
+// A room waits for its players to race only so long, and one address waits in only so many rooms; a room that races
+// is never cut.
+struct WaitingRooms : RelayRules {
+    WaitingRooms() : RelayRules({}) {}
+};
+
+TEST_F(WaitingRooms, OnlyARoomThatRacesStaysPastTheWaitingLimit) {
+    const relay::Limits limits;
+    const auto speak = [this](wire::PeerId peer) { Say(peer, wire::SendEvent{0, {1}}); };
+    Arrive(1, Named("race"));
+    Arrive(2, Named("race"));
+    Arrive(3, Named("squat"));
+    Arrive(4, Named("squat"));
+    Arrive(5, Named("one-sided"));
+    Arrive(6, Named("one-sided"));
+    Arrive(7, Named("joined from afar"));
+    for (const wire::PeerId peer : {1, 2, 5}) {
+        speak(peer);
+    }
+    for (wire::PeerId peer = 100; peer < 100 + limits.WaitingRoomsPerAddress; ++peer) {
+        Arrive(peer, Named(fmt::format("alone {}", peer)));
+        EXPECT_TRUE(Last<wire::Joined>(peer).Created) << peer;
+    }
+    Arrive(110, Named("one too many"));
+    EXPECT_EQ(Last<wire::JoinRefused>(110).Reason, wire::Refusal::eCannotCreate) << "one address, so many rooms";
+    Arrive(111, Named("joined from afar"));
+    EXPECT_EQ(Last<wire::Joined>(111).Players.size(), 2U) << "a seat in someone else's room makes no room";
+    speak(7);
+    speak(111);
+    Relay.OnDisconnected(100);
+    Say(110, Named("one too many"));
+    EXPECT_TRUE(Last<wire::Joined>(110).Created) << "once one of them has ended";
+
+    Relay.AdvanceTo(limits.WaitingSeconds - 1);
+    EXPECT_THAT(Dropped, IsEmpty());
+    Relay.AdvanceTo(limits.WaitingSeconds + 1);
+    EXPECT_THAT(std::exchange(Dropped, {}), UnorderedElementsAre(3, 4, 5, 6, 101, 102, 103, 110));
+    speak(2);
+    Relay.AdvanceTo(100 * limits.WaitingSeconds);
+    EXPECT_THAT(Dropped, IsEmpty());
+    EXPECT_EQ(Last<wire::RoomEvent>(1).Sender, 2U);
+    EXPECT_EQ(Relay.PlayerCount(), 4U);
 }
 
 // A real client that writes down what it is told.

@@ -106,12 +106,14 @@ private:
             Say("opponent still in the room");
         } else if (command == "squat") {
             const std::string code = number(std::string());
+            int seated = 0;
             for (int seat = 0; seat < 2; ++seat) {
                 const wire::PeerId squatter = Open(true);
                 Need(PumpUntil([&] { return mSeats[squatter].Welcomed; }, 10), "the relay did not welcome us");
                 Join(squatter, code, 2);
+                seated += int(mSeats[squatter].Joined);
             }
-            Say("squatting");
+            Say(seated == 2 ? "squatting" : "refused");
         } else if (command == "flood") {
             Flood(number(0));
         } else if (command == "count") {
