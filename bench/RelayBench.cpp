@@ -30,7 +30,8 @@ public:
         std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vortaxa-relay");
         std::string listen = "--listen=127.0.0.1:0";
         std::string seats = "--seats-per-address=4095"; // Every player comes from loopback.
-        char* arguments[] = {program.data(), listen.data(), seats.data(), nullptr};
+        std::string waiting = "--waiting-rooms-per-address=4095";
+        char* arguments[] = {program.data(), listen.data(), seats.data(), waiting.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT,

@@ -55,6 +55,14 @@ int main(int argc, char** argv) {
         app.add_option("--idle-limit", rules.IdleSeconds, "Seconds that a game may stay connected out of any room")
             ->check(CLI::Range(1.0, 3600.0))
             ->capture_default_str();
+        app.add_option("--waiting-limit", rules.WaitingSeconds,
+                       "Seconds that a room may wait for its players to race, from its creation")
+            ->check(CLI::Range(1.0, 3600.0))
+            ->capture_default_str();
+        app.add_option("--waiting-rooms-per-address", rules.WaitingRoomsPerAddress,
+                       "How many rooms waiting to race may hold a player from one address")
+            ->check(CLI::Range(std::size_t{1}, vx::wire::Host::MaxPeers))
+            ->capture_default_str();
         try {
             app.parse(argc, argv);
         } catch (const CLI::Success& answered) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 // The log names rooms by number only: a room's name is the code that lets a friend in.
 namespace vx::relay {
@@ -60,9 +61,12 @@ void Relay::AdvanceTo(double seconds) {
     std::vector<std::pair<wire::PeerId, std::string_view>> idle;
     for (const auto& [peer, client] : mClients) {
         if (!client.GameVersion && mNow - client.ConnectedAt > mLimits.HelloSeconds) {
-            idle.emplace_back(peer, "never said hello");
+            idle.emplace_back(peer, client.OtherProtocol ? "speaks another protocol" : "never said hello");
         } else if (client.GameVersion && !client.Room && mNow - client.OutOfRoomSince > mLimits.IdleSeconds) {
             idle.emplace_back(peer, "held a seat out of any room");
+        } else if (const Room* room = client.Room ? &mRooms.At(*client.Room) : nullptr;
+                   room && !room->Raced && mNow - room->CreatedAt > mLimits.WaitingSeconds) {
+            idle.emplace_back(peer, "held a room that never raced");
         }
     }
     for (const auto& [peer, offence] : idle) {
@@ -89,6 +93,7 @@ Relay::Offence Relay::Handle(Client& client, wire::ByteView packet, wire::Delive
     }
     if (auto* event = std::get_if<wire::SendEvent>(&*request)) {
         // Outside a room this is no offence: an unreliable event can arrive after its sender's leave.
+        Heard(client);
         TellOthers(client, wire::RoomEvent{client.Number, event->Code, std::move(event->Payload)}, delivery);
     } else if (std::holds_alternative<wire::CloseRoom>(*request)) {
         Close(client);
@@ -100,11 +105,15 @@ Relay::Offence Relay::Handle(Client& client, wire::ByteView packet, wire::Delive
 }
 
 Relay::Offence Relay::Greet(Client& client, const wire::Hello& hello) {
-    if (client.GameVersion) {
+    if (client.GameVersion || client.OtherProtocol) {
         return "said hello twice";
     }
     if (hello.Protocol != wire::ProtocolVersion) {
-        return "speaks another protocol version";
+        // Told, so that the game can say why; it is let go with those that never said hello.
+        mLog(fmt::format("connection {} refused: it speaks protocol {}", client.Peer, hello.Protocol));
+        client.OtherProtocol = hello.Protocol;
+        Tell(client, wire::ProtocolRefused{});
+        return std::nullopt;
     }
     client.GameVersion = hello.GameVersion;
     client.AppVersion = hello.AppVersion;
@@ -117,21 +126,64 @@ Relay::Offence Relay::Join(Client& client, const wire::Join& join) {
     if (client.Room) {
         return "joined from inside a room";
     }
-    const RoomKey key = RoomKey::For(*client.GameVersion, client.AppVersion, join);
-    // A room of another size could only hold a friend's code that no friend could enter.
-    const bool isForTwo = join.MaxPlayers == mLimits.PlayersPerRoom;
-    if (Room* room = isForTwo ? mRooms.Find(key) : nullptr) {
-        room->HasSeat() ? Seat(client, *room, join) : Tell(client, wire::JoinRefused{wire::Refusal::eRoomUnavailable});
-    } else if (isForTwo && join.Mode == wire::JoinMode::eJoin) {
-        Tell(client, wire::JoinRefused{wire::Refusal::eNoSuchRoom});
-    } else if (!isForTwo || mRooms.Count() >= mLimits.MaxRooms) {
-        Tell(client, wire::JoinRefused{wire::Refusal::eCannotCreate});
-    } else {
-        Room& created = mRooms.Create(key, join.MaxPlayers);
-        mLog(fmt::format("room {} created ({}), {} in use", created.Id, key.Name ? "named" : "random", mRooms.Count()));
-        Seat(client, created, join);
+    if (const std::optional<wire::Refusal> refusal = Place(client, join)) {
+        Tell(client, wire::JoinRefused{*refusal});
     }
     return std::nullopt;
+}
+
+std::optional<wire::Refusal> Relay::Place(Client& client, const wire::Join& join) {
+    // Every room has the relay's one size: another could only hold a friend's code that no friend could enter.
+    if (join.MaxPlayers != mLimits.PlayersPerRoom) {
+        return wire::Refusal::eCannotCreate;
+    }
+    const RoomKey key = RoomKey::For(*client.GameVersion, client.AppVersion, join);
+    if (Room* room = mRooms.Find(key)) {
+        if (!room->HasSeat()) {
+            return wire::Refusal::eRoomUnavailable;
+        }
+        Seat(client, *room, join);
+        return std::nullopt;
+    }
+    if (join.Mode == wire::JoinMode::eJoin) {
+        return wire::Refusal::eNoSuchRoom;
+    }
+    if (mRooms.Count() >= mLimits.MaxRooms) {
+        return wire::Refusal::eCannotCreate;
+    }
+    if (const std::size_t waiting = WaitingRoomsAt(client.Address); waiting >= mLimits.WaitingRoomsPerAddress) {
+        mLog(fmt::format("connection {} may make no room: its address waits in {} already", client.Peer, waiting));
+        return wire::Refusal::eCannotCreate;
+    }
+    Room& created = mRooms.Create(key, join.MaxPlayers);
+    created.CreatedAt = mNow;
+    mLog(fmt::format("room {} created ({}), {} in use", created.Id, key.Name ? "named" : "random", mRooms.Count()));
+    Seat(client, created, join);
+    return std::nullopt;
+}
+
+std::size_t Relay::WaitingRoomsAt(const std::string& address) const {
+    if (address.empty()) {
+        return 0;
+    }
+    std::set<RoomId> waiting;
+    for (const auto& [peer, other] : mClients) {
+        if (other.Room && other.Address == address && !mRooms.At(*other.Room).Raced) {
+            waiting.insert(*other.Room);
+        }
+    }
+    return waiting.size();
+}
+
+void Relay::Heard(const Client& client) {
+    if (!client.Room) {
+        return;
+    }
+    Room& room = mRooms.At(*client.Room);
+    for (Room::Member& member : room.Members) {
+        member.Spoke |= member.Peer == client.Peer;
+    }
+    room.Raced |= room.Members.size() == room.MaxPlayers && std::ranges::all_of(room.Members, &Room::Member::Spoke);
 }
 
 bool Relay::TakeAllowance(Client& client) const {

@@ -21,6 +21,12 @@ struct Limits {
     /// Seconds out of any room. A game connects when its player picks an online race, and searches soon after; one
     /// that is expelled connects again when it searches. Being kept alive by the network is no sign of a player.
     double IdleSeconds = 60;
+    /// Seconds that a room may wait to race, from its creation: for its second player, and for both to be heard. A
+    /// game waits 150 s for a friend, and a game in a full room speaks within half a second.
+    double WaitingSeconds = 180;
+    /// Rooms waiting to race with a player from one address. Far fewer than its seats, so that no number of addresses
+    /// holds all the rooms; a LAN party's friends who make their rooms at the same moment try again a moment later.
+    std::size_t WaitingRoomsPerAddress = 4;
 };
 
 using LogLine = std::function<void(const std::string&)>;
@@ -42,7 +48,8 @@ private:
     struct Client {
         wire::PeerId Peer = 0;
         std::string Address;
-        std::optional<std::string> GameVersion; ///< Set by its hello
+        std::optional<std::string> GameVersion;    ///< Set by its hello
+        std::optional<std::uint8_t> OtherProtocol; ///< Of a hello that was refused
         std::string AppVersion;
         std::optional<RoomId> Room;
         wire::PlayerNumber Number = 0;
@@ -56,6 +63,9 @@ private:
     Offence Handle(Client& client, wire::ByteView packet, wire::Delivery delivery);
     Offence Greet(Client& client, const wire::Hello& hello);
     Offence Join(Client& client, const wire::Join& join);
+    std::optional<wire::Refusal> Place(Client& client, const wire::Join& join);
+    std::size_t WaitingRoomsAt(const std::string& address) const;
+    void Heard(const Client& client);
     bool TakeAllowance(Client& client) const;
     void Seat(Client& client, Room& room, const wire::Join& join);
     void Unseat(Client& client);

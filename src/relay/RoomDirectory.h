@@ -29,6 +29,7 @@ struct Room {
     struct Member {
         wire::PeerId Peer = 0;
         wire::Player Player;
+        bool Spoke = false; ///< Has sent the others an event
     };
 
     bool HasSeat() const { return Open && Members.size() < MaxPlayers; }
@@ -37,6 +38,9 @@ struct Room {
     RoomKey Key;
     std::size_t MaxPlayers = 0;
     bool Open = true;
+    double CreatedAt = 0;
+    /// Once every seat was taken and every player heard from. Until then the room waits, and may only wait so long.
+    bool Raced = false;
     wire::PlayerNumber LastNumber = 0;
     std::vector<Member> Members;
 };
@@ -45,6 +49,7 @@ class RoomDirectory {
 public:
     Room* Find(const RoomKey& key); ///< The named room, or the oldest random one with a free seat
     Room& At(RoomId id) { return mRooms.at(id); }
+    const Room& At(RoomId id) const { return mRooms.at(id); }
     Room& Create(const RoomKey& key, std::size_t maxPlayers);
     void Changed(Room& room); ///< Call after its members or `Open` changed; an empty room ends here
     std::size_t Count() const { return mRooms.size(); }

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "platform/realtime/RoomClient.h"
 #include "support/LoopbackRelay.h"
 
@@ -25,6 +26,9 @@ wire::Join Named(const std::string& name, JoinMode mode = JoinMode::eJoinOrCreat
 // The relay's rules, without sockets.
 class RelayRules : public testing::Test, public wire::Transport {
 protected:
+    explicit RelayRules(const relay::Limits& limits = {.MaxRooms = 4})
+        : Relay(*this, limits, [](const std::string&) {}) {}
+
     void Send(wire::PeerId peer, wire::ByteView packet, Delivery) override {
         Heard[peer].push_back(wire::DecodeNotice(packet).value());
     }
@@ -45,7 +49,7 @@ protected:
 
     std::map<wire::PeerId, std::vector<wire::Notice>> Heard;
     std::vector<wire::PeerId> Dropped;
-    relay::Relay Relay{*this, {.MaxRooms = 4}, [](const std::string&) {}};
+    relay::Relay Relay;
 };
 
 TEST_F(RelayRules, RandomJoinsMeetOnlyWithEqualPropertiesAndVersions) {
@@ -170,6 +174,50 @@ TEST_F(RelayRules, NobodyHoldsSeatsOrCodesWithoutRacing) {
     EXPECT_EQ(Relay.PlayerCount(), 2U);
 }
 
+// A room waits for its players to race only so long, and one address waits in only so many rooms; a room that races
+// is never cut.
+struct WaitingRooms : RelayRules {
+    WaitingRooms() : RelayRules({}) {}
+};
+
+TEST_F(WaitingRooms, OnlyARoomThatRacesStaysPastTheWaitingLimit) {
+    const relay::Limits limits;
+    const auto speak = [this](wire::PeerId peer) { Say(peer, wire::SendEvent{0, {1}}); };
+    Arrive(1, Named("race"));
+    Arrive(2, Named("race"));
+    Arrive(3, Named("squat"));
+    Arrive(4, Named("squat"));
+    Arrive(5, Named("one-sided"));
+    Arrive(6, Named("one-sided"));
+    Arrive(7, Named("joined from afar"));
+    for (const wire::PeerId peer : {1, 2, 5}) {
+        speak(peer);
+    }
+    for (wire::PeerId peer = 100; peer < 100 + limits.WaitingRoomsPerAddress; ++peer) {
+        Arrive(peer, Named(fmt::format("alone {}", peer)));
+        EXPECT_TRUE(Last<wire::Joined>(peer).Created) << peer;
+    }
+    Arrive(110, Named("one too many"));
+    EXPECT_EQ(Last<wire::JoinRefused>(110).Reason, wire::Refusal::eCannotCreate) << "one address, so many rooms";
+    Arrive(111, Named("joined from afar"));
+    EXPECT_EQ(Last<wire::Joined>(111).Players.size(), 2U) << "a seat in someone else's room makes no room";
+    speak(7);
+    speak(111);
+    Relay.OnDisconnected(100);
+    Say(110, Named("one too many"));
+    EXPECT_TRUE(Last<wire::Joined>(110).Created) << "once one of them has ended";
+
+    Relay.AdvanceTo(limits.WaitingSeconds - 1);
+    EXPECT_THAT(Dropped, IsEmpty());
+    Relay.AdvanceTo(limits.WaitingSeconds + 1);
+    EXPECT_THAT(std::exchange(Dropped, {}), UnorderedElementsAre(3, 4, 5, 6, 101, 102, 103, 110));
+    speak(2);
+    Relay.AdvanceTo(100 * limits.WaitingSeconds);
+    EXPECT_THAT(Dropped, IsEmpty());
+    EXPECT_EQ(Last<wire::RoomEvent>(1).Sender, 2U);
+    EXPECT_EQ(Relay.PlayerCount(), 4U);
+}
+
 // A real client that writes down what it is told.
 struct Player : realtime::RoomListener {
     explicit Player(const std::string& address, std::chrono::milliseconds timeout = 20s) {
@@ -203,6 +251,78 @@ struct Player : realtime::RoomListener {
     realtime::RoomClient Client{*this};
     std::vector<std::string> Reports;
 };
+
+// Speaks one packet as soon as it is connected, and writes down what it is told.
+struct RawPeer : wire::TransportListener {
+    explicit RawPeer(wire::Bytes packet) : Packet(std::move(packet)) {}
+
+    void OnConnected(wire::PeerId peer) override { Host.Send(peer, Packet, Delivery::eReliable); }
+    void OnPacket(wire::PeerId, wire::ByteView packet, Delivery) override {
+        Heard.emplace_back(packet.begin(), packet.end());
+    }
+    void OnDisconnected(wire::PeerId) override { Ended = true; }
+    void Serve(const std::function<bool()>& until) {
+        for (int tries = 0; !until() && tries < 2000; ++tries) {
+            Host.Service(*this, 5ms);
+        }
+    }
+
+    wire::Bytes Packet;
+    wire::Host Host{wire::Endpoint{"127.0.0.1", 0}, 1};
+    std::vector<wire::Bytes> Heard;
+    bool Ended = false;
+};
+
+wire::Bytes HelloOf(std::uint8_t protocol, const std::vector<std::string>& texts) {
+    wire::ByteWriter hello;
+    hello.Put(std::uint8_t{0});
+    hello.Put(protocol);
+    for (const std::string& text : texts) {
+        hello.Put(static_cast<std::uint8_t>(text.size()));
+        hello.Append({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+    return hello.Take();
+}
+
+// The hello's first byte after its number is its protocol: a game of another one is told which one the relay speaks,
+// whatever the rest of its hello, and a game told so by a relay says it and gives up.
+TEST(RoomClient, AnotherProtocolIsToldAsSuch) {
+    std::mutex lock;
+    std::vector<std::string> log;
+    const LoopbackRelay relay({.Log = [&](const std::string& line) {
+        const std::scoped_lock locked(lock);
+        log.push_back(line);
+    }});
+    const std::vector<std::pair<wire::Bytes, int>> hellos = {
+        {HelloOf(1, {"1.0.0"}), 1},
+        {HelloOf(3, {"1.0.0", "1.0.0_2.16", "a field of its own"}), 3},
+    };
+    for (const auto& [hello, protocol] : hellos) {
+        RawPeer game(hello);
+        game.Host.Connect(*wire::Endpoint::Parse(relay.Address()));
+        game.Serve([&] { return !game.Heard.empty(); });
+        ASSERT_EQ(game.Heard.size(), 1U) << protocol;
+        EXPECT_EQ(game.Heard[0], (wire::Bytes{7, wire::ProtocolVersion})) << "one layout for every version";
+        const std::scoped_lock locked(lock);
+        EXPECT_THAT(log, testing::Contains(testing::MatchesRegex(
+                             fmt::format("connection [0-9]+ refused: it speaks protocol {}", protocol))));
+    }
+
+    RawPeer otherRelay({7, 3, 42});
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level, std::string_view text) {
+        const std::scoped_lock locked(lock);
+        warnings.emplace_back(text);
+    });
+    Player player("127.0.0.1:" + std::to_string(otherRelay.Host.Port()));
+    for (int tries = 0; player.Reports.empty() && tries < 2000; ++tries) {
+        otherRelay.Host.Service(otherRelay, 1ms);
+        player.Client.Dispatch();
+    }
+    Log::SetSink({});
+    EXPECT_THAT(player.Reports, ElementsAre("disconnected"));
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("the relay speaks protocol 3")));
+}
 
 TEST(RoomClient, ReportsARoomsLifeInOrder) {
     const LoopbackRelay relay;

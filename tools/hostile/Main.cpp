@@ -1,6 +1,7 @@
 // vortaxa-hostile: a game that lies. It takes the other seat of a room on the relay and says, from a script, what no
 // honest game would: the game's own messages with impossible numbers, or at the wrong moment, and floods of idle
 // connections. Scenarios run it beside a real game to show that the game and the relay hold. Loopback only.
+#include "foundation/config/Multiplayer.h"
 #include "multiplayer/messages/RtmDataManipulator.h"
 #include "platform/realtime/wire/Host.h"
 #include "platform/realtime/wire/Protocol.h"
@@ -20,8 +21,8 @@ using namespace RtmMessages;
 using Clock = std::chrono::steady_clock;
 
 // What the honest game asks the relay for, so that both land in one room.
-constexpr const char* GameVersion = "1.0.0";
-constexpr const char* AppVersion = "1.0.0_2.16";
+using Config::Game::Multiplayer::ApplicationVersion;
+using Config::Game::Multiplayer::GameVersion;
 constexpr std::int64_t GameVariant = 65793;
 constexpr std::uint8_t GameEventCode = 0;
 constexpr std::uint8_t EveryView = 0;
@@ -105,12 +106,14 @@ private:
             Say("opponent still in the room");
         } else if (command == "squat") {
             const std::string code = number(std::string());
+            int seated = 0;
             for (int seat = 0; seat < 2; ++seat) {
                 const wire::PeerId squatter = Open(true);
                 Need(PumpUntil([&] { return mSeats[squatter].Welcomed; }, 10), "the relay did not welcome us");
                 Join(squatter, code, 2);
+                seated += int(mSeats[squatter].Joined);
             }
-            Say("squatting");
+            Say(seated == 2 ? "squatting" : "refused");
         } else if (command == "flood") {
             Flood(number(0));
         } else if (command == "count") {
@@ -202,7 +205,7 @@ private:
 
     void OnConnected(wire::PeerId peer) override {
         if (mGreet[peer]) {
-            mHost.Send(peer, wire::Encode(wire::Hello{.GameVersion = GameVersion, .AppVersion = AppVersion}),
+            mHost.Send(peer, wire::Encode(wire::Hello{.GameVersion = GameVersion, .AppVersion = ApplicationVersion}),
                        wire::Delivery::eReliable);
         }
     }

@@ -15,6 +15,9 @@ namespace Game::Multiplayer {
 /// Metres. Only tests shorten it, so that a race through a bad network takes seconds and not a minute.
 inline PerRun<int> RaceDistance{3000};
 inline constexpr uint32_t MultiplayerCompatibilityVersion = 1;
+/// What a game names in its hello to the relay: only games of both versions alike meet.
+inline constexpr const char* GameVersion = "1.0.0";
+inline constexpr const char* ApplicationVersion = "1.0.0_2.16";
 
 inline PerRun<bool> IsFriendRace;
 /// Online races in a row since the menu.

@@ -13,8 +13,6 @@
 namespace vx {
 namespace {
 
-constexpr const char* GameVersion = "1.0.0";
-constexpr const char* ApplicationVersion = "1.0.0_2.16";
 constexpr uint8_t PlayersPerRoom = 2;
 constexpr uint8_t GameEventCode = 0;
 constexpr double JoinRetrySeconds = 1;
@@ -45,8 +43,9 @@ void RtmImplHosted::Connect(bool joinAfterConnect) {
     mJoinAfterConnect |= joinAfterConnect;
     if (mInitialized) {
         mConnectAfterDisconnect = mClient.State() == EState::eDisconnecting;
-        mClient.Connect(
-            {.Address = Settings::Text("relay.address"), .GameVersion = GameVersion, .AppVersion = ApplicationVersion});
+        mClient.Connect({.Address = Settings::Text("relay.address"),
+                         .GameVersion = Config::Game::Multiplayer::GameVersion,
+                         .AppVersion = Config::Game::Multiplayer::ApplicationVersion});
     }
 }
 

@@ -177,4 +177,12 @@ void RoomClient::Apply(const wire::RoomEvent& event) {
     }
 }
 
+void RoomClient::Apply(const wire::ProtocolRefused& refused) {
+    if (mState == EState::eConnecting) {
+        Log::Warning("The relay refused this game's protocol {}: the relay speaks protocol {}", wire::ProtocolVersion,
+                     refused.Protocol);
+        Disconnect();
+    }
+}
+
 } // namespace vx::realtime

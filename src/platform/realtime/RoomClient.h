@@ -68,6 +68,7 @@ private:
     void Apply(const wire::PlayerEntered& entered);
     void Apply(const wire::PlayerLeft& left);
     void Apply(const wire::RoomEvent& event);
+    void Apply(const wire::ProtocolRefused& refused);
 
     RoomListener& mListener;
     std::unique_ptr<Connection> mConnection;

@@ -22,13 +22,14 @@ constexpr int SocketBufferBytes = 4 << 20;        // holds a burst from thousand
 constexpr std::size_t MaxWaitingBytes = 16 << 10; // what one peer can make us hold out of order
 constexpr std::size_t MaxUnsentPackets = 256;     // what one peer can make us hold by not acknowledging
 constexpr enet_uint32 SweepIntervalMs = 100;
-// ENet doubles the wait before each retry of a reliable packet, without end: at 10% loss each way a packet that was
-// unlucky four times waited 16 s for its fifth try, holding up every reliable packet behind it (a room's set-up came
-// 11 s late). Our packets are far too few to congest anything, so a retry waits no longer than the first try did, or
-// than this, whichever is longer. The floor keeps a round trip that ENet has misjudged from flooding the link.
+// ENet doubles the wait before each retry of a reliable packet, without end, and every reliable packet behind it waits
+// as long: at 10% loss each way, four losses in a row would hold a room's set-up back for 16 s. Our packets are far
+// too few to congest anything, so a retry waits no longer than the first try did, or than this, whichever is longer.
+// The floor keeps a round trip that ENet has misjudged from flooding the link.
 constexpr enet_uint32 RetryCeilingMs = 1000;
-// ENet's own time-out (a reliable packet unacknowledged for 30 s) ended races without a word of why. DropUnresponsive
-// decides instead, and says why; this keeps ENet's for ever out of the way.
+// ENet's own time-out drops a peer without a word of why. DropUnresponsive decides instead, and says why, so ENet's
+// waits a day, at the least and at the most. Its other term, how many times its first wait a retry may wait before
+// it gives up, keeps ENet's own value, which the day outlasts.
 constexpr enet_uint32 NeverMs = 24 * 3600 * 1000;
 
 ENetAddress Resolve(const Endpoint& endpoint) {
@@ -46,7 +47,7 @@ void Tune(ENetPeer* peer, std::optional<std::chrono::milliseconds> pingInterval)
                                       : ENET_PEER_PING_INTERVAL + peer->incomingPeerID % ENET_PEER_PING_INTERVAL);
     // ENet reads jitter as congestion and would throw away car states, which are far too few to cause any.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
-    enet_peer_timeout(peer, NeverMs, NeverMs, NeverMs);
+    enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, NeverMs, NeverMs);
 }
 
 // While ENet's estimate of the round trip is fresh, its first wait is what we keep to.

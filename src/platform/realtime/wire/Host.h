@@ -12,9 +12,9 @@ namespace vx::wire {
 class Host final : public Transport {
 public:
     static constexpr std::size_t MaxPeers = 4095; ///< ENet numbers its peers with 12 bits
-    /// A racing game is heard ten times a second, an idle one through its pings and its answers to the relay's. At
-    /// 300 ms each way with 100 ms of jitter and 10% loss, idle games went unheard for 2.9 s at most in 16 minutes, and
-    /// racing ones for 0.9 s: 5 s keeps false alarms out there, and a lost game is noticed in 5 s instead of 8.
+    /// A racing game is heard ten times a second, an idle one through its pings and its answers to the relay's. Even at
+    /// 300 ms each way with 100 ms of jitter and 10% loss an idle game goes unheard for about 3 s at most, and a racing
+    /// one for about 1 s: 5 s of silence is a lost game, and no live one is taken for lost.
     static constexpr std::chrono::milliseconds DefaultSilenceLimit{5000};
     /// A peer that is heard but hears nothing of ours: no acknowledgement of a retried packet for so long. At 10% loss
     /// each way a retry fails one time in five, and retries come every second or so: 15 s is a chance of 1e-10.

@@ -1,5 +1,6 @@
 #include "platform/realtime/wire/Protocol.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace vx::wire {
@@ -120,6 +121,8 @@ void Fields(auto& io, RoomEvent& event) {
     io.Blob(event.Payload, MaxPayloadBytes);
 }
 
+void Fields(auto& io, ProtocolRefused& refused) { io.Value(refused.Protocol); }
+
 template <class Variant> Bytes EncodeAny(Variant& message) {
     Output output;
     output.Value(static_cast<std::uint8_t>(message.index()));
@@ -148,15 +151,32 @@ template <class Variant> std::optional<Variant> DecodeAny(ByteView packet) {
     return DecodeKind<Variant>(input.Reader.Get<std::uint8_t>(), input);
 }
 
+template <class Variant, class Message, std::size_t Index = 0> constexpr std::size_t KindOf() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<Index, Variant>, Message>) {
+        return Index;
+    } else {
+        return KindOf<Variant, Message, Index + 1>();
+    }
+}
+
+// The messages whose first field is a protocol number: with another number, the rest is that protocol's to lay out.
+template <class Variant, class Message> std::optional<Variant> DecodeVersioned(ByteView packet) {
+    constexpr std::size_t kind = KindOf<Variant, Message>();
+    if (packet.size() >= 2 && packet[0] == kind && packet[1] != ProtocolVersion) {
+        return Message{.Protocol = packet[1]};
+    }
+    return DecodeAny<Variant>(packet);
+}
+
 } // namespace
 
 Bytes Encode(Request request) { return EncodeAny(request); }
 
 Bytes Encode(Notice notice) { return EncodeAny(notice); }
 
-std::optional<Request> DecodeRequest(ByteView packet) { return DecodeAny<Request>(packet); }
+std::optional<Request> DecodeRequest(ByteView packet) { return DecodeVersioned<Request, Hello>(packet); }
 
-std::optional<Notice> DecodeNotice(ByteView packet) { return DecodeAny<Notice>(packet); }
+std::optional<Notice> DecodeNotice(ByteView packet) { return DecodeVersioned<Notice, ProtocolRefused>(packet); }
 
 std::string_view ClipUtf8(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) {

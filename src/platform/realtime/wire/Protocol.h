@@ -12,6 +12,8 @@
 
 namespace vx::wire {
 
+/// Every version begins its hello with this number, and answers another one with `ProtocolRefused`, whose number and
+/// layout stay the same in every version; the rest of either may change with the number.
 constexpr std::uint8_t ProtocolVersion = 2;
 
 constexpr std::size_t MaxPacketBytes = 1200;  ///< Fits one datagram on any path, so nothing is reassembled
@@ -79,12 +81,16 @@ struct RoomEvent {
     std::uint8_t Code = 0;
     Bytes Payload;
 };
-using Notice = std::variant<Welcome, Joined, JoinRefused, Left, PlayerEntered, PlayerLeft, RoomEvent>;
+struct ProtocolRefused {
+    std::uint8_t Protocol = ProtocolVersion; ///< The one that the relay speaks
+};
+using Notice = std::variant<Welcome, Joined, JoinRefused, Left, PlayerEntered, PlayerLeft, RoomEvent, ProtocolRefused>;
 
 Bytes Encode(Request request);
 Bytes Encode(Notice notice);
 
-/// Empty for anything but exactly one well-formed message within the limits above.
+/// Empty for anything but exactly one well-formed message within the limits above. A hello or a refusal of another
+/// protocol reads as its number alone, whatever follows it.
 std::optional<Request> DecodeRequest(ByteView packet);
 std::optional<Notice> DecodeNotice(ByteView packet);
 
