@@ -2,7 +2,7 @@
 // assets/sounds/effects.toml explains the fields.
 #pragma once
 
-#include "content/sounds/Filter.h"
+#include "toolkit/sounds/Filter.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFile.h"
 
