@@ -3,8 +3,8 @@
 #include "contracts/IVehicleInterface.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Flare.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/config/Layers.h"
 #include "world/drone/AdvertingDrone.h"
 #include "world/drone/AdvertingDroneAdEventManager.h"
@@ -91,7 +91,8 @@ TEST_F(TrafficTest, ACarsColoursFollowItsTemplateAndNotWhatElseTheSceneHolds) {
     const auto colours = [this] {
         std::vector<std::pair<std::string, Color>> colours;
         for (const AIVehicle* car : Scenes::FindComponents<AIVehicle>(Search::eAll)) {
-            colours.emplace_back(car->Owner().Name(), car->RotationTransform->Child("Model")->Get<MeshRenderer>()->Tint);
+            colours.emplace_back(car->Owner().Name(),
+                                 car->RotationTransform->Child("Model")->Get<MeshRenderer>()->Tint);
         }
         return colours;
     };
