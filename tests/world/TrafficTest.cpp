@@ -88,7 +88,7 @@ TEST_F(TrafficTest, FractionalCountsAlternateAndTheOpeningPiecesAreHalved) {
 }
 
 TEST_F(TrafficTest, ACarsColoursFollowItsTemplateAndNotWhatElseTheSceneHolds) {
-    const auto colours = [this] {
+    const auto colours = [] {
         std::vector<std::pair<std::string, Color>> colours;
         for (const AIVehicle* car : Scenes::FindComponents<AIVehicle>(Search::eAll)) {
             colours.emplace_back(car->Owner().Name(),
