@@ -276,6 +276,30 @@ TEST_F(RenderDataTest, AnEmitterBurstsAtEachStartAndKeepsItsRate) {
     EXPECT_EQ(emitter.Particles().size(), 10U);
 }
 
+TEST_F(RenderDataTest, AnEmittersScatterFollowsItsPlaceInItsObjectAndNotWhatElseTheSceneHolds) {
+    const auto scatter = [this] {
+        Object& car = Object::Create("Car");
+        const ParticleDesc desc{.Rate = 30, .Burst = 10, .Cone = 180, .Box = Vec3{1}};
+        const ParticleEmitter& left = car.AddChild("Emitter").Add<ParticleEmitter>(desc);
+        const ParticleEmitter& right = car.AddChild("Emitter").Add<ParticleEmitter>(desc);
+        Step(5);
+        std::vector<std::vector<Vec3>> scatter(2);
+        for (size_t side = 0; side < 2; ++side) {
+            for (const ParticleEmitter::Particle& particle : (side == 0 ? left : right).Particles()) {
+                scatter[side].push_back(particle.Position);
+            }
+        }
+        car.DestroyNow();
+        return scatter;
+    };
+    const auto first = scatter();
+    ASSERT_EQ(first[0].size(), 12U);
+    EXPECT_NE(first[0], first[1]);
+    // An empty object, as a widget added to the HUD would make, before the same car comes again.
+    Object::Create("Widget");
+    EXPECT_EQ(scatter(), first);
+}
+
 TEST(CurveTest, PassesThroughItsKeysAndHoldsBeyondThem) {
     const std::vector<Vec2> points{{3, 10}, {0, 0}, {1, 10}};
     const Curve linear = Curve::Linear(points);

@@ -229,6 +229,12 @@ TEST_F(SceneTest, GameTimeStandsStillInAPauseAndALongFrameIsCapped) {
     EXPECT_EQ(stage, 1);
     Step(1, 10);
     EXPECT_EQ(stage, 3);
+
+    // Game time crawls at the least but never stops, as the traffic divides by the scale.
+    for (const float scale : {0.0f, -1.0f, 0.000001f, std::numeric_limits<float>::quiet_NaN()}) {
+        Time::SetScale(scale);
+        EXPECT_EQ(Time::Scale(), Time::LeastScale) << scale;
+    }
 }
 
 TEST_F(SceneTest, HeldFramesReachOnlyTheObjectsThatRunWhileHeld) {

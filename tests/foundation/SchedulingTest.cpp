@@ -85,7 +85,7 @@ TEST_F(Scheduling, TheGameStandsStillWhileAnyoneHoldsItAndPlaysOnAtItsOwnSpeed) 
 }
 
 TEST_F(Scheduling, DeferredCallsKeepTheirOwnClocks) {
-    Time::SetScale(0.00001f);
+    GameSpeed::Hold(GameSpeed::EHolder::eRacePause);
     Step();
     DelayedInvoke(Host, 0, Note('a'));
     DelayedInvoke(Host, 0.001f, Note('b'));

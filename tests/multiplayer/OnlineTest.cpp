@@ -1,6 +1,6 @@
-#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "foundation/config/Multiplayer.h"
+#include "foundation/timers/GameSpeed.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "multiplayer/NetworkUtils.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
@@ -268,7 +268,7 @@ TEST_F(Online, OnlyTheRemoteCarTakesStatesAndOnlyChangesAreSent) {
     Rival->UpdateViewDictionary(seenByRival);
     own.Owner().Get<RtmView>()->SetViewId(1);
     Step();
-    Time::SetScale(0.00001f);
+    GameSpeed::Hold(GameSpeed::EHolder::eRacePause);
     for (const float z : {5.0f, 5.09f, 6.0f}) {
         own.Owner().SetLocalPosition({0, 0, z});
         Idle();

@@ -1,11 +1,11 @@
 #include "UiTest.h"
-#include "engine/core/Time.h"
 #include "engine/input/Device.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/NumberText.h"
 #include "foundation/QIVUtils.h"
+#include "foundation/timers/GameSpeed.h"
 #include "ui/animation/FadeAnimatedEnable.h"
 #include "ui/animation/PointsCounter.h"
 #include "ui/animation/PositionAnimatedEnable.h"
@@ -148,7 +148,7 @@ TEST_F(AnimationTest, TheStarterReplaysTweensWheneverTheObjectIsShown) {
 }
 
 TEST_F(AnimationTest, ACounterStepsEvenlyEvenInAPausedGame) {
-    Time::SetScale(0.00001f);
+    GameSpeed::Hold(GameSpeed::EHolder::eRacePause);
     Step(1, 0.02f);
     PointsCounter("", Text, Format::METER_FORMAT, 0, 100, 1, "+", Note("done"));
     EXPECT_EQ(Text.Text(), "+2 m");

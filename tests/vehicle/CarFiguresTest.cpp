@@ -138,7 +138,7 @@ TEST_F(CarFiguresTest, TheShowcaseEngineRevsBouncesOnItsLimiterAndBlowsOff) {
     Object& stand = AddShowcaseEngine(Object::Create("Screen"));
     auto& vehicle = *stand.Get<Showcase::VehicleControllerImpl>();
     const Showcase::IEngineStates& engine = vehicle.EngineState();
-    Time::SetScale(1);
+    GameSpeed::Play(1);
     Time::SetPhysicsStep(0.015f);
     vehicle.SetRun(true);
     vehicle.SetSoundEnabled(true);

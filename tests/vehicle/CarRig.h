@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "player/GameScenario.h"
 #include "player/VehicleInfo.h"
 #include "support/EngineTest.h"
@@ -47,7 +48,7 @@ protected:
         LoadScene("City");
         GameScenario::Instance().SetModeType(GameScenario::EModeType::eTIME);
         EnvManager::Instance().SetAudioState(true);
-        Time::SetScale(Config::Game::TimeScale);
+        GameSpeed::Play(Config::Game::TimeScale);
         RaceClock::DeltaTime = FrameSeconds * Config::Game::TimeScale;
     }
 

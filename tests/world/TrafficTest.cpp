@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Flare.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/config/Layers.h"
 #include "world/drone/AdvertingDrone.h"
 #include "world/drone/AdvertingDroneAdEventManager.h"
@@ -84,6 +85,31 @@ TEST_F(TrafficTest, FractionalCountsAlternateAndTheOpeningPiecesAreHalved) {
     for (const Ref<AIVehicle>& car : Traffic->VehiclesOnRoad()) {
         EXPECT_GT(std::abs(car->Owner().Position().z), 45);
     }
+}
+
+TEST_F(TrafficTest, ACarsColoursFollowItsTemplateAndNotWhatElseTheSceneHolds) {
+    const auto colours = [] {
+        std::vector<std::pair<std::string, Color>> colours;
+        for (const AIVehicle* car : Scenes::FindComponents<AIVehicle>(Search::eAll)) {
+            colours.emplace_back(car->Owner().Name(),
+                                 car->RotationTransform->Child("Model")->Get<MeshRenderer>()->Tint);
+        }
+        return colours;
+    };
+    Load({.Scene = "City", .Density = 13});
+    const auto before = colours();
+    ASSERT_EQ(before.size(), 41U);
+    // An empty object, as a widget added to the HUD would make, before the same traffic loads again.
+    struct Empty : Component {};
+    Object::Create("Widget").Add<Empty>();
+    Load({.Scene = "City", .Density = 13});
+    EXPECT_EQ(colours(), before);
+    // Copies of one template still differ among themselves.
+    std::map<std::string, std::set<std::tuple<float, float, float>>> tints;
+    for (const auto& [name, colour] : before) {
+        tints[name].insert({colour.R, colour.G, colour.B});
+    }
+    EXPECT_TRUE(std::ranges::any_of(tints, [](const auto& template_) { return template_.second.size() > 1; }));
 }
 
 TEST_F(TrafficTest, AHardBrakingCarStopsAndDoesNotReverse) {

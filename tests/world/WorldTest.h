@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "player/GameScenario.h"
 #include "support/EngineTest.h"
 #include "world/road/RoadManager.h"
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded; }));
         Traffic->Init(*Player, nullptr, nullptr);
         Road->OnRoadCreatedEvent.Subscribe(Traffic.Get(), &VehicleManager::OnRoadCreated);
-        Time::SetScale(Config::Game::TimeScale);
+        GameSpeed::Play(Config::Game::TimeScale);
         Driven = 0;
         mShifts = race.ModeType != Mode::eMULTIPLAYER;
     }

@@ -55,7 +55,18 @@ void AddLamps(Object& body, AIVehicle& car, const VehicleLayout& layout) {
     lamps.HeadLightPlaneLong = Effects::AddHeadlightBeam(body, bumper, Effects::Beam::eLong);
 }
 
-void BuildTrafficCar(Object& root, const DataNode& figures) {
+/// A number of the template's name, the same in every run.
+uint64_t NameSeed(std::string_view name) {
+    uint64_t seed = 14695981039346656037ULL;
+    for (const char letter : name) {
+        seed = (seed ^ uint8_t(letter)) * 1099511628211ULL;
+    }
+    return seed;
+}
+
+/// The look of a body comes from its template and which copy of it this is, so that objects made elsewhere in the
+/// scene, a widget of the HUD say, leave the traffic's colours as they were.
+void BuildTrafficCar(Object& root, const DataNode& figures, uint64_t copy) {
     figures.AllowOnly({"speeds", "horn", "long_blast"});
     const TrafficModel& model = TrafficModel::Get(root.Name());
     auto& car = root.Add<AIVehicle>();
@@ -66,7 +77,7 @@ void BuildTrafficCar(Object& root, const DataNode& figures) {
 
     Object& body = root.AddChild("Body");
     car.RotationTransform = body;
-    model.AddBody(body, RandomStream(uint64_t(root.Id())).Range(0, 1000));
+    model.AddBody(body, RandomStream(NameSeed(root.Name()) + copy).Range(0, 1000));
     AddLamps(body, car, model.Layout());
     body.AddChild("AdBoardMount", Axis::Up * model.Layout().Size.y).Add<QIVAdvertyInPlayUnitSpawner>();
 
@@ -89,8 +100,9 @@ void MakeTrafficAhead() {
 void AddTrafficTemplates() {
     for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
         for (const std::string& address : batch.Addresses) {
-            Templates::Add(address,
-                           [figures = batch.Models[address]](Object& root) { BuildTrafficCar(root, figures); });
+            Templates::Add(address, [figures = batch.Models[address], copies = uint64_t{0}](Object& root) mutable {
+                BuildTrafficCar(root, figures, copies++);
+            });
         }
     }
 }

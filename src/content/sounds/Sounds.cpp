@@ -1,7 +1,7 @@
 #include "content/sounds/Sounds.h"
 
-#include "content/sounds/EngineNote.h"
-#include "content/sounds/Layer.h"
+#include "toolkit/sounds/EngineNote.h"
+#include "toolkit/sounds/Layer.h"
 
 #include <map>
 

@@ -33,7 +33,7 @@ double Now() { return gState.Now; }
 double RealNow() { return gState.RealNow; }
 int64_t FrameCount() { return gState.FrameCount; }
 float Scale() { return gState.Scale; }
-void SetScale(float scale) { gState.Scale = std::max(0.0f, scale); }
+void SetScale(float scale) { gState.Scale = std::max(LeastScale, scale); }
 float PhysicsStep() { return gState.PhysicsStep; }
 void SetPhysicsStep(float seconds) { gState.PhysicsStep = std::max(ShortestPhysicsStep, seconds); }
 int TargetFrameRate() { return gState.TargetFrameRate; }

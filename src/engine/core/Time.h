@@ -23,8 +23,11 @@ double RealNow();
 /// 1 during the first frame.
 int64_t FrameCount();
 
+/// The least time scale: game time crawls but never stops, as what moves with it divides by the scale.
+inline constexpr float LeastScale = 0.00001f;
+
 float Scale();
-/// Takes effect from the next frame.
+/// Takes effect from the next frame. A scale below LeastScale, or none at all, is taken as LeastScale.
 void SetScale(float scale);
 float PhysicsStep();
 void SetPhysicsStep(float seconds);

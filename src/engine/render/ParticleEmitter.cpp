@@ -3,11 +3,30 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 namespace vx {
 namespace {
 
 /// Bounds the cost of an emitter whose numbers are wrong.
 constexpr size_t MostParticles = 512;
+
+/// A number of the object's place under its root: the root's name, then its place among its siblings on each step
+/// down. Objects made elsewhere in the scene leave it as it was, so that the same scene scatters its particles alike.
+uint32_t PlaceNumber(const Object& object) {
+    uint32_t number = 2166136261U;
+    const auto mix = [&number](uint32_t value) { number = (number ^ value) * 16777619U; };
+    if (const Object* parent = object.Parent()) {
+        mix(PlaceNumber(*parent));
+        const std::vector<Object*>& siblings = parent->Children();
+        mix(uint32_t(std::ranges::find(siblings, &object) - siblings.begin()));
+    } else {
+        for (const char letter : object.Name()) {
+            mix(uint8_t(letter));
+        }
+    }
+    return number;
+}
 
 } // namespace
 
@@ -82,7 +101,11 @@ void ParticleEmitter::Advance(Particle& particle, float seconds) const {
 }
 
 float ParticleEmitter::Pick(float low, float high) {
-    mRandom = mRandom * 1664525U + 1013904223U + 2 * uint32_t(Id());
+    if (!mStep) {
+        // Taken at the first particle, when the emitter stands where it belongs. Odd, so that it walks every number.
+        mStep = 1013904223U + 2 * PlaceNumber(Owner());
+    }
+    mRandom = mRandom * 1664525U + mStep;
     return low + (high - low) * float(mRandom >> 8) / float(1 << 24);
 }
 

@@ -61,6 +61,7 @@ private:
     float mOwed = 0; ///< The part of a particle that the rate has earned so far.
     bool mBurstIsDue = false;
     uint32_t mRandom = 0;
+    uint32_t mStep = 0; ///< The random numbers' step, which tells this emitter's numbers from the others'.
 };
 
 } // namespace vx

@@ -2,10 +2,12 @@
 // still, so that what holds the game, and why, can be read here.
 #pragma once
 
+#include "engine/core/Time.h"
+
 namespace vx::GameSpeed {
 
 /// The scale while anything holds the game. It is never 0, as the cars and the traffic divide by it.
-inline constexpr float LeastTimeScale = 0.00001f;
+inline constexpr float LeastTimeScale = Time::LeastScale;
 
 /// Who may hold the game still. Each holds once at most; a second hold by the same one changes nothing.
 enum class EHolder {
@@ -18,6 +20,7 @@ enum class EHolder {
 void Play(float scale);
 void Hold(EHolder holder);
 void Release(EHolder holder);
+/// Whether the game stands still. What moves with game time asks this, never the scale itself.
 bool IsHeld();
 bool IsHeldBy(EHolder holder);
 

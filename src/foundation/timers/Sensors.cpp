@@ -1,12 +1,12 @@
 #include "foundation/timers/Sensors.h"
 
 #include "engine/core/Time.h"
+#include "foundation/timers/GameSpeed.h"
 
 namespace vx {
 
 namespace {
 constexpr float SampleSeconds = 0.2f;
-constexpr float PausedScale = 0.001f;
 } // namespace
 
 InverseSensor::InverseSensor(Component& behaviour, Ref<Object> inverseObject, float time, float inverseAngle,
@@ -17,7 +17,7 @@ InverseSensor::InverseSensor(Component& behaviour, Ref<Object> inverseObject, fl
 }
 
 Routine InverseSensor::Watch(Ref<InverseSensor> sensor) {
-    while (sensor && Time::Scale() > PausedScale) {
+    while (sensor && !GameSpeed::IsHeld()) {
         sensor->Sample();
         co_await Seconds{SampleSeconds};
     }

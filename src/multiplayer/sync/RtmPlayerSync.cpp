@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmView.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
@@ -33,7 +34,7 @@ constexpr std::pair<float, uint8_t> SimulatedFlags[] = {{70, 0},    {65, 1}, {55
                                                         {30, 0x20}, {20, 1}, {15, 0}, {10, 0x0E}, {5, 0x10}};
 
 /// A paused race still has to report, or the opponent would never see this car's nitro before the start.
-bool IsGameTimeRunning() { return Time::Scale() > 0.1f; }
+bool IsGameTimeRunning() { return !GameSpeed::IsHeld(); }
 
 bool IsPlausible(const PlayerState& state) {
     const auto inRange = [&](float PlayerState::*field) { return std::abs(state.*field) < LargestValue; };

@@ -83,9 +83,7 @@ void PlayerVehicleController::SetPartsEnabledState(EPartsView view) {
         }
     }
     if (mShaders) {
-        view == EPartsView::eInterior ? mShaders->AdjustInterriorShaders()
-        : view == EPartsView::eGarage ? mShaders->AdjustGarageShaders()
-                                      : mShaders->AdjustExterriorShaders();
+        mShaders->AdjustGlassShaders(view);
     }
 }
 

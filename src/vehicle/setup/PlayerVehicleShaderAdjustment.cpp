@@ -78,26 +78,22 @@ void PlayerVehicleShaderAdjustment::MakeReferencesNull() {
     CubeMappedGlassMaterials.clear();
 }
 
-void PlayerVehicleShaderAdjustment::AdjustInterriorShaders() {
-    const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
-    SetGlass(0.05f, data.GlassMainTexInterrior, data.GlassAlphaTexInterrior);
+void PlayerVehicleShaderAdjustment::AdjustGlassShaders(EPartsView view) {
+    switch (view) {
+    case EPartsView::eInterior: AdjustInterriorShaders(); break;
+    case EPartsView::eGarage: AdjustGarageShaders(); break;
+    case EPartsView::eExterior:
+    case EPartsView::eHood:
+    case EPartsView::eOnlineExterior: AdjustExterriorShaders(); break;
+    }
 }
 
-void PlayerVehicleShaderAdjustment::AdjustExterriorShaders() {
-    const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
-    SetGlass(0.14f, data.GlassMainTexExterrior, data.GlassAlphaTexExterrior);
-}
-
-void PlayerVehicleShaderAdjustment::AdjustGarageShaders() {
-    const auto& data = PlayerVehicleShaderAdjustmentData::Instance();
-    SetGlass(0.14f, data.GlassMainTexGarage, data.GlassAlphaTexGarage);
-}
-
-void PlayerVehicleShaderAdjustment::SetGlass(float reflection, const TexturePtr& mainTex, const TexturePtr& alphaTex) {
+void PlayerVehicleShaderAdjustment::SetGlass(const GlassLook& look) {
     if (mGlass) {
-        mGlass->Set("_ReflectValue", reflection);
-        mGlass->Set("_MainTex", mainTex);
-        mGlass->Set("_AlphaTex", alphaTex);
+        const Data& data = Data::Instance();
+        mGlass->Set("_ReflectValue", look.ReflectValue);
+        mGlass->Set("_MainTex", data.*look.MainTex);
+        mGlass->Set("_AlphaTex", data.*look.AlphaTex);
     }
 }
 

@@ -1,6 +1,7 @@
 // Keeps what a car's paint and glass mirror, and the light in its cabin, in tune with its surroundings.
 #pragma once
 
+#include "contracts/IVehicleControlInterface.h"
 #include "engine/render/Material.h"
 #include "foundation/Singletons.h"
 
@@ -22,8 +23,21 @@ public:
     TexturePtr GlassMainTexGarage, GlassAlphaTexGarage;
 };
 
+/// One look of a car's glass: how much of the surroundings it mirrors, and which of the shared textures it shows.
+struct GlassLook {
+    float ReflectValue;
+    TexturePtr PlayerVehicleShaderAdjustmentData::*MainTex;
+    TexturePtr PlayerVehicleShaderAdjustmentData::*AlphaTex;
+};
+
 class PlayerVehicleShaderAdjustment final : public Component {
 public:
+    using Data = PlayerVehicleShaderAdjustmentData;
+    // The glass seen from the driver's seat, from outside, and in the garage.
+    static constexpr GlassLook InterriorGlass{0.05f, &Data::GlassMainTexInterrior, &Data::GlassAlphaTexInterrior};
+    static constexpr GlassLook ExterriorGlass{0.14f, &Data::GlassMainTexExterrior, &Data::GlassAlphaTexExterrior};
+    static constexpr GlassLook GarageGlass{0.14f, &Data::GlassMainTexGarage, &Data::GlassAlphaTexGarage};
+
     /// Whether the time of day is looked at in every frame, or only in the first.
     bool AdjustOnUpdate = true;
     Ref<MeshRenderer> GlassRenderer;
@@ -37,10 +51,12 @@ public:
     /// Built at creation from CubeMappedMeshes' own materials, the glass apart.
     std::vector<MaterialPtr> CubeMappedBodyMaterials, CubeMappedGlassMaterials;
 
-    // The glass's look, for the view in use.
-    void AdjustInterriorShaders();
-    void AdjustExterriorShaders();
-    void AdjustGarageShaders();
+    /// The glass's look for the view in use: the driver's seat and the garage have their own, the other views look
+    /// from outside.
+    void AdjustGlassShaders(EPartsView view);
+    void AdjustInterriorShaders() { SetGlass(InterriorGlass); }
+    void AdjustExterriorShaders() { SetGlass(ExterriorGlass); }
+    void AdjustGarageShaders() { SetGlass(GarageGlass); }
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -57,7 +73,7 @@ private:
     void SetMidnight() { SetDayTime(2); }
     void SetDayTime(size_t entry);
     void SetGarage();
-    void SetGlass(float reflection, const TexturePtr& mainTex, const TexturePtr& alphaTex);
+    void SetGlass(const GlassLook& look);
     void MakeReferencesNull();
     void SetCubemapInfo();
     void SetCubemaps(const TexturePtr& cube);

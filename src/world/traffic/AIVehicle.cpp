@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "player/PlayerData.h"
 #include "world/MainCamera.h"
 #include "world/RaceRules.h"
@@ -24,7 +25,6 @@ constexpr float OncomingSight = 130;
 constexpr float HardBrake = 5; // Of the normal full brake.
 constexpr float FullBrakeDeceleration = 10;
 constexpr float BrakeLightThreshold = 0.03f;
-constexpr float PausedTimeScale = 0.001f;
 constexpr float MaxYaw = 4.5f; // Degrees.
 constexpr float WheelDegreesPerMetre = 70;
 constexpr Quat AboutTurn{0, 0, 1, 0};
@@ -212,7 +212,7 @@ void AIVehicle::PauseTick(float dT) {
 }
 
 void AIVehicle::TickMove(float dT) {
-    if (Time::Scale() > PausedTimeScale) {
+    if (!GameSpeed::IsHeld()) {
         Move(dT);
         UpdateWheelTransforms(dT);
     }

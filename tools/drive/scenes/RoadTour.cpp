@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "foundation/config/Game.h"
 #include "foundation/config/Layers.h"
+#include "foundation/timers/GameSpeed.h"
 #include "player/PlayerData.h"
 #include "world/RaceRules.h"
 #include "world/environment/TimeOfDayManager.h"
@@ -34,7 +35,7 @@ float FreeRoad(int lane, float z) {
 void RoadTour::OnFirstFrame() {
     // The lighting has taken its set by now, and from here on is free to blend in tunnels.
     TimeOfDayManager::Instance().UseTimeOfDay = false;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Play(Config::Game::TimeScale);
     mRoad = Owner().Get<RoadManager>();
     mTraffic = Owner().Get<VehicleManager>();
     mCamera = Scenes::FindComponent<CameraController>();

@@ -5,6 +5,7 @@
 #include "contracts/VehiclePerformanceData.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Game.h"
+#include "foundation/timers/GameSpeed.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 #include "player/VehicleInfo.h"
@@ -35,7 +36,7 @@ void TestTrack::OnFirstFrame() {
 void TestTrack::Start() {
     const PlayerData& player = PlayerData::Instance();
     PlayerVehicleController& car = *mCar;
-    Time::SetScale(Config::Game::TimeScale);
+    GameSpeed::Play(Config::Game::TimeScale);
     mTraffic->Init(car.Owner(), &car, nullptr);
     mRoad->OnRoadCreatedEvent.Subscribe(mTraffic.Get(), &VehicleManager::OnRoadCreated);
     mRoad->Init(mSceneName, car.Owner(), 0);

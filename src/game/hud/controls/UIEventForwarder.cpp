@@ -98,6 +98,8 @@ void UIEventForwarder::PollAt(Vec2 screenPoint) const {
     }
 }
 
+// Sounds play in real time, so the click leaves the time scale alone, also while the pause or the gearbox's question
+// holds the race.
 void UIEventForwarder::PlayButtonSound() const {
     if (mSound) {
         mSound->PlayButtonSound();

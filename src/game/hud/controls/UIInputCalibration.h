@@ -1,5 +1,5 @@
-// Stands with the driving controls where a calibration of the tilt once had its page. It does nothing: the input
-// manager keeps the calibration (IOManager::UpdateCalibrationAndSensitivity), and no layout offers the page any more.
+// The driving controls' own place for calibrating the tilt, empty on purpose: the input manager calibrates the tilt
+// itself (IOManager::UpdateCalibrationAndSensitivity), so this does nothing, and no layout has a button that opens it.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -65,6 +65,7 @@ void Offer::Answer(float delay, Action action, Action close) {
         return;
     }
     Close();
+    // The click plays in real time, so the race that the offer holds stays held under it.
     if (mSound) {
         mSound->PlayButtonSound();
     }

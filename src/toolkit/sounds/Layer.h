@@ -2,9 +2,9 @@
 // assets/sounds/effects.toml explains the fields.
 #pragma once
 
-#include "content/sounds/Filter.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFile.h"
+#include "toolkit/sounds/Filter.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "content/sounds/Layer.h"
+#include "toolkit/sounds/Layer.h"
 
 #include <algorithm>
 #include <sstream>

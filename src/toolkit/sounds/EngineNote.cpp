@@ -1,6 +1,6 @@
-#include "content/sounds/EngineNote.h"
+#include "toolkit/sounds/EngineNote.h"
 
-#include "content/sounds/Layer.h"
+#include "toolkit/sounds/Layer.h"
 
 #include <fmt/core.h>
 
