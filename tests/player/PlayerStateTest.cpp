@@ -75,7 +75,25 @@ TEST_F(PlayerState, DamagedValuesReadAsDefaultsAndSumsDoNotWrap) {
     EXPECT_EQ(Player().SoundLevel.Get(), 0.5f);
     EXPECT_EQ(Player().LastLevel.Get(), "Highway");
     Player().Cash.Add(INT32_MAX);
-    EXPECT_EQ(Player().Cash.Get(), INT32_MAX);
+    EXPECT_EQ(Player().Cash.Get(), MostCounted);
+}
+
+TEST_F(PlayerState, CountsAtTheEndsOfTheirRangeReadWithinTheirBounds) {
+    Scenario().Init();
+    Player().FriendMultiplayerRaceWins.Set(INT32_MIN);
+    Player().MultiplayerRaceWins.Set(INT32_MAX);
+    Player().SaveRevision.Set(INT64_MIN);
+    Stage(3).Score.Set(INT32_MIN);
+    PlayerData::GameStat().TotalDistanceTravelled.Set(std::numeric_limits<float>::max());
+    Restart();
+    Scenario().Init();
+    EXPECT_EQ(Player().FriendMultiplayerRaceWins.Get(), 0);
+    EXPECT_EQ(Player().MultiplayerRaceWins.Get(), MostCounted);
+    EXPECT_EQ(Player().SaveRevision.Get(), 0);
+    EXPECT_EQ(Stage(3).Score.Get(), -1);
+    EXPECT_EQ(PlayerData::GameStat().TotalDistanceTravelled.Get(), float(MostCounted));
+    Player().MultiplayerRaceWins.Add(1);
+    EXPECT_EQ(Player().MultiplayerRaceWins.Get(), MostCounted);
 }
 
 TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
