@@ -66,7 +66,8 @@ public:
     Saved<bool> PrivacyPolicyAccepted{"34gi5rsp61", false};
 
     // Money and extras.
-    Saved<int> Cash{"ukzbyt16", 1000, Counted(-MostCounted)}; ///< A race that costs more than it pays may leave it below 0.
+    /// The penalty for quitting an online race may take it below 0.
+    Saved<int> Cash{"ukzbyt16", 1000, Counted(-MostCounted)};
     Saved<int> Gold{"4tffr2a", 50, Counted<int>()};
     Saved<bool> CashDoubler{"0xg2", false};
     Saved<bool> AdsEnabled{"t2xgfr", true};
