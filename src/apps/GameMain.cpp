@@ -65,6 +65,7 @@ void Play(Options options) {
     Log::SetVerbose(options.Verbose);
     std::signal(SIGINT, SIG_DFL); // The window takes it over, unless a shell has left it ignored.
     Engine engine(options.Game);
+    Content::Install(); // Before the window, so that settings it refuses are told without one.
     Clock::SetFromSystem();
     options.Frame.IsFullScreen |= Settings::Flag("graphics.fullscreen");
     Window window(options.Frame);
@@ -73,7 +74,6 @@ void Play(Options options) {
     Log::Info("Drawing in a window of {}x{} at {} quality", Screen::Width(), Screen::Height(),
               Quality::IsLow() ? "low" : "full");
     Mixer mixer(Mixer::Output::eDevice);
-    Content::Install();
     Content::Start();
 
     FrameClock clock;

@@ -10,6 +10,7 @@
 #include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
+#include "services/games/AchievementTable.h"
 
 namespace vx::Content {
 
@@ -27,6 +28,7 @@ void AddScenes() {
 } // namespace
 
 void Install() {
+    CheckAchievementIds();
     screens::AddPlatformScreens();
     QIVInviteLinkManager::OnLoadInvitationRace().Subscribe([] { GameLoader::Instance().LoadInvitationRace({}); });
     InstallPlayerTexts();

@@ -39,7 +39,7 @@ public:
     Saved<bool> Done{"48usdhxj" + mSuffix, false};
     Saved<bool> DoneWithBonus{"3a123kxj" + mSuffix, false};
     Saved<bool> Current{"57dsdkxp" + mSuffix, false};
-    Saved<int> Score{"oper6xfs" + mSuffix, -1}; ///< -1 for none.
+    Saved<int> Score{"oper6xfs" + mSuffix, -1, Counted(-1)}; ///< -1 for none.
 
     int Index = 0; ///< The stage's number.
     ECarrierInfoType Type = ECarrierInfoType::eCheckPoint;

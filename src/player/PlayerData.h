@@ -66,12 +66,13 @@ public:
     Saved<bool> PrivacyPolicyAccepted{"34gi5rsp61", false};
 
     // Money and extras.
-    Saved<int> Cash{"ukzbyt16", 1000};
-    Saved<int> Gold{"4tffr2a", 50};
+    /// The penalty for quitting an online race may take it below 0.
+    Saved<int> Cash{"ukzbyt16", 1000, Counted(-MostCounted)};
+    Saved<int> Gold{"4tffr2a", 50, Counted<int>()};
     Saved<bool> CashDoubler{"0xg2", false};
     Saved<bool> AdsEnabled{"t2xgfr", true};
     Saved<bool> ExtraLife{"5qwe7hvc", false};
-    Saved<int> MultiPlayerRaceCoin{"23hx8ppp571", 0, {.Default = &StartingRaceCoins}};
+    Saved<int> MultiPlayerRaceCoin{"23hx8ppp571", 0, {.Default = &StartingRaceCoins, .Least = 0, .Most = MostCounted}};
     Saved<bool> FreeCashTwitter{"sdf3x34", false};
     Saved<bool> FreeCashFacebook{"g53hxy9", false};
     Saved<bool> FreeCashYoutube{"x4v69xh", false};
@@ -96,15 +97,15 @@ public:
     Saved<int> LastTimeOfDay{"3z43f4ee", 1};
     Saved<int> LastMultiRaceType{"17xgtqalf", 1};
     Saved<float> TrafficDensity{"4311swpg", 15};
-    Saved<int> MaxInfiniteScoreOneWay{"123qwegc", -1};
-    Saved<int> MaxInfiniteScoreTwoWay{"1q345ezf", -1};
-    Saved<int> MaxTimeScoreOneWay{"16fqzpgx", -1};
-    Saved<int> MaxTimeScoreTwoWay{"1f34zezj", -1};
-    Saved<int> MultiplayerRaceWins{"sxwe243", 0};
-    Saved<int> FriendMultiplayerRaceWins{"sfvxe29", 0};
+    Saved<int> MaxInfiniteScoreOneWay{"123qwegc", -1, Counted(-1)};
+    Saved<int> MaxInfiniteScoreTwoWay{"1q345ezf", -1, Counted(-1)};
+    Saved<int> MaxTimeScoreOneWay{"16fqzpgx", -1, Counted(-1)};
+    Saved<int> MaxTimeScoreTwoWay{"1f34zezj", -1, Counted(-1)};
+    Saved<int> MultiplayerRaceWins{"sxwe243", 0, Counted<int>()};
+    Saved<int> FriendMultiplayerRaceWins{"sfvxe29", 0, Counted<int>()};
     Saved<std::string> MultiplayerFriendVariant{"MultiplayerFriendVariant", "CODE:", {.IsPlain = true}};
     Saved<bool> TutorialShown{"TutorialShown", false};
-    Saved<int> TotalRaceInstance{"h76xyoc", 0};
+    Saved<int> TotalRaceInstance{"h76xyoc", 0, Counted<int>()};
     Saved<bool> ShowTutorial{"76jxh5f", true};
 
     // The first run. The defaults of the three FirstPlayed values mean that it has not been recorded.
@@ -114,23 +115,23 @@ public:
     Saved<int> FirstPlayedDate{"5s4v1", 2015010100};
 
     // Clocks, counters and prompts.
-    Saved<int> SessionCount{"61cs1v", 0};
+    Saved<int> SessionCount{"61cs1v", 0, Counted<int>()};
     Saved<int64_t> DailyBonusCurrentTime{"8hv2xbc", 0};
     Saved<int> DailyBonusCurrentDay{"65abuvbx", 1};
     Saved<int> DailyBonusBonusDay{"73z42fsga1", -1}; ///< The day whose gift waits, or -1.
     Saved<int64_t> LuckyWheelCurrentTime{"25w23a", 0};
-    Saved<int> LuckyWheelSpinCount{"1zhu3jb7", 0};
+    Saved<int> LuckyWheelSpinCount{"1zhu3jb7", 0, Counted<int>()};
     Saved<int> ThisIsNotLuckActualyIndex{"33k0ocsud", 0};
-    Saved<int> ShowLuckyWheelCounter{"showLuckyWheelCounter", 0};
+    Saved<int> ShowLuckyWheelCounter{"showLuckyWheelCounter", 0, Counted<int>()};
     Saved<int> RateUsStatus{"6ijio8llsc", 0}; ///< 0 never asked, 1 ask again later, -1 never again.
-    Saved<int> LastRateUsWarnNumGamePlayed{"7362nejw7", 0};
+    Saved<int> LastRateUsWarnNumGamePlayed{"7362nejw7", 0, Counted<int>()};
     Saved<int> PortraitABGroup{"PORTRAIT_AB_GROUP", -1}; ///< -1 none, 0 landscape, 1 portrait.
     Saved<bool> AbOrientEventSent{"AB_ORIENT_EVENT_SENT", false};
     Saved<bool> LogInDialogShown{"PortalLoginDialogShown", false};
     Saved<std::string> PlayerName{"PlayerName", "", {.Default = &GuestName}};
     Saved<bool> PlayerNameInput{"PlayerNameInput", false};
     Saved<std::string> SavedToCloudDate{"76lmp5e5", "-"};
-    Saved<int64_t> SaveRevision{"6am4s4kt", 0};
+    Saved<int64_t> SaveRevision{"6am4s4kt", 0, Counted<int64_t>()};
 
     static GameStats& GameStat() { return GameStats::Instance(); }
     static bool PortraitOneHandControlsActive();

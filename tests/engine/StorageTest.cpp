@@ -238,6 +238,39 @@ TEST_F(StorageTest, BadSettingsAreNamed) {
     EXPECT_EQ(Settings::List("ads.test_devices").size(), 3U);
 }
 
+TEST_F(StorageTest, AnErrorQuotesAReadableLineOfWhatItWasGiven) {
+    std::string deep;
+    for (int level = 0; level < 20000; ++level) {
+        deep += "a.";
+    }
+    const std::string longKey = "'" + std::string(100 * 1024, 'k') + "'";
+    const std::string files[] = {deep + "a = 1", longKey + " = 1", longKey + " = 1\n" + longKey + " = 2",
+                                 "\"two\\nlines\" = 1", "[" + deep + "b]\nc = 1"};
+    const auto isOneShortLine = [](const std::string& line) {
+        return line.size() < 300 && line.find('\n') == std::string::npos;
+    };
+    for (const std::string& text : files) {
+        Files::Write(ProfileFolder() / "settings.toml", text);
+        try {
+            Restart();
+            ADD_FAILURE() << "took " << text.substr(0, 40);
+        } catch (const std::exception& refusal) {
+            EXPECT_TRUE(isOneShortLine(refusal.what())) << std::string_view(refusal.what()).substr(0, 200);
+            EXPECT_THAT(refusal.what(), HasSubstr("settings.toml:"));
+        }
+    }
+    std::filesystem::remove(ProfileFolder() / "settings.toml");
+    for (const std::string& setting : {std::string(50000, 'm') + "=1", std::string(50000, 'm')}) {
+        try {
+            Restart({setting});
+            ADD_FAILURE() << "took " << setting.substr(0, 40);
+        } catch (const std::exception& refusal) {
+            EXPECT_TRUE(isOneShortLine(refusal.what())) << std::string_view(refusal.what()).substr(0, 200);
+        }
+    }
+    Restart();
+}
+
 TEST_F(StorageTest, EverySettingIsDocumented) {
     const std::string page =
         Files::Read(std::filesystem::canonical(Files::Asset("")).parent_path() / "docs/settings.md");

@@ -75,7 +75,25 @@ TEST_F(PlayerState, DamagedValuesReadAsDefaultsAndSumsDoNotWrap) {
     EXPECT_EQ(Player().SoundLevel.Get(), 0.5f);
     EXPECT_EQ(Player().LastLevel.Get(), "Highway");
     Player().Cash.Add(INT32_MAX);
-    EXPECT_EQ(Player().Cash.Get(), INT32_MAX);
+    EXPECT_EQ(Player().Cash.Get(), MostCounted);
+}
+
+TEST_F(PlayerState, CountsAtTheEndsOfTheirRangeReadWithinTheirBounds) {
+    Scenario().Init();
+    Player().FriendMultiplayerRaceWins.Set(INT32_MIN);
+    Player().MultiplayerRaceWins.Set(INT32_MAX);
+    Player().SaveRevision.Set(INT64_MIN);
+    Stage(3).Score.Set(INT32_MIN);
+    PlayerData::GameStat().TotalDistanceTravelled.Set(std::numeric_limits<float>::max());
+    Restart();
+    Scenario().Init();
+    EXPECT_EQ(Player().FriendMultiplayerRaceWins.Get(), 0);
+    EXPECT_EQ(Player().MultiplayerRaceWins.Get(), MostCounted);
+    EXPECT_EQ(Player().SaveRevision.Get(), 0);
+    EXPECT_EQ(Stage(3).Score.Get(), -1);
+    EXPECT_EQ(PlayerData::GameStat().TotalDistanceTravelled.Get(), float(MostCounted));
+    Player().MultiplayerRaceWins.Add(1);
+    EXPECT_EQ(Player().MultiplayerRaceWins.Get(), MostCounted);
 }
 
 TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
@@ -98,6 +116,37 @@ TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
     EXPECT_EQ(Decode(coded, key), text);
     EXPECT_EQ(Decode("=" + coded.substr(1), key), std::nullopt) << "the unused character, where it means 16";
     EXPECT_EQ(Decode(coded + "q", key), text) << "an odd last character is dropped";
+}
+
+// A profile that an earlier build wrote, after buying a car and changing a few settings. Every stored profile is
+// enciphered as this one is, so a change to the cipher that stops it reading would strand them all.
+TEST_F(PlayerState, AProfileFromAnEarlierBuildReadsWhole) {
+    Shutdown();
+    for (const auto& file : std::filesystem::directory_iterator(ProfileFolder())) {
+        std::filesystem::remove(file.path());
+    }
+    std::filesystem::copy_file(std::filesystem::canonical(Files::Asset("")).parent_path() /
+                                   "tests/player/stored-profile.db",
+                               ProfileFolder() / "preferences.db");
+    Restart();
+    Scenario().Init();
+    EXPECT_EQ(Player().Cash.Get(), 26000);
+    EXPECT_EQ(Player().Gold.Get(), 77);
+    EXPECT_EQ(PlayerData::GameStat().MoneySpend.Get(), 14000);
+    EXPECT_TRUE(Car("VWScirocco").Owned.Get());
+    EXPECT_FALSE(Car("MiniCooper").Owned.Get());
+    EXPECT_EQ(VehicleInfo::GetOwnedVehicleCount(), 3);
+    EXPECT_EQ(Car("VWScirocco").EngineUpgrade.Get(), 2);
+    EXPECT_EQ(Car("VWScirocco").Plate.Get(), "VX 2026");
+    EXPECT_EQ(Player().SelectedVehicleName.Get(), "VWScirocco");
+    EXPECT_EQ(Player().PlayerName.Get(), "RIVA");
+    EXPECT_EQ(Player().SoundLevel.Get(), 0.25f);
+    EXPECT_EQ(Player().Units.Get(), 1);
+    EXPECT_EQ(Player().RawControllerMode.Get(), 3);
+    EXPECT_TRUE(Player().DriveOnLeft.Get());
+    EXPECT_TRUE(Player().TutorialShown.Get());
+    EXPECT_TRUE(Stage(1).Done.Get());
+    EXPECT_EQ(Stage(1).Score.Get(), 4321);
 }
 
 TEST_F(PlayerState, PortraitRulesOutTiltAndOneHandedPlayFixesTheControls) {

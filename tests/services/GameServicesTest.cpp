@@ -146,6 +146,27 @@ TEST_F(GameServices, AchievementIdsHaveUniqueTails) {
     EXPECT_EQ(tails.size(), AchievementTable.size());
 }
 
+// Each id's progress is saved under its tail, beside the player's other values.
+TEST_F(GameServices, IdsThatWouldShareOrSwellTheirSavedProgressAreRefusedInALine) {
+    EXPECT_NO_THROW(CheckAchievementIds());
+    const std::vector<std::string> ids = Settings::List("games.achievement_ids");
+    const std::pair<size_t, std::string> spoilt[] = {
+        {3, ids[2]}, {3, "platform-id-speed-250"}, {5, ""}, {0, std::string(100 * 1024, 'k')}};
+    for (const auto& [at, id] : spoilt) {
+        std::vector<std::string> changed = ids;
+        changed[at] = id;
+        Restart({fmt::format("games.achievement_ids={}", fmt::join(changed, ","))});
+        try {
+            CheckAchievementIds();
+            ADD_FAILURE() << "took " << id.substr(0, 40);
+        } catch (const std::exception& refusal) {
+            const std::string line = refusal.what();
+            EXPECT_THAT(line, StartsWith("the setting 'games.achievement_ids' holds "));
+            EXPECT_LT(line.size(), 300U);
+        }
+    }
+}
+
 TEST_F(GameServices, ASlotSurvivesARestartAndAFailedCommit) {
     SignIn("Ada");
     EXPECT_FALSE(Save(true)) << "no slot is open";

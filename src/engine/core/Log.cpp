@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
@@ -10,6 +11,20 @@ namespace {
 std::recursive_mutex gLock;
 Sink gSink;
 bool gVerbose = false;
+
+/// Where the UTF-8 character that holds the byte at `at` begins.
+size_t CharacterStart(std::string_view text, size_t at) {
+    while (at > 0 && at < text.size() && (uint8_t(text[at]) & 0xC0U) == 0x80U) {
+        --at;
+    }
+    return at;
+}
+
+void AppendPrintable(std::string& line, std::string_view text) {
+    for (const char each : text) {
+        line += uint8_t(each) < 0x20U || each == 0x7F ? '?' : each;
+    }
+}
 
 } // namespace
 
@@ -31,6 +46,21 @@ Sink SetSink(Sink sink) {
     const std::scoped_lock lock(gLock);
     std::swap(gSink, sink);
     return sink;
+}
+
+std::string Quote(std::string_view text, size_t most) {
+    constexpr std::string_view Gap = "...";
+    std::string line;
+    if (text.size() <= most) {
+        AppendPrintable(line, text);
+        return line;
+    }
+    const size_t tail = most / 4;
+    const size_t head = most - tail - Gap.size();
+    AppendPrintable(line, text.substr(0, CharacterStart(text, head)));
+    line += Gap;
+    AppendPrintable(line, text.substr(CharacterStart(text, text.size() - tail)));
+    return line;
 }
 
 void SetVerbose(bool verbose) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <fmt/core.h>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vx::Log {
@@ -20,6 +21,9 @@ void Exception(std::string_view where, const std::exception& exception);
 Sink SetSink(Sink sink);
 /// Whether standard error also gets the eInfo lines.
 void SetVerbose(bool verbose);
+/// What a line may quote of a text from outside: all of a short one, the start and the end of a long one, and
+/// control characters as '?', so that the line stays one readable line.
+std::string Quote(std::string_view text, size_t most = 80);
 
 template <class... Args> void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::eInfo, fmt::format(format, std::forward<Args>(args)...));

@@ -1,5 +1,6 @@
 #include "engine/storage/DataFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ struct DataNode::Document {
 };
 
 namespace {
+
+/// A problem may quote a value, and the parser's may quote keys.
+constexpr size_t ProblemLength = 160;
 
 const toml::node& AsNode(const void* node) { return *static_cast<const toml::node*>(node); }
 
@@ -175,7 +179,8 @@ void DataNode::Require(Kind kind, const char* description) const {
 }
 
 void DataNode::Fail(const std::string& problem) const {
-    throw std::runtime_error(fmt::format("{}:{}: '{}' {}", mDocument ? mDocument->FileName : "", mLine, mKey, problem));
+    throw std::runtime_error(fmt::format("{}:{}: '{}' {}", mDocument ? mDocument->FileName : "", mLine,
+                                         Log::Quote(mKey), Log::Quote(problem, ProblemLength)));
 }
 
 DataNode DataFile::Load(std::string_view assetPath) {
@@ -199,7 +204,8 @@ DataNode DataFile::Parse(std::string_view text, std::string_view fileName) {
         root.mNode = static_cast<const toml::node*>(&root.mDocument->Root);
         return root;
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", fileName, error.source().begin.line, error.description()));
+        throw std::runtime_error(fmt::format("{}:{}: {}", fileName, error.source().begin.line,
+                                             Log::Quote(error.description(), ProblemLength)));
     }
 }
 

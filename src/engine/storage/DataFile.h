@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 
 #include <initializer_list>
 #include <limits>
@@ -53,7 +54,7 @@ public:
                 return value;
             }
         }
-        Fail("has the unknown value \"" + text + "\"");
+        Fail("has the unknown value \"" + Log::Quote(text) + "\"");
     }
 
     // The value, or the fallback when it is missing.

@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/Files.h"
 
@@ -28,12 +29,14 @@ using Table = std::map<std::string, Setting, std::less<>>;
 // In the defaults, `key = { choices = [...] }` is a text whose default is its first choice.
 bool IsChoice(const DataNode& node) { return node.GetKind() == DataNode::Kind::eTable && bool(node["choices"]); }
 
+/// Visits each value that is not a table, and each table that `isWanted` does not want to enter.
 void ForEachLeaf(const DataNode& table, const std::string& prefix,
-                 const std::function<void(const std::string&, const DataNode&)>& visit) {
+                 const std::function<void(const std::string&, const DataNode&)>& visit,
+                 const std::function<bool(const std::string&)>& isWanted = {}) {
     for (const std::string& key : table.Keys()) {
         const DataNode node = table[key];
-        if (node.GetKind() == DataNode::Kind::eTable && !IsChoice(node)) {
-            ForEachLeaf(node, prefix + key + '.', visit);
+        if (node.GetKind() == DataNode::Kind::eTable && !IsChoice(node) && (!isWanted || isWanted(prefix + key))) {
+            ForEachLeaf(node, prefix + key + '.', visit, isWanted);
         } else {
             visit(prefix + key, node);
         }
@@ -66,7 +69,7 @@ Table& GetTable() {
 Setting& Find(std::string_view key) {
     const auto found = GetTable().find(key);
     if (found == GetTable().end()) {
-        throw std::invalid_argument(fmt::format("there is no setting '{}'", key));
+        throw std::invalid_argument(fmt::format("there is no setting '{}'", Log::Quote(key)));
     }
     return found->second;
 }
@@ -130,7 +133,7 @@ std::vector<std::string> List(std::string_view key) { return Get<Texts>(key); }
 void Override(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
-        throw std::invalid_argument(fmt::format("the setting '{}' needs the form KEY=VALUE", assignment));
+        throw std::invalid_argument(fmt::format("the setting '{}' needs the form KEY=VALUE", Log::Quote(assignment)));
     }
     const std::string_view key = assignment.substr(0, equals);
     Setting changed = Find(key);
@@ -138,27 +141,43 @@ void Override(std::string_view assignment) {
         std::visit([&](auto& value) { return ParseInto(value, assignment.substr(equals + 1)); }, changed.Current);
     const std::string problem = wanted ? fmt::format("must be {}", wanted) : RuleProblem(changed);
     if (!problem.empty()) {
-        throw std::invalid_argument(fmt::format("the setting '{}' {}", key, problem));
+        throw std::invalid_argument(fmt::format("the setting '{}' {}", Log::Quote(key), problem));
     }
     Find(key) = changed;
 }
 
 void Load(const std::filesystem::path& playerFile) {
     GetTable() = Defaults();
-    if (!std::filesystem::exists(playerFile)) {
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::status(playerFile, unknown).type();
+    if (type == std::filesystem::file_type::not_found) {
         return;
     }
+    // Reading a pipe or a device would wait for a writer, or never end. A type that cannot be told is for the read to
+    // report.
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none) {
+        throw std::runtime_error(fmt::format("cannot read {}: it is not a file", playerFile.string()));
+    }
     const DataNode file = DataFile::Parse(Files::Read(playerFile), playerFile.string());
-    ForEachLeaf(file, "", [](const std::string& key, const DataNode& node) {
-        if (!GetTable().contains(key)) {
-            node.Fail("is not a setting");
-        }
-        Setting& setting = Find(key);
-        std::visit([&node](auto& value) { ReadInto(value, node); }, setting.Current);
-        if (const std::string problem = RuleProblem(setting); !problem.empty()) {
-            node.Fail(problem);
-        }
-    });
+    // A table that holds no setting is named as it stands, however deep it goes.
+    const auto holdsSettings = [](const std::string& table) {
+        const std::string start = table + '.';
+        const auto found = GetTable().lower_bound(start);
+        return found != GetTable().end() && found->first.starts_with(start);
+    };
+    ForEachLeaf(
+        file, "",
+        [](const std::string& key, const DataNode& node) {
+            if (!GetTable().contains(key)) {
+                node.Fail("is not a setting");
+            }
+            Setting& setting = Find(key);
+            std::visit([&node](auto& value) { ReadInto(value, node); }, setting.Current);
+            if (const std::string problem = RuleProblem(setting); !problem.empty()) {
+                node.Fail(problem);
+            }
+        },
+        holdsSettings);
 }
 
 std::vector<std::string> Keys() {

@@ -98,10 +98,14 @@ void UILuckyWheel::UpdateTimes(int64_t now) {
     if (player.LuckyWheelCurrentTime.Get() == 0) {
         player.LuckyWheelCurrentTime.Set(now);
     }
-    const int64_t elapsed = RewardClock::Since(player.LuckyWheelCurrentTime.Get(), now);
+    int64_t elapsed = RewardClock::Since(player.LuckyWheelCurrentTime.Get(), now);
     if (elapsed >= WindowSeconds || player.LuckyWheelSpinCount.Get() < 0) {
         player.LuckyWheelSpinCount.Set(0);
         player.LuckyWheelCurrentTime.Set(now);
+    } else if (elapsed < 0) {
+        // A window that begins ahead, after the clock went back or in a spoilt profile, begins now with its spins.
+        player.LuckyWheelCurrentTime.Set(now);
+        elapsed = 0;
     }
     if (player.LuckyWheelSpinCount.Get() != 0) {
         mWindowTimer.SetInterval(double(WindowSeconds - elapsed));

@@ -3,6 +3,7 @@
 #include "player/store/Cryp.h"
 #include "player/store/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,10 @@ template <class T> T Saved<T>::Get() const {
     T stored = Read(mKey, Default(), mRules.IsPlain);
     if constexpr (std::is_floating_point_v<T>) {
         stored = std::isfinite(stored) ? stored : Default();
+    }
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        stored = mRules.Least ? std::max(stored, *mRules.Least) : stored;
+        stored = mRules.Most ? std::min(stored, *mRules.Most) : stored;
     }
     if (mRules.Repair && mRules.Repair(stored) != stored) {
         stored = mRules.Repair(stored);

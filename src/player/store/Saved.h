@@ -19,7 +19,17 @@ template <class T> struct SavedRules {
     std::optional<T> (*Admit)(const T&) = nullptr;
     /// Stored without the cipher.
     bool IsPlain = false;
+    /// What a read gives at the least and at the most, whatever is stored; the stored value is left as it is.
+    std::optional<T> Least;
+    std::optional<T> Most;
 };
+
+/// The most that a count of money, races or anything else that play adds up reads as: far above what play reaches,
+/// and low enough that a sum or a difference of two such counts never overflows.
+constexpr int MostCounted = 1'000'000'000;
+
+/// The rules of a count that play adds to, from `least` up; a spoilt profile's extremes read as its ends.
+template <class T> constexpr SavedRules<T> Counted(T least = 0) { return {.Least = least, .Most = T(MostCounted)}; }
 
 /// T is bool, int, int64_t, float or std::string.
 template <class T> class Saved {

@@ -58,5 +58,9 @@ inline constexpr std::array<AchievementRow, 17> AchievementTable{{
 
 /// From the setting `games.achievement_ids`. Throws when that is too short.
 std::string AchievementId(EACHIEVEMENTINDEX index);
+/// The key under which an achievement's progress is saved: its id after the start that all the platform's ids share.
+std::string AchievementSavedKey(const std::string& id);
+/// Throws, naming the setting, unless every id is of a usable length and each is saved under a key of its own.
+void CheckAchievementIds();
 
 } // namespace vx

@@ -5,14 +5,9 @@
 
 namespace vx {
 
-namespace {
-/// All the platform's ids begin alike, so the saved key leaves this many characters out.
-constexpr size_t SharedPrefixLength = 12;
-} // namespace
-
 QIVAchievement::QIVAchievement(std::string id, EACHIEVEMENTINDEX index, EACHIEVEMENTTYPE type, float threshold)
     : ID(std::move(id)), AchievementIndex(index), AchievementType(type), AchieveThreshold(threshold),
-      mPlayerDataKey(ID.size() > SharedPrefixLength ? ID.substr(SharedPrefixLength) : ID) {}
+      mPlayerDataKey(AchievementSavedKey(ID)) {}
 
 void QIVAchievement::Init() { mPercentage = PlayerData::GetAchievementPercentage(mPlayerDataKey); }
 

@@ -1,4 +1,5 @@
-// Spoils the saved values before the game starts, to show that it stays playable.
+// Spoils the saved values before the game starts, to show that it stays playable: with rubbish of each kind, or with
+// the ends of each kind's range.
 #include "drive/Session.h"
 #include "engine/core/Random.h"
 #include "player/CarrierInfo.h"
@@ -6,6 +7,7 @@
 #include "player/PlayerData.h"
 #include "player/VehicleInfo.h"
 
+#include <fmt/format.h>
 #include <limits>
 
 namespace vx::Drive {
@@ -21,6 +23,20 @@ template <class T> std::vector<T> Rubbish() {
         return {Limits::min(), -7, -1, 0, 77, 100000, Limits::max()};
     } else {
         return {Limits::lowest(), -7, 0, 77, Limits::max(), Limits::infinity(), Limits::quiet_NaN()};
+    }
+}
+
+/// The ends of each kind's range, where arithmetic on a saved value overflows.
+template <class T> std::vector<T> Extremes() {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_same_v<T, bool>) {
+        return {false, true};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return {"", std::string(3000, 'W')};
+    } else if constexpr (std::is_integral_v<T>) {
+        return {Limits::min(), Limits::max()};
+    } else {
+        return {Limits::lowest(), Limits::max(), -Limits::infinity(), Limits::infinity()};
     }
 }
 
@@ -45,20 +61,26 @@ std::vector<SavedField> AllFields() {
 void Spoil(Session& session, const Words& words) {
     RandomStream random(session.GetOptions().Seed);
     const float share = ToFloat(words[0]);
+    const bool isToExtremes = words.size() > 1;
+    if (isToExtremes && words[1] != "extremes") {
+        throw ScriptError(fmt::format("\"{}\" is not a choice here", words[1]));
+    }
     for (const SavedField& field : AllFields()) {
         if (!random.Chance(share)) {
             continue;
         }
         std::visit(
-            [&random]<class T>(Saved<T>* saved) {
-                const std::vector<T> choices = Rubbish<T>();
+            [&random, isToExtremes]<class T>(Saved<T>* saved) {
+                const std::vector<T> choices = isToExtremes ? Extremes<T>() : Rubbish<T>();
                 saved->Set(choices[size_t(random.Range(0, int(choices.size())))]);
             },
             field.Value);
     }
 }
 
-const Topic Spoiling([](Vocabulary& words) { words.Commands["spoil"] = {1, 1, "spoil SHARE_OF_SAVED_VALUES", Spoil}; });
+const Topic Spoiling([](Vocabulary& words) {
+    words.Commands["spoil"] = {1, 2, "spoil SHARE_OF_SAVED_VALUES [extremes]", Spoil};
+});
 
 } // namespace
 } // namespace vx::Drive
