@@ -1,5 +1,6 @@
 #include "multiplayer/IMultiplayerGauge.h"
 #include "multiplayer/MultiplayerModeManager.h"
+#include "multiplayer/NetworkUtils.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmPlayerSync.h"
@@ -32,6 +33,7 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
         return car.Add<RtmPlayerSync>();
     };
     StartRace();
+    NetworkUtils::SendStartInfo();
     const RtmPlayerSync& sender = goOnline(Car->Owner(), true);
     Object& other = Templates::Instantiate("AudiR8", Car->Owner().Position() + Axis::Right * Lane);
     RtmPlayerSync& receiver = goOnline(other, false);
@@ -83,13 +85,18 @@ TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
     Hold(Key::eW);
     Hold(Key::eF);
     float fastest = 0;
-    for (int second = 0; second < 60; ++second) {
+    const float start = Car->Owner().Position().z;
+    for (int second = 1; second <= 60; ++second) {
         Car->SetNitroLevel(100);
-        Wait(1);
+        Wait(1 / Config::Game::TimeScale);
         fastest = std::max(fastest, Car->GetSpeedMs());
+        const float covered = Car->Owner().Position().z - start;
+        ASSERT_LT(covered, PeerReach::FarthestFromStart(float(second))) << second << " s of race time";
+        ASSERT_GT(covered, PeerReach::FarthestFromStart(float(second)) * 0.7f) << "the measure of the reach";
     }
     EXPECT_GT(fastest, 115) << "the measure of the reach";
     EXPECT_LT(fastest, PeerReach::TopSpeedMs);
+    EXPECT_NEAR(PeerReach::ShortestRaceSeconds(), 27, 0.5f) << "3,000 m; the car itself takes 29.7 s";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "foundation/config/Game.h"
 #include "foundation/config/Multiplayer.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "multiplayer/NetworkUtils.h"
@@ -100,14 +101,14 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
     Game().SendStartInfo();
     Wait(55);
-    RivalSends(FinishInfo{61.5f});
+    Game().SendFinishInfo(60);
+    RivalSends(FinishInfo{61.5f}); // A time that loses needs no car states to prove it.
     RivalSends(RaceAgain{});
     EXPECT_THAT(Await(2), ElementsAre("finished", "again"));
     EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
     EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
     EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
 
-    Game().SendFinishInfo(70);
     Game().SendRaceAgain();
     Game().SendRoomSetup();
     const int seedOfAnEarlyLoad = Game().ObviousRandomSeed;
@@ -125,28 +126,47 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Reports, IsEmpty());
 }
 
-// The opponent's game may say anything: a finish counts only after our own start and within a car's reach, and the
-// first one stands.
-TEST_F(Online, OnlyAFinishThatACarCouldHaveMadeCounts) {
+// The opponent's game may say anything: a finish counts only after our own start, within a car's reach, where its
+// own believed car states bring its car to the line, and no earlier than they let it get there; the first one stands.
+TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     Meet(true);
+    Object& car = Object::Create("Opponent");
+    car.Add<CarEntity>().SetIsLocal(false);
+    car.Add<RtmView>().SetViewId(2);
+    RtmPlayerSync& remote = car.Add<RtmPlayerSync>();
+    Step();
     RivalSends(RoomSetup{});
     RivalSends(FinishInfo{40});
     EXPECT_THAT(Await(1), ElementsAre("load"));
     Game().SendStartInfo();
-    Wait(5);
-    for (const float claim : {0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}) {
-        RivalSends(FinishInfo{claim});
-    }
-    RivalSends(ReadyInfo{});
-    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    const auto claims = [this](std::initializer_list<float> times) {
+        for (const float time : times) {
+            RivalSends(FinishInfo{time});
+        }
+        RivalSends(ReadyInfo{});
+        PaceUntil([this] { return std::ranges::count(Reports, "ready") > 0; });
+        return std::exchange(Reports, {});
+    };
+    float z = 0;
+    const auto drive = [&](float speed, float untilZ) {
+        while (z < untilZ) {
+            z += speed * 0.25f * Config::Game::TimeScale;
+            remote.DeserializeState(PlayerState{.PositionX = 1.67f, .PositionZ = z, .SpeedMs = speed});
+            Step(1, 0.25f);
+        }
+    };
+    Step(20, 0.25f);
+    EXPECT_THAT(claims({0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}), ElementsAre("ready"));
+    drive(34, 400);
+    EXPECT_THAT(claims({29}), ElementsAre("ready")) << "within the time bounds, but 400 m along";
+    drive(60, 1540);
+    Step(4, 0.25f);
+    EXPECT_THAT(claims({50}), ElementsAre("ready")) << "the states stopped short of the line";
+    drive(60, 3010);
+    EXPECT_THAT(claims({40}), ElementsAre("ready")) << "earlier than the states let the car get there";
     EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
-
-    Wait(30);
-    RivalSends(FinishInfo{40});
-    RivalSends(FinishInfo{30});
-    RivalSends(ReadyInfo{});
-    EXPECT_THAT(Await(2), ElementsAre("finished", "ready"));
-    EXPECT_EQ(Game().Opponent().FinishTime, 40);
+    EXPECT_THAT(claims({60, 59}), ElementsAre("finished", "ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, 60);
 }
 
 // Nothing but a new room, or a rematch that both players asked for, takes a set-up and reloads the race.
