@@ -61,9 +61,10 @@ void Receive(RtmParticipant& sender, const RoomSetup& setup) {
     Shared().Clocks = {};
     sender.Reset();
     sender.VehicleName = setup.CarSelection;
-    sender.MultiplayerRaceWins = setup.MultiplayerRaceWins;
-    sender.VehiclePerformanceIndex = setup.VehiclePerformanceIndex;
-    sender.DriverScore = setup.DriverScore;
+    // Figures that no profile can hold are shown as the nearest that one can.
+    sender.MultiplayerRaceWins = std::max(0, setup.MultiplayerRaceWins);
+    sender.VehiclePerformanceIndex = std::clamp(setup.VehiclePerformanceIndex, 0, PeerReach::MostPerformanceRating);
+    sender.DriverScore = std::max(0, setup.DriverScore);
     sender.BodyColor = Color::Bytes(setup.BodyColorRed, setup.BodyColorGreen, setup.BodyColorBlue);
     sender.RimColor = Color::Bytes(setup.RimColorRed, setup.RimColorGreen, setup.RimColorBlue);
     RoomSetupArrived().Fire(setup.RandomSeed);

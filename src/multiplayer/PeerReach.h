@@ -12,6 +12,9 @@ inline constexpr float TopSpeedMs = 140;
 /// message can be sent several times over a bad network. Real seconds.
 inline constexpr double StartLeadSeconds = 10;
 
+/// The garage's performance rating of the best car, fully upgraded and tuned for it (532).
+inline constexpr int MostPerformanceRating = 540;
+
 /// Metres from its start line that a car can have covered after that many seconds of race time. The fastest car,
 /// fully upgraded and burning nitro without end, covers 3,000 m in 29.7 s; this is a car that leaves the line at
 /// 20 m/s and gains 15 m/s a second up to 125 m/s, ahead of it all the way.

@@ -99,5 +99,32 @@ TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
     EXPECT_NEAR(PeerReach::ShortestRaceSeconds(), 27, 0.5f) << "3,000 m; the car itself takes 29.7 s";
 }
 
+// A room's set-up may claim no better performance than the garage can rate for the best car, fully upgraded and
+// tuned for it.
+TEST_F(OnlineCars, NoCarIsRatedAboveTheMostThatASetUpMayClaim) {
+    int best = 0;
+    for (const VehicleInfo* record : VehicleInfo::All()) {
+        PlayerVehicleController& car = MakeCar(record->Name.Get());
+        Step();
+        IVehicleSetupInterface& setup = car.VehicleSetup();
+        setup.SetEngineUpgrade(setup.EngineUpgradeCount_() * setup.EngineUpgradeGain_());
+        setup.SetBrakeUpgrade(setup.BrakeUpgradeCount_() * setup.BrakeUpgradeGain_());
+        setup.SetHandlingUpgrade(float(setup.HandlingUpgradeCount_()) * setup.HandlingUpgradeGain_());
+        for (const int gears : {0, 5, 10}) {
+            for (const int height : {-35, 20}) {
+                for (const float camber : {0.0f, 10.0f}) {
+                    setup.SetFinalDriveAdjustment(gears);
+                    setup.SetRideHeightAdjusment(height);
+                    setup.SetFrontCamberAdjustment(camber);
+                    setup.SetRearCamberAdjustment(camber);
+                    best = std::max(best, car.PerformanceSimulation().Rating(setup.Handling()));
+                }
+            }
+        }
+    }
+    EXPECT_LE(best, PeerReach::MostPerformanceRating);
+    EXPECT_GT(best, PeerReach::MostPerformanceRating - 20) << "the measure of the bound";
+}
+
 } // namespace
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "foundation/config/Multiplayer.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "multiplayer/NetworkUtils.h"
+#include "multiplayer/PeerReach.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
 #include "multiplayer/link/PeerIdentity.h"
 #include "multiplayer/link/RtmImplHosted.h"
@@ -96,7 +97,11 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_EQ(setup.CarSelection, GameScenario::Instance().Vehicle());
     EXPECT_EQ(std::tuple(setup.BodyColorRed, setup.BodyColorGreen, setup.BodyColorBlue), std::tuple(255, 128, 0));
 
-    RivalSends(RoomSetup{.RandomSeed = setup.RandomSeed + 1, .CarSelection = "no such car"});
+    RivalSends(RoomSetup{.MultiplayerRaceWins = INT32_MIN,
+                         .VehiclePerformanceIndex = INT32_MAX,
+                         .DriverScore = -1,
+                         .RandomSeed = setup.RandomSeed + 1,
+                         .CarSelection = "no such car"});
     RivalSends(ReadyInfo{});
     EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
     Game().SendStartInfo();
@@ -107,6 +112,10 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Await(2), ElementsAre("finished", "again"));
     EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
     EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
+    EXPECT_EQ(std::tuple(Game().Opponent().MultiplayerRaceWins, Game().Opponent().VehiclePerformanceIndex,
+                         Game().Opponent().DriverScore),
+              std::tuple(0, PeerReach::MostPerformanceRating, 0))
+        << "what a profile can hold";
     EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
 
     Game().SendRaceAgain();

@@ -1,4 +1,5 @@
-# A game that lies takes the other seat of a friend's room. On the start pop-up and in the race it claims impossible finishes,
+# A game that lies takes the other seat of a friend's room. Its set-up claims figures that no profile can hold, which
+# the start card shows as the nearest that one can. On the start pop-up and in the race it claims impossible finishes,
 # sends set-ups that would reload the race, one car state from kilometres away, and a finish that a car could make
 # over the course but its own far from the line; none of it may end, reload or spoil the honest game's race, which
 # it wins at its own end. Set-ups on the result screen, which nobody asked to race again, change nothing.
@@ -8,7 +9,7 @@ start_relay
 join 3817
 await-opponent 90
 send version
-send setup 3 FordFiesta
+send setup 3 FordFiesta 2147483647 -2147483648 -1
 await state 60
 wait 0.5
 $(for claim in 0 -5 150 99999 1e30; do echo "send finish $claim"; done)
@@ -41,6 +42,9 @@ $(at_start_line)
 wait 2.5
 expect race.state == eNothing
 expect text "VS"
+expect text "540"
+expect no text "2147483647"
+expect no text "-2147483648"
 expect no text "YOU"
 $(start_race)
 autopilot on
