@@ -400,6 +400,45 @@ TEST(RemoteMotion, StaysSteadyThroughJitterAndLoss) {
     EXPECT_NEAR(motion.SmoothetPosition().z, 3000 * Dt * Speed, 15);
 }
 
+// After a blackout the car drives on at its last speed; when the reports come back from farther on, it closes the gap
+// in about half a second where it can be seen to get there, and jumps only where it cannot.
+TEST(RemoteMotion, ClosesTheGapOfABlackoutAndJumpsOnlyWhereItCannotBeSeenToGetThere) {
+    constexpr float Dt = 1 / 60.0f, Speed = 30;
+    struct Case {
+        float Blackout, Faster; ///< Seconds without reports, and m/s faster than the car was last reported.
+        bool Jumps;
+    };
+    for (const auto [blackout, faster, jumps] :
+         {Case{3, 11.2f, false}, Case{4, 11.2f, false}, Case{2, -30, true}, Case{2, 50, true}}) {
+        RemoteMotion motion;
+        float z = 0, time = 0;
+        const auto run = [&](float seconds, float speed, bool reports, float& largestStep) {
+            for (const float end = time + seconds; time < end; time += Dt) {
+                z += speed * Dt;
+                if (reports && int(time / 0.1f) != int((time + Dt) / 0.1f)) {
+                    motion.Receive({0, 0, z}, motion.SmoothetPosition());
+                }
+                const float before = motion.SmoothetPosition().z;
+                motion.Advance(Dt, reports ? speed : Speed, 0);
+                largestStep = std::max(largestStep, std::abs(motion.SmoothetPosition().z - before));
+            }
+        };
+        float steady = 0, after = 0, settled = 0;
+        run(5, Speed, true, steady);
+        run(blackout, Speed + faster, false, steady);
+        const float gap = z - motion.SmoothetPosition().z;
+        run(0.6f, Speed + faster, true, after);
+        run(2, Speed + faster, true, settled);
+        EXPECT_NEAR(z - motion.SmoothetPosition().z, (Speed + faster) * 0.1f, 4) << blackout << " s";
+        if (jumps) {
+            EXPECT_GT(after, std::abs(gap) * 0.8f) << blackout << " s: a gap of " << gap << " m";
+        } else {
+            ASSERT_GT(gap, 30) << "the blackout's gap";
+            EXPECT_LT(after, (Speed + faster + 2 * gap) * Dt * 1.2f) << blackout << " s: a gap of " << gap << " m";
+        }
+    }
+}
+
 TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {
     RemoteMotion motion;
     motion.Receive({1, 0, 100}, {});
