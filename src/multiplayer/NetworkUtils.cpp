@@ -4,7 +4,10 @@
 #include "foundation/PerRun.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmImplHosted.h"
+#include "multiplayer/sync/RtmPlayerSync.h"
 #include "multiplayer/sync/RtmView.h"
+
+#include <algorithm>
 
 namespace vx::NetworkUtils {
 namespace {
@@ -20,7 +23,8 @@ struct State : QIVSingletone<State> {
     /// The opponent's set-up is taken once for a new room, and once more for each rematch that both asked for: at any
     /// other time it would reload the race, or change the opponent's car and erase its finish, under the player.
     bool SetupWelcome = false;
-    double OwnStartAt = 0; ///< Real time.
+    PeerReach::RaceClocks Clocks; ///< Of the race that the last set-up began.
+    Ref<RtmPlayerSync> OpponentCar;
 };
 
 State& Shared() { return State::Instance(); }
@@ -54,11 +58,13 @@ void Receive(RtmParticipant& sender, const RoomSetup& setup) {
     if (!std::exchange(Shared().SetupWelcome, false)) {
         return;
     }
+    Shared().Clocks = {};
     sender.Reset();
     sender.VehicleName = setup.CarSelection;
-    sender.MultiplayerRaceWins = setup.MultiplayerRaceWins;
-    sender.VehiclePerformanceIndex = setup.VehiclePerformanceIndex;
-    sender.DriverScore = setup.DriverScore;
+    // Figures that no profile can hold are shown as the nearest that one can.
+    sender.MultiplayerRaceWins = std::max(0, setup.MultiplayerRaceWins);
+    sender.VehiclePerformanceIndex = std::clamp(setup.VehiclePerformanceIndex, 0, PeerReach::MostPerformanceRating);
+    sender.DriverScore = std::max(0, setup.DriverScore);
     sender.BodyColor = Color::Bytes(setup.BodyColorRed, setup.BodyColorGreen, setup.BodyColorBlue);
     sender.RimColor = Color::Bytes(setup.RimColorRed, setup.RimColorGreen, setup.RimColorBlue);
     RoomSetupArrived().Fire(setup.RandomSeed);
@@ -69,11 +75,23 @@ void Receive(RtmParticipant& sender, const ReadyInfo&) {
     OpponentReady().Fire();
 }
 
+/// Whether the sender's own car states, as far as they were believed, bring its car to the line by that time. A time
+/// that loses to our own needs no proof: it is how a game that is still racing concedes.
+bool IsFinishOfItsCar(float time, const RtmParticipant& self) {
+    if (self.FinishTime != RtmParticipant::NOT_FINISHED && time > self.FinishTime) {
+        return true;
+    }
+    const RtmPlayerSync* car = Shared().OpponentCar.Get();
+    return car && car->CouldHaveFinished(time, Time::RealNow(), Shared().Clocks);
+}
+
 void Receive(RtmParticipant& sender, const FinishInfo& finish) {
     // Only a finish that a car could have made counts, and the first one stands.
     const RtmParticipant* self = Rtm()->ParticipantSelf.get();
-    if (!self || !self->StartedToRace || sender.FinishTime != RtmParticipant::NOT_FINISHED ||
-        !PeerReach::IsPossibleFinish(finish.Time, Time::RealNow() - Shared().OwnStartAt)) {
+    const State& shared = Shared();
+    if (!self || !self->StartedToRace || !shared.Clocks.OwnStart || sender.FinishTime != RtmParticipant::NOT_FINISHED ||
+        !PeerReach::IsPossibleFinish(finish.Time, Time::RealNow() - *shared.Clocks.OwnStart) ||
+        !IsFinishOfItsCar(finish.Time, *self)) {
         return;
     }
     sender.FinishTime = finish.Time;
@@ -82,6 +100,9 @@ void Receive(RtmParticipant& sender, const FinishInfo& finish) {
 
 void Receive(RtmParticipant& sender, const StartInfo&) {
     sender.StartedToRace = true;
+    if (!Shared().Clocks.TheirStart) {
+        Shared().Clocks.TheirStart = Time::RealNow();
+    }
     StartInfoArrived().Fire();
 }
 
@@ -108,7 +129,10 @@ void Initialize() {
         State::Instance().Link = std::make_unique<RtmImplHosted>();
         Rtm()->Initialize();
         Rtm()->NoViewMessageReceivedEvent.Subscribe(OnMessage);
-        Rtm()->RoomConnectedEvent.Subscribe([](bool complete) { Shared().SetupWelcome = complete; });
+        Rtm()->RoomConnectedEvent.Subscribe([](bool complete) {
+            Shared().SetupWelcome = complete;
+            Shared().Clocks = {};
+        });
     }
 }
 
@@ -137,8 +161,12 @@ void SendRaceAgain() {
 
 void SendStartInfo() {
     SendAndNote(StartInfo{}, &RtmParticipant::StartedToRace, true);
-    Shared().OwnStartAt = Time::RealNow();
+    Shared().Clocks.OwnStart = Time::RealNow();
 }
+
+const PeerReach::RaceClocks& OpponentClocks() { return Shared().Clocks; }
+
+void FollowOpponentCar(RtmPlayerSync& car) { Shared().OpponentCar = car; }
 
 // clang-format off
 void SendReady()                  { SendAndNote(ReadyInfo{}, &RtmParticipant::IsReady, true); }

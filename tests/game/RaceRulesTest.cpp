@@ -130,26 +130,35 @@ TEST(RaceRules, TrafficContinuesAndMiles) {
     EXPECT_EQ(RaceRules::RoundToTenthsOfMile(2000), 1920) << "12.5 tenths is a tie";
 }
 
-// Each row is seen from both games: they must name one winner, whichever time came first.
+// Each row is seen from both games: never may both win, whichever time came first.
 TEST(RaceRules, BothGamesNameOneWinnerOnline) {
     using RaceRules::OnlineEnd;
     struct Row {
         const char* Case;
         OnlineEnd A, B;
+        bool AWins, BWins;
     };
     const Row rows[] = {
-        {"the later crosser was faster", {.Own = 41.74f, .Opponent = 42.04f}, {.Own = 42.04f, .Opponent = 41.74f}},
-        {"a tie goes to the leader", {.Own = 40, .Opponent = 40, .Leads = true}, {.Own = 40, .Opponent = 40}},
-        {"a concession loses", {.Own = 40, .Opponent = 40.02f}, {.Own = 40.02f, .Opponent = 40}},
-        {"gone before finishing", {.Own = 40, .IsOpponentInRoom = false}, {.Opponent = 40, .IsInRoom = false}},
+        {"the later crosser was faster",
+         {.Own = 41.74f, .Opponent = 42.04f},
+         {.Own = 42.04f, .Opponent = 41.74f},
+         1,
+         0},
+        {"a tie goes to the leader", {.Own = 40, .Opponent = 40, .Leads = true}, {.Own = 40, .Opponent = 40}, 1, 0},
+        {"a concession loses", {.Own = 40, .Opponent = 40.02f}, {.Own = 40.02f, .Opponent = 40}, 1, 0},
+        {"gone before finishing", {.Own = 40, .IsOpponentInRoom = false}, {.Opponent = 40, .IsInRoom = false}, 1, 0},
         {"cut off after a faster finish",
          {.Own = 40, .Opponent = 39, .IsOpponentInRoom = false},
-         {.Own = 39, .Opponent = 40, .IsInRoom = false}},
+         {.Own = 39, .Opponent = 40, .IsInRoom = false},
+         0,
+         1},
+        {"a time that never came", {.Own = 40}, {.Opponent = 40}, 1, 0},
+        {"neither time known, both in the room", {}, {}, 0, 0},
     };
     for (const Row& row : rows) {
-        EXPECT_NE(RaceRules::WinsOnline(row.A), RaceRules::WinsOnline(row.B)) << row.Case;
+        EXPECT_EQ(RaceRules::WinsOnline(row.A), row.AWins) << row.Case;
+        EXPECT_EQ(RaceRules::WinsOnline(row.B), row.BWins) << row.Case;
     }
-    EXPECT_TRUE(RaceRules::WinsOnline({.Own = 41.74f, .Opponent = 42.04f}));
     EXPECT_FALSE(RaceRules::WinsOnline({.Opponent = 41.74f})) << "still racing when the opponent's time counts";
     EXPECT_FALSE(RaceRules::WinsOnline({.IsOpponentInRoom = false, .IsCancelled = true}));
 }

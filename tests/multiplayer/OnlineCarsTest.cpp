@@ -1,5 +1,6 @@
 #include "multiplayer/IMultiplayerGauge.h"
 #include "multiplayer/MultiplayerModeManager.h"
+#include "multiplayer/NetworkUtils.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmPlayerSync.h"
@@ -32,6 +33,7 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
         return car.Add<RtmPlayerSync>();
     };
     StartRace();
+    NetworkUtils::SendStartInfo();
     const RtmPlayerSync& sender = goOnline(Car->Owner(), true);
     Object& other = Templates::Instantiate("AudiR8", Car->Owner().Position() + Axis::Right * Lane);
     RtmPlayerSync& receiver = goOnline(other, false);
@@ -83,13 +85,45 @@ TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
     Hold(Key::eW);
     Hold(Key::eF);
     float fastest = 0;
-    for (int second = 0; second < 60; ++second) {
+    const float start = Car->Owner().Position().z;
+    for (int second = 1; second <= 60; ++second) {
         Car->SetNitroLevel(100);
-        Wait(1);
+        Wait(1 / Config::Game::TimeScale);
         fastest = std::max(fastest, Car->GetSpeedMs());
+        const float covered = Car->Owner().Position().z - start;
+        ASSERT_LT(covered, PeerReach::FarthestFromStart(float(second))) << second << " s of race time";
+        ASSERT_GT(covered, PeerReach::FarthestFromStart(float(second)) * 0.7f) << "the measure of the reach";
     }
     EXPECT_GT(fastest, 115) << "the measure of the reach";
     EXPECT_LT(fastest, PeerReach::TopSpeedMs);
+    EXPECT_NEAR(PeerReach::ShortestRaceSeconds(), 27, 0.5f) << "3,000 m; the car itself takes 29.7 s";
+}
+
+// A room's set-up may claim no better performance than the garage can rate for the best car, fully upgraded and
+// tuned for it.
+TEST_F(OnlineCars, NoCarIsRatedAboveTheMostThatASetUpMayClaim) {
+    int best = 0;
+    for (const VehicleInfo* record : VehicleInfo::All()) {
+        PlayerVehicleController& car = MakeCar(record->Name.Get());
+        Step();
+        IVehicleSetupInterface& setup = car.VehicleSetup();
+        setup.SetEngineUpgrade(setup.EngineUpgradeCount_() * setup.EngineUpgradeGain_());
+        setup.SetBrakeUpgrade(setup.BrakeUpgradeCount_() * setup.BrakeUpgradeGain_());
+        setup.SetHandlingUpgrade(float(setup.HandlingUpgradeCount_()) * setup.HandlingUpgradeGain_());
+        for (const int gears : {0, 5, 10}) {
+            for (const int height : {-35, 20}) {
+                for (const float camber : {0.0f, 10.0f}) {
+                    setup.SetFinalDriveAdjustment(gears);
+                    setup.SetRideHeightAdjusment(height);
+                    setup.SetFrontCamberAdjustment(camber);
+                    setup.SetRearCamberAdjustment(camber);
+                    best = std::max(best, car.PerformanceSimulation().Rating(setup.Handling()));
+                }
+            }
+        }
+    }
+    EXPECT_LE(best, PeerReach::MostPerformanceRating);
+    EXPECT_GT(best, PeerReach::MostPerformanceRating - 20) << "the measure of the bound";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/storage/Settings.h"
+#include "foundation/config/Game.h"
 #include "foundation/config/Multiplayer.h"
 #include "foundation/timers/GameSpeed.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "multiplayer/NetworkUtils.h"
+#include "multiplayer/PeerReach.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
 #include "multiplayer/link/PeerIdentity.h"
 #include "multiplayer/link/RtmImplHosted.h"
@@ -95,19 +97,27 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_EQ(setup.CarSelection, GameScenario::Instance().Vehicle());
     EXPECT_EQ(std::tuple(setup.BodyColorRed, setup.BodyColorGreen, setup.BodyColorBlue), std::tuple(255, 128, 0));
 
-    RivalSends(RoomSetup{.RandomSeed = setup.RandomSeed + 1, .CarSelection = "no such car"});
+    RivalSends(RoomSetup{.MultiplayerRaceWins = INT32_MIN,
+                         .VehiclePerformanceIndex = INT32_MAX,
+                         .DriverScore = -1,
+                         .RandomSeed = setup.RandomSeed + 1,
+                         .CarSelection = "no such car"});
     RivalSends(ReadyInfo{});
     EXPECT_THAT(Await(2), ElementsAre("load", "ready"));
     Game().SendStartInfo();
     Wait(55);
-    RivalSends(FinishInfo{61.5f});
+    Game().SendFinishInfo(60);
+    RivalSends(FinishInfo{61.5f}); // A time that loses needs no car states to prove it.
     RivalSends(RaceAgain{});
     EXPECT_THAT(Await(2), ElementsAre("finished", "again"));
     EXPECT_EQ(Game().ObviousRandomSeed, setup.RandomSeed);
     EXPECT_EQ(GameScenario::Instance().OpponentVehicle(), "bmw_1");
+    EXPECT_EQ(std::tuple(Game().Opponent().MultiplayerRaceWins, Game().Opponent().VehiclePerformanceIndex,
+                         Game().Opponent().DriverScore),
+              std::tuple(0, PeerReach::MostPerformanceRating, 0))
+        << "what a profile can hold";
     EXPECT_EQ(Game().Opponent().FinishTime, 61.5f);
 
-    Game().SendFinishInfo(70);
     Game().SendRaceAgain();
     Game().SendRoomSetup();
     const int seedOfAnEarlyLoad = Game().ObviousRandomSeed;
@@ -125,28 +135,47 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
     EXPECT_THAT(Reports, IsEmpty());
 }
 
-// The opponent's game may say anything: a finish counts only after our own start and within a car's reach, and the
-// first one stands.
-TEST_F(Online, OnlyAFinishThatACarCouldHaveMadeCounts) {
+// The opponent's game may say anything: a finish counts only after our own start, within a car's reach, where its
+// own believed car states bring its car to the line, and no earlier than they let it get there; the first one stands.
+TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     Meet(true);
+    Object& car = Object::Create("Opponent");
+    car.Add<CarEntity>().SetIsLocal(false);
+    car.Add<RtmView>().SetViewId(2);
+    RtmPlayerSync& remote = car.Add<RtmPlayerSync>();
+    Step();
     RivalSends(RoomSetup{});
     RivalSends(FinishInfo{40});
     EXPECT_THAT(Await(1), ElementsAre("load"));
     Game().SendStartInfo();
-    Wait(5);
-    for (const float claim : {0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}) {
-        RivalSends(FinishInfo{claim});
-    }
-    RivalSends(ReadyInfo{});
-    EXPECT_THAT(Await(1), ElementsAre("ready"));
+    const auto claims = [this](std::initializer_list<float> times) {
+        for (const float time : times) {
+            RivalSends(FinishInfo{time});
+        }
+        RivalSends(ReadyInfo{});
+        PaceUntil([this] { return std::ranges::count(Reports, "ready") > 0; });
+        return std::exchange(Reports, {});
+    };
+    float z = 0;
+    const auto drive = [&](float speed, float untilZ) {
+        while (z < untilZ) {
+            z += speed * 0.25f * Config::Game::TimeScale;
+            remote.DeserializeState(PlayerState{.PositionX = 1.67f, .PositionZ = z, .SpeedMs = speed});
+            Step(1, 0.25f);
+        }
+    };
+    Step(20, 0.25f);
+    EXPECT_THAT(claims({0.0f, -5.0f, 150.0f, RtmParticipant::NOT_FINISHED, 1e30f, 23.9f}), ElementsAre("ready"));
+    drive(34, 400);
+    EXPECT_THAT(claims({29}), ElementsAre("ready")) << "within the time bounds, but 400 m along";
+    drive(60, 1540);
+    Step(4, 0.25f);
+    EXPECT_THAT(claims({50}), ElementsAre("ready")) << "the states stopped short of the line";
+    drive(60, 3010);
+    EXPECT_THAT(claims({40}), ElementsAre("ready")) << "earlier than the states let the car get there";
     EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
-
-    Wait(30);
-    RivalSends(FinishInfo{40});
-    RivalSends(FinishInfo{30});
-    RivalSends(ReadyInfo{});
-    EXPECT_THAT(Await(2), ElementsAre("finished", "ready"));
-    EXPECT_EQ(Game().Opponent().FinishTime, 40);
+    EXPECT_THAT(claims({60, 59}), ElementsAre("finished", "ready"));
+    EXPECT_EQ(Game().Opponent().FinishTime, 60);
 }
 
 // Nothing but a new room, or a rematch that both players asked for, takes a set-up and reloads the race.
@@ -369,6 +398,45 @@ TEST(RemoteMotion, StaysSteadyThroughJitterAndLoss) {
         ASSERT_NEAR(motion.SmoothetPosition().z - before, Speed * Dt, 0.151f * Speed * Dt);
     }
     EXPECT_NEAR(motion.SmoothetPosition().z, 3000 * Dt * Speed, 15);
+}
+
+// After a blackout the car drives on at its last speed; when the reports come back from farther on, it closes the gap
+// in about half a second where it can be seen to get there, and jumps only where it cannot.
+TEST(RemoteMotion, ClosesTheGapOfABlackoutAndJumpsOnlyWhereItCannotBeSeenToGetThere) {
+    constexpr float Dt = 1 / 60.0f, Speed = 30;
+    struct Case {
+        float Blackout, Faster; ///< Seconds without reports, and m/s faster than the car was last reported.
+        bool Jumps;
+    };
+    for (const auto [blackout, faster, jumps] :
+         {Case{3, 11.2f, false}, Case{4, 11.2f, false}, Case{2, -30, true}, Case{2, 50, true}}) {
+        RemoteMotion motion;
+        float z = 0, time = 0;
+        const auto run = [&](float seconds, float speed, bool reports, float& largestStep) {
+            for (const float end = time + seconds; time < end; time += Dt) {
+                z += speed * Dt;
+                if (reports && int(time / 0.1f) != int((time + Dt) / 0.1f)) {
+                    motion.Receive({0, 0, z}, motion.SmoothetPosition());
+                }
+                const float before = motion.SmoothetPosition().z;
+                motion.Advance(Dt, reports ? speed : Speed, 0);
+                largestStep = std::max(largestStep, std::abs(motion.SmoothetPosition().z - before));
+            }
+        };
+        float steady = 0, after = 0, settled = 0;
+        run(5, Speed, true, steady);
+        run(blackout, Speed + faster, false, steady);
+        const float gap = z - motion.SmoothetPosition().z;
+        run(0.6f, Speed + faster, true, after);
+        run(2, Speed + faster, true, settled);
+        EXPECT_NEAR(z - motion.SmoothetPosition().z, (Speed + faster) * 0.1f, 4) << blackout << " s";
+        if (jumps) {
+            EXPECT_GT(after, std::abs(gap) * 0.8f) << blackout << " s: a gap of " << gap << " m";
+        } else {
+            ASSERT_GT(gap, 30) << "the blackout's gap";
+            EXPECT_LT(after, (Speed + faster + 2 * gap) * Dt * 1.2f) << blackout << " s: a gap of " << gap << " m";
+        }
+    }
 }
 
 TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace vx {
@@ -98,7 +99,9 @@ private:
             Send(words);
         } else if (command == "drive") {
             const double seconds = number(0.0);
-            Drive(seconds, number(0.0f));
+            const float speed = number(0.0f);
+            const std::string until = number(std::string()) == "until" ? number(std::string()) : std::string();
+            Drive(seconds, speed, until);
         } else if (command == "wait") {
             Pump(number(0.0));
         } else if (command == "expect-opponent") {
@@ -129,10 +132,10 @@ private:
         std::string kind;
         words >> kind;
         if (kind == "setup") {
-            int seed = 0;
-            std::string car = "FordFiesta";
-            words >> seed >> car;
-            Tell(RoomSetup{.RandomSeed = seed, .BodyColorRed = 255, .CarSelection = car});
+            RoomSetup setup{.BodyColorRed = 255, .CarSelection = "FordFiesta"};
+            words >> setup.RandomSeed >> setup.CarSelection >> setup.VehiclePerformanceIndex >>
+                setup.MultiplayerRaceWins >> setup.DriverScore;
+            Tell(setup);
         } else if (kind == "ready") {
             Tell(ReadyInfo{});
         } else if (kind == "start") {
@@ -145,6 +148,11 @@ private:
             float time = 0;
             Need(bool(words >> time), "a finish needs its time");
             Tell(FinishInfo{time});
+        } else if (kind == "finish-before") {
+            float seconds = 0;
+            Need(bool(words >> seconds) && mHeardFinish, "a better finish needs the opponent's, and by how much");
+            Tell(FinishInfo{*mHeardFinish - seconds});
+            Say(fmt::format("claimed {:.2f}", *mHeardFinish - seconds));
         } else if (kind == "state") {
             PlayerState state{.PositionX = LeaderLaneX};
             Need(bool(words >> state.PositionZ >> state.SpeedMs), "a state needs z and a speed");
@@ -155,13 +163,16 @@ private:
         Pump(0.05);
     }
 
-    /// Honest states of a car that drives on at that speed, in m/s.
-    void Drive(double seconds, float speed) {
-        for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
+    /// Honest states of a car that drives on at that speed, in m/s, for so long or until a message of that kind comes.
+    void Drive(double seconds, float speed, const std::string& until) {
+        const std::size_t before = mHeard[until];
+        for (const Clock::time_point end = Clock::now() + Seconds(seconds);
+             Clock::now() < end && (until.empty() || mHeard[until] == before);) {
             mZ += speed * float(StateSeconds);
             Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ, .SpeedMs = speed});
             Pump(StateSeconds);
         }
+        Say(fmt::format("stopped at {:.0f} m", mZ));
     }
 
     void Flood(int count) {
@@ -230,6 +241,9 @@ private:
             std::uint8_t view = 0;
             if (const std::optional<Message> message = RtmDataManipulator::DeserializeMessage(event->Payload, view)) {
                 ++mHeard[Kinds[message->index()]];
+                if (const auto* finish = std::get_if<FinishInfo>(&*message)) {
+                    mHeardFinish = finish->Time;
+                }
             }
         }
     }
@@ -268,6 +282,7 @@ private:
     std::map<wire::PeerId, Seat> mSeats;
     std::map<wire::PeerId, bool> mGreet;
     std::map<std::string, std::size_t> mHeard;
+    std::optional<float> mHeardFinish;
     float mZ = 0;
 };
 

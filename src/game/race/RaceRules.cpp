@@ -59,8 +59,9 @@ bool WinsOnline(const OnlineEnd& end) {
     if (!end.IsInRoom) {
         return false;
     }
-    // A time that never came, from an opponent who is still there, was no better than ours.
-    return end.IsOpponentInRoom ? end.Own.has_value() || !end.Opponent : !end.IsCancelled;
+    // A time that never came, from an opponent who is still there, was no better than ours; with neither time known,
+    // neither game may call itself the winner.
+    return end.IsOpponentInRoom ? end.Own.has_value() : !end.IsCancelled;
 }
 
 } // namespace vx::RaceRules

@@ -1,5 +1,7 @@
 #include "multiplayer/sync/RemoteMotion.h"
 
+#include <algorithm>
+
 namespace vx {
 namespace {
 
@@ -10,9 +12,14 @@ constexpr float ShortestDerivativeStep = 0.005f; ///< Seconds; dividing by less 
 constexpr float LeastCorrection = 0.85f, MostCorrection = 1.15f;
 constexpr float PushGap = 0.2f; ///< Metres left between the bumpers.
 constexpr float PushPerSecond = 2;
-/// Metres between the car and its target beyond which driving faster or slower would take too long to close the gap,
-/// as after a report that was wrong: the car is put right at once.
+/// Metres between the car and its target beyond which driving a little faster or slower would take too long to close
+/// the gap, as after a blackout or a report that was wrong.
 constexpr float LargestError = 30;
+/// Seconds over which such a gap is closed, where the car can be seen to get there: driving on ahead of its speed, or
+/// holding back without going backwards. Any other gap is closed at once.
+constexpr float CatchUpSeconds = 0.5f;
+/// Metres ahead of the car that it may be seen to catch up in that time.
+constexpr float LargestCatchUp = 60;
 
 /// The shorter way out: sideways or backwards.
 Vec3 Overlap(const Bounds& a, const Bounds& b) {
@@ -50,16 +57,29 @@ void RemoteMotion::MoveTarget(float dt, float speed, float lateralSpeed) {
 
 void RemoteMotion::Advance(float dt, float speed, float lateralSpeed, bool mayJump) {
     MoveTarget(dt, speed, lateralSpeed);
+    if (mCatchUpLeft > 0) {
+        const float step = std::min(dt, mCatchUpLeft);
+        mCatchUpLeft -= step;
+        mSmoothetPosition = {mInterpolatedPosition.x, 0,
+                             mSmoothetPosition.z - mCollisionOffset.z + dt * speed + step * mCatchUpPerSecond};
+        return;
+    }
     mSmoothetPosition = {mInterpolatedPosition.x, 0,
                          mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
 
     if (mayJump && std::abs(mInterpolatedPosition.z - mSmoothetPosition.z) > LargestError) {
-        // Easing from a place that was wrong would only show the error for longer: straight to the last report.
+        // Straight on to the last report, as easing towards it would only show the gap for longer.
         mCurrentPositionOnReceived = mReceivedPosition;
         MoveTarget(0, speed, lateralSpeed);
-        mSmoothetPosition = {mInterpolatedPosition.x, 0, mInterpolatedPosition.z};
         mPredictionCorrection = 1;
         mOldError = mErrorSum = 0;
+        const float gap = mInterpolatedPosition.z - mSmoothetPosition.z;
+        if (gap <= LargestCatchUp && gap >= -std::max(speed, 0.0f) * CatchUpSeconds) {
+            mCatchUpPerSecond = gap / CatchUpSeconds;
+            mCatchUpLeft = CatchUpSeconds;
+        } else {
+            mSmoothetPosition = {mInterpolatedPosition.x, 0, mInterpolatedPosition.z};
+        }
         return;
     }
     const float error = mInterpolatedPosition.z - mSmoothetPosition.z;

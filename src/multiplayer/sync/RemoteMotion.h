@@ -15,7 +15,8 @@ public:
 
     /// Heads for a new report, from the given place or else from the last report.
     void Receive(Vec3 position, std::optional<Vec3> from);
-    /// Speeds in m/s. Where it may jump, a car too far from its target to catch up soon is put on it at once.
+    /// Speeds in m/s. Where it may jump, a car too far from its target to catch up soon closes the gap in half a
+    /// second where it can be seen to get there, and is put on its target at once where it cannot.
     void Advance(float dt, float speed, float lateralSpeed, bool mayJump = true);
     /// Eases the offset towards what would part the two cars' boxes.
     void PushOut(float dt, const Bounds& remote, const Bounds& local);
@@ -39,6 +40,8 @@ private:
     float mPredictionCorrection = 1; ///< A factor on the speed.
     float mOldError = 0;
     float mErrorSum = 0;
+    float mCatchUpLeft = 0;      ///< Seconds left to close a gap in.
+    float mCatchUpPerSecond = 0; ///< Metres a second beyond the car's speed, or short of it.
 };
 
 } // namespace vx

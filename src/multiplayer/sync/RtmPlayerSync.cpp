@@ -7,7 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
 #include "foundation/config/Game.h"
+#include "foundation/config/Multiplayer.h"
 #include "foundation/timers/GameSpeed.h"
+#include "multiplayer/NetworkUtils.h"
 #include "multiplayer/sync/CarEntity.h"
 #include "multiplayer/sync/RtmView.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
@@ -72,9 +74,19 @@ void RtmPlayerSync::Initialize() {
     });
     if (mEntity->IsLocal()) {
         StartRoutine(SendStates());
-    } else if (Config::Game::Multiplayer::SimulationEnabled()) {
+        return;
+    }
+    NetworkUtils::FollowOpponentCar(*this);
+    if (Config::Game::Multiplayer::SimulationEnabled()) {
         StartRoutine(SimulateOpponent());
     }
+}
+
+bool RtmPlayerSync::CouldHaveFinished(float raceSeconds, double now, const PeerReach::RaceClocks& clocks) const {
+    const auto course = float(Config::Game::Multiplayer::RaceDistance);
+    // Written so that a NaN fails too.
+    return mEntity && mReach.CouldHaveCovered(course, now, clocks) &&
+           raceSeconds >= mReach.EarliestRaceSecondsAt(course, clocks);
 }
 
 void RtmPlayerSync::StartSync(float offset) {
@@ -147,7 +159,8 @@ bool RtmPlayerSync::IsStatesEqual(const PlayerState& a, const PlayerState& b) {
 }
 
 void RtmPlayerSync::DeserializeState(const PlayerState& state) {
-    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state) || !mReach.Admit(state, Time::RealNow())) {
+    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state) ||
+        !mReach.Admit(state, Time::RealNow(), NetworkUtils::OpponentClocks())) {
         return;
     }
     const Vec3 here = Owner().LocalPosition() + Vec3{0, 0, mSyncOffset} + mMotion.CollisionOffset();

@@ -1,7 +1,6 @@
 #include "multiplayer/sync/StateReach.h"
 
 #include "foundation/config/Game.h"
-#include "multiplayer/PeerReach.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +21,15 @@ constexpr float HighestBody = 3;
 
 const float StateReach::Slack = ReachPerSecond * JitterSeconds;
 
-bool StateReach::Admit(const RtmMessages::PlayerState& state, double now) {
+float StateReach::Farthest(double now, const PeerReach::RaceClocks& clocks) const {
     const float grown = ReachPerSecond * float(std::max(0.0, now - mAt));
-    const float nearest = mNearest - grown, farthest = mFarthest + grown;
+    const float fromStart = mStartZ + Slack + PeerReach::FarthestFromStart(clocks.TheirRaceSecondsAtMost(now));
+    return std::min(mFarthest + grown, fromStart);
+}
+
+bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const PeerReach::RaceClocks& clocks) {
+    const float nearest = mNearest - ReachPerSecond * float(std::max(0.0, now - mAt));
+    const float farthest = Farthest(now, clocks);
     // Written so that a NaN fails too.
     const bool isPossible = state.PositionZ >= nearest && state.PositionZ <= farthest &&
                             std::abs(state.PositionX) <= WidestX && std::abs(state.LateralPositionY) <= HighestBody &&
@@ -35,8 +40,18 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now) {
     }
     mNearest = std::max(nearest, state.PositionZ - Slack);
     mFarthest = std::min(farthest, state.PositionZ + Slack);
-    mAt = now;
+    mAt = mLastAt = now;
+    mLastZ = state.PositionZ;
     return true;
+}
+
+bool StateReach::CouldHaveCovered(float metres, double now, const PeerReach::RaceClocks& clocks) const {
+    return mStartZ + metres <= Farthest(now, clocks);
+}
+
+float StateReach::EarliestRaceSecondsAt(float metres, const PeerReach::RaceClocks& clocks) const {
+    const float left = std::max(0.0f, mStartZ + metres - mLastZ - Slack);
+    return clocks.TheirRaceSecondsAtLeast(mLastAt) + left / PeerReach::TopSpeedMs;
 }
 
 } // namespace vx

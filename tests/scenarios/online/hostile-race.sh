@@ -1,14 +1,15 @@
-# A game that lies takes the other seat of a friend's room. On the start pop-up and in the race it claims impossible
-# finishes, sends set-ups that would reload the race, and one car state from kilometres away; none of it may end,
-# reload or spoil the honest game's race. Its one possible finish does end it, and set-ups on the result screen,
-# which nobody asked to race again, change nothing.
+# A game that lies takes the other seat of a friend's room. Its set-up claims figures that no profile can hold, which
+# the start card shows as the nearest that one can. On the start pop-up and in the race it claims impossible finishes,
+# sends set-ups that would reload the race, one car state from kilometres away, and a finish that a car could make
+# over the course but its own far from the line; none of it may end, reload or spoil the honest game's race, which
+# it wins at its own end. Set-ups on the result screen, which nobody asked to race again, change nothing.
 source "$SCENARIOS/common/online.sh"
 start_relay
 "$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
 join 3817
 await-opponent 90
 send version
-send setup 3 FordFiesta
+send setup 3 FordFiesta 2147483647 -2147483648 -1
 await state 60
 wait 0.5
 $(for claim in 0 -5 150 99999 1e30; do echo "send finish $claim"; done)
@@ -22,7 +23,8 @@ $(for seed in 5 6 7; do printf 'send setup %s FordFiesta\ndrive 4 25\n' $seed; d
 send state 999999 999999
 drive 3 25
 expect-opponent
-send finish 26
+send finish 30
+drive 120 25 until finish
 wait 1
 $(for seed in 8 9 10; do printf 'send setup %s FordFiesta\nwait 4\n' $seed; done)
 expect-opponent
@@ -30,7 +32,7 @@ END
 hostile=$!
 
 play honest <<END
-$(to_search FordFiesta Friend)
+$(to_search Ferrari488 Friend)
 click @Key3
 click @Key8
 click @Key1
@@ -40,6 +42,9 @@ $(at_start_line)
 wait 2.5
 expect race.state == eNothing
 expect text "VS"
+expect text "540"
+expect no text "2147483647"
+expect no text "-2147483648"
 expect no text "YOU"
 $(start_race)
 autopilot on
@@ -51,13 +56,17 @@ expect race.state == eRacing
 expect car.distance > 150
 wait 3.5
 expect opponent.z < 2000
-until text "YOU LOST" within 8
+wait 6
+expect race.state == eRacing
+expect no text "YOU"
+until race.state == eGameOver within 90
+expect text "YOU WIN"
 expect no text "VS"
-expect result.mission == 0
-expect player.MultiplayerRaceWins == 0
+expect result.mission == 1500
+expect player.MultiplayerRaceWins == 1
 wait 13
 expect race.state == eGameOver
-expect text "YOU LOST"
+expect text "YOU WIN"
 END
 finish
 wait "$hostile"
