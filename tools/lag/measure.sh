@@ -100,6 +100,7 @@ if sys.argv[2]:
         if data[3]:
             print(f'{name} ended its race {data[3][0] - cut:.1f} s after the cut, within a quarter of a second')
 PY
-grep -h "lost\|Lost\|reach" first.err second.err relay.log | sort | uniq -c | head
+# Neither grep finds anything in a clean run, which is no failure.
+{ grep -h "lost\|Lost\|reach" first.err second.err relay.log || true; } | sort | uniq -c | head
 # With --silences, the longest silence of each game each way.
-grep -h silent lag.log | sort -t, -k1,2 | awk -F': silent for ' '{ longest[$1] = $2 } END { for (k in longest) print k ": " longest[k] }'
+{ grep -h silent lag.log || true; } | sort -t, -k1,2 | awk -F': silent for ' '{ longest[$1] = $2 } END { for (k in longest) print k ": " longest[k] }'

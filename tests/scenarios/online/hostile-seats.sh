@@ -53,7 +53,9 @@ $(code 5555)
 until text "FAILED, TRY AGAIN" within 3
 END
 finish
-wait "$partner" "$flood"
+# Waited for one at a time, as a wait for both tells only how the last one ended.
+wait "$partner"
+wait "$flood"
 
 # With its own first connection, the flood's address held 65: 16 were let in, and all of them were let go.
 grep -q "15 of 64 welcomed" flood.out
