@@ -46,6 +46,15 @@ wait 0.4
 END
 }
 
+# The same, and then types a friend's code on the keypad: to_friend CAR CODE
+to_friend() {
+    to_search "$1" Friend
+    for digit in $(echo "$2" | grep -o .); do
+        echo "click @Key$digit"
+    done
+    echo "click @CodeDone"
+}
+
 at_start_line() {
     printf '%s\n' 'until race.state == eNothing' 'until text "VS"' 'wait 0.5'
 }

@@ -9,12 +9,7 @@ port=$(port_in lag.log)
 
 for game in {1..8}; do
     play game$game <<END
-$(to_search FordFiesta Friend)
-click @Key9
-click @Key0
-click @Key0
-click @Key$game
-click @CodeDone
+$(to_friend FordFiesta 900$game)
 wait 14
 expect no text "FAILED"
 expect text "WAITING"

@@ -3,12 +3,7 @@ source "$SCENARIOS/common/online.sh"
 start_relay
 for name in anna ben; do
     play $name <<END
-$(to_search FordFiesta Friend)
-click @Key4
-click @Key2
-click @Key7
-click @Key1
-click @CodeDone
+$(to_friend FordFiesta 4271)
 $(at_start_line)
 $(start_race)
 print race.state

@@ -21,12 +21,7 @@ END
 hostile=$!
 
 play honest <<END
-$(to_search Ferrari488 Friend)
-click @Key2
-click @Key7
-click @Key4
-click @Key1
-click @CodeDone
+$(to_friend Ferrari488 2741)
 $(at_start_line)
 $(start_race)
 autopilot on

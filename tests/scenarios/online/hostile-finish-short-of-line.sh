@@ -20,12 +20,7 @@ END
 hostile=$!
 
 play honest <<END
-$(to_search Ferrari488 Friend)
-click @Key5
-click @Key1
-click @Key7
-click @Key0
-click @CodeDone
+$(to_friend Ferrari488 5170)
 $(at_start_line)
 $(start_race)
 autopilot on

@@ -32,12 +32,7 @@ END
 hostile=$!
 
 play honest <<END
-$(to_search Ferrari488 Friend)
-click @Key3
-click @Key8
-click @Key1
-click @Key7
-click @CodeDone
+$(to_friend Ferrari488 3817)
 $(at_start_line)
 wait 2.5
 expect race.state == eNothing

@@ -33,23 +33,14 @@ expect-opponent
 END
 partner=$!
 
-# Each types a friend's code on the keypad.
-code() {
-    for digit in $(echo "$1" | grep -o .); do
-        echo "click @Key$digit"
-    done
-    echo "click @CodeDone"
-}
 play anna <<END
-$(to_search FordFiesta Friend)
-$(code 1234)
+$(to_friend FordFiesta 1234)
 $(at_start_line)
 expect text "HOSTILE"
 wait 5
 END
 play ben <<END
-$(to_search FordFiesta Friend)
-$(code 5555)
+$(to_friend FordFiesta 5555)
 until text "FAILED, TRY AGAIN" within 3
 END
 finish

@@ -28,9 +28,7 @@ END
 partner=$!
 
 play anna <<END
-$(to_search FordFiesta Friend)
-$(for digit in 1 2 3 4; do echo "click @Key$digit"; done)
-click @CodeDone
+$(to_friend FordFiesta 1234)
 $(at_start_line)
 expect text "HOSTILE"
 $(start_race)
