@@ -14,8 +14,9 @@ namespace {
 constexpr float StartSpeedMs = 20, GainPerSecond = 15, BestSpeedMs = 125;
 constexpr float SecondsToBestSpeed = (BestSpeedMs - StartSpeedMs) / GainPerSecond;
 constexpr float MetresToBestSpeed = (StartSpeedMs + BestSpeedMs) / 2 * SecondsToBestSpeed;
-/// Real seconds that a car state may have been on its way, jitter and the relay included.
-constexpr double StateTransitSeconds = 1;
+/// Real seconds that a car state may have been on its way: two hops of the worst network that a race holds up under,
+/// 400 ms each with their jitter, a frame at either end, and room to spare for a machine that is slow for a moment.
+constexpr double StateTransitSeconds = 1.5;
 /// A game's race clock may fall a little behind the real one over a race, in frames longer than the engine counts.
 constexpr double LeastClockRate = 0.95;
 

@@ -61,7 +61,7 @@ void RtmPlayerSync::Initialize() {
     mEntity = Owner().Get<CarEntity>();
     mView = Owner().Get<RtmView>();
     mMotion = RemoteMotion(Owner().LocalPosition());
-    mReach = StateReach(Owner().LocalPosition().z, Time::RealNow());
+    mReach = StateReach(Owner().LocalPosition().z, Time::RealNow(), float(Config::Game::Multiplayer::RaceDistance));
     mPivots = {
         {{mEntity->LongitudalRotationPoint()}, {mEntity->SteeringRotationPoint()}, {mEntity->LateralRotationPoint()}}};
     for (Pivot& pivot : mPivots) {
@@ -86,7 +86,7 @@ bool RtmPlayerSync::CouldHaveFinished(float raceSeconds, double now, const PeerR
     const auto course = float(Config::Game::Multiplayer::RaceDistance);
     // Written so that a NaN fails too.
     return mEntity && mReach.CouldHaveCovered(course, now, clocks) &&
-           raceSeconds >= mReach.EarliestRaceSecondsAt(course, clocks);
+           raceSeconds >= mReach.EarliestFinishRaceSeconds(clocks);
 }
 
 void RtmPlayerSync::StartSync(float offset) {

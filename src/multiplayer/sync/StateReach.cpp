@@ -40,8 +40,11 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
     }
     mNearest = std::max(nearest, state.PositionZ - Slack);
     mFarthest = std::min(farthest, state.PositionZ + Slack);
-    mAt = mLastAt = now;
-    mLastZ = state.PositionZ;
+    mAt = now;
+    if (state.PositionZ < mLineZ - Slack) {
+        mShortZ = state.PositionZ;
+        mShortAt = now;
+    }
     return true;
 }
 
@@ -49,9 +52,9 @@ bool StateReach::CouldHaveCovered(float metres, double now, const PeerReach::Rac
     return mStartZ + metres <= Farthest(now, clocks);
 }
 
-float StateReach::EarliestRaceSecondsAt(float metres, const PeerReach::RaceClocks& clocks) const {
-    const float left = std::max(0.0f, mStartZ + metres - mLastZ - Slack);
-    return clocks.TheirRaceSecondsAtLeast(mLastAt) + left / PeerReach::TopSpeedMs;
+float StateReach::EarliestFinishRaceSeconds(const PeerReach::RaceClocks& clocks) const {
+    const float left = std::max(0.0f, mLineZ - mShortZ - Slack);
+    return clocks.TheirRaceSecondsAtLeast(mShortAt) + left / PeerReach::TopSpeedMs;
 }
 
 } // namespace vx
