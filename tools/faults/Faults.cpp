@@ -116,6 +116,17 @@ template <class R> R Refuse() {
     return R(-1);
 }
 
+/// Every open of the three: only one that can create or empty a file counts, and only one that can create takes a
+/// mode. On this system each is the real openat, which takes large files as they come.
+static_assert(sizeof(off_t) == 8, "open64 goes on as openat only where every file may be a large one");
+int CountedOpen(int directory, const char* path, int flags, va_list rest) {
+    const bool takesMode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    const mode_t mode = takesMode ? mode_t(va_arg(rest, int)) : 0;
+    static const auto call = Real<int (*)(int, const char*, int, ...)>("openat");
+    return !Changes(flags) || Count("open", FullPath(directory, path)) ? call(directory, path, flags, mode)
+                                                                       : Refuse<int>();
+}
+
 } // namespace
 
 extern "C" {
@@ -123,29 +134,25 @@ extern "C" {
 int open(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = Changes(flags) ? mode_t(va_arg(rest, int)) : 0;
+    const int fd = CountedOpen(AT_FDCWD, path, flags, rest);
     va_end(rest);
-    static const auto call = Real<int (*)(const char*, int, ...)>("open");
-    return !Changes(flags) || Count("open", FullPath(AT_FDCWD, path)) ? call(path, flags, mode) : Refuse<int>();
+    return fd;
 }
 
 int open64(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = Changes(flags) ? mode_t(va_arg(rest, int)) : 0;
+    const int fd = CountedOpen(AT_FDCWD, path, flags, rest);
     va_end(rest);
-    static const auto call = Real<int (*)(const char*, int, ...)>("open64");
-    return !Changes(flags) || Count("open", FullPath(AT_FDCWD, path)) ? call(path, flags, mode) : Refuse<int>();
+    return fd;
 }
 
 int openat(int directory, const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
-    const mode_t mode = Changes(flags) ? mode_t(va_arg(rest, int)) : 0;
+    const int fd = CountedOpen(directory, path, flags, rest);
     va_end(rest);
-    static const auto call = Real<int (*)(int, const char*, int, ...)>("openat");
-    return !Changes(flags) || Count("open", FullPath(directory, path)) ? call(directory, path, flags, mode)
-                                                                       : Refuse<int>();
+    return fd;
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {

@@ -7,8 +7,9 @@ port_in() {
     grep -om1 '127.0.0.1:[0-9]*' "$1" | head -1 | cut -d: -f2
 }
 
+# start_relay [OPTION...]: the relay, with those options, on a free port of loopback.
 start_relay() {
-    "$RELAY" --listen 127.0.0.1:0 >relay.log &
+    "$RELAY" --listen 127.0.0.1:0 "$@" >relay.log &
     relay=$!
     port=$(port_in relay.log)
 }
@@ -53,6 +54,30 @@ to_friend() {
         echo "click @Key$digit"
     done
     echo "click @CodeDone"
+}
+
+# The hostile tool's lines for the other seat of a friend's room, as far as the honest game's first car state. Its
+# set-up may claim other figures than its car's: hostile_joins CODE SEED [PERFORMANCE WINS POINTS]
+hostile_joins() {
+    printf '%s\n' "join $1" 'await-opponent 90' 'send version' "send setup $2 FordFiesta${3:+ ${*:3}}" 'await state 60'
+}
+
+# The same, and on to the start of the race: hostile_starts CODE SEED
+hostile_starts() {
+    hostile_joins "$1" "$2"
+    printf '%s\n' 'wait 0.5' 'send ready' 'await start 30'
+}
+
+# An honest player types the friend's code of a hostile game, and meets it at the start line: meets_hostile CODE
+meets_hostile() {
+    to_friend FordFiesta "$1"
+    at_start_line
+    echo 'expect text "HOSTILE"'
+}
+
+# What the honest game shows once it has won its race.
+won() {
+    printf '%s\n' 'expect text "YOU WIN"' 'expect result.mission == 1500' 'expect player.MultiplayerRaceWins == 1'
 }
 
 at_start_line() {

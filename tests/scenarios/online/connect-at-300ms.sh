@@ -2,8 +2,7 @@
 # told that it failed. Connecting there takes two seconds or so, and a few losses on the way may take several more.
 source "$SCENARIOS/common/online.sh"
 # All of them come through the one address of the bad network, each to a room of its own.
-"$RELAY" --listen 127.0.0.1:0 --waiting-rooms-per-address 8 >relay.log &
-port=$(port_in relay.log)
+start_relay --waiting-rooms-per-address 8
 "$LAG" --relay-port "$port" --delay 300 --jitter 100 --loss 10 --seed 3 >lag.log &
 port=$(port_in lag.log)
 

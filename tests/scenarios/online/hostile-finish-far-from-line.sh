@@ -4,14 +4,7 @@
 source "$SCENARIOS/common/online.sh"
 start_relay
 "$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
-join 2741
-await-opponent 90
-send version
-send setup 3 FordFiesta
-await state 60
-wait 0.5
-send ready
-await start 30
+$(hostile_starts 2741 3)
 drive 10 34
 send finish 22.5
 drive 10 34
@@ -29,9 +22,7 @@ wait 27
 expect race.state == eRacing
 expect no text "YOU"
 until race.state == eGameOver within 120
-expect text "YOU WIN"
-expect result.mission == 1500
-expect player.MultiplayerRaceWins == 1
+$(won)
 END
 finish
 wait "$hostile"

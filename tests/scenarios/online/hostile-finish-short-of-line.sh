@@ -4,14 +4,7 @@
 source "$SCENARIOS/common/online.sh"
 start_relay
 "$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
-join 5170
-await-opponent 90
-send version
-send setup 3 FordFiesta
-await state 60
-wait 0.5
-send ready
-await start 30
+$(hostile_starts 5170 3)
 drive 150 38.5 until finish
 send finish-before 1
 wait 3
@@ -28,9 +21,7 @@ until race.state == eBeforeGameOver within 120
 wait 2
 expect no text "YOU LOST"
 until race.state == eGameOver within 30
-expect text "YOU WIN"
-expect result.mission == 1500
-expect player.MultiplayerRaceWins == 1
+$(won)
 END
 finish
 wait "$hostile"

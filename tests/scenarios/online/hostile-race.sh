@@ -6,11 +6,7 @@
 source "$SCENARIOS/common/online.sh"
 start_relay
 "$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
-join 3817
-await-opponent 90
-send version
-send setup 3 FordFiesta 2147483647 -2147483648 -1
-await state 60
+$(hostile_joins 3817 3 2147483647 -2147483648 -1)
 wait 0.5
 $(for claim in 0 -5 150 99999 1e30; do echo "send finish $claim"; done)
 wait 1.5

@@ -1,9 +1,7 @@
 # Idle connections from one address cannot take a relay's seats from the players, a room of one cannot hold a friend's
 # code, and a friend whose code is taken hears so at once.
 source "$SCENARIOS/common/online.sh"
-"$RELAY" --listen 127.0.0.1:0 --max-players 64 --idle-limit 6 >relay.log &
-relay=$!
-port=$(port_in relay.log)
+start_relay --max-players 64 --idle-limit 6
 # Not a function: the trap ends background jobs, and a function's job would leave its program running.
 liar=("$HOSTILE" --relay "127.0.0.1:$port")
 
@@ -23,20 +21,14 @@ squat 5555
 wait 30
 END
 "${liar[@]}" - >partner.out <<END &
-join 1234
-await-opponent 60
-send version
-send setup 2 FordFiesta
-await state 60
+$(hostile_joins 1234 2)
 wait 3
 expect-opponent
 END
 partner=$!
 
 play anna <<END
-$(to_friend FordFiesta 1234)
-$(at_start_line)
-expect text "HOSTILE"
+$(meets_hostile 1234)
 wait 5
 END
 play ben <<END

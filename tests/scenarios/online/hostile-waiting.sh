@@ -1,9 +1,7 @@
 # A room that waits to race is let go after the relay's waiting limit, and one address waits in only so many rooms,
 # so squatters hold a friend's code only for a while; a room that races is never cut.
 source "$SCENARIOS/common/online.sh"
-"$RELAY" --listen 127.0.0.1:0 --waiting-limit 20 >relay.log &
-relay=$!
-port=$(port_in relay.log)
+start_relay --waiting-limit 20
 # Not a function: the trap ends background jobs, and a function's job would leave its program running.
 liar=("$HOSTILE" --relay "127.0.0.1:$port")
 
@@ -14,13 +12,7 @@ wait 30
 END
 squat=$!
 "${liar[@]}" - >partner.out <<END &
-join 1234
-await-opponent 60
-send version
-send setup 2 FordFiesta
-await state 60
-send ready
-await start 30
+$(hostile_starts 1234 2)
 drive 16 25
 expect-opponent
 drive 10 25
@@ -28,9 +20,7 @@ END
 partner=$!
 
 play anna <<END
-$(to_friend FordFiesta 1234)
-$(at_start_line)
-expect text "HOSTILE"
+$(meets_hostile 1234)
 $(start_race)
 autopilot on
 wait 19
