@@ -71,7 +71,7 @@ void MultiplayerManager::CreateRoom(int type, const std::string& roomName, const
     if (!mMultiplayerIsEnabled) {
         return;
     }
-    Online::SetGameVariant(Config::EMapType::eONE, 1);
+    Online::SetGameVariant(Online::RaceMapType, Online::RaceLapCount);
     if (Online::SimulationEnabled()) {
         SimulateSearch();
         return;

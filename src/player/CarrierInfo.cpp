@@ -20,14 +20,24 @@ CarrierInfo* CarrierInfo::CreateCarrierInfoInstance(const std::string& name, int
     return stage;
 }
 
-CarrierInfo* CarrierInfo::GetCarrierInfoByName(std::string_view name) { return Stages().Find(name); }
+CarrierInfo* CarrierInfo::GetCarrierInfoByName(std::string_view name) {
+    CarrierInfo* stage = Stages().Find(name);
+    if (!stage) {
+        LogRecordNotFound("name", name);
+    }
+    return stage;
+}
 
 CarrierInfo* CarrierInfo::GetCarrierInfoByIndex(int index) {
     if (index == InitialIndex) {
         return Stages().Find(InitialName);
     }
     const auto found = std::ranges::find(Stages().Listed(), index, &CarrierInfo::Index);
-    return found == Stages().Listed().end() ? nullptr : *found;
+    if (found == Stages().Listed().end()) {
+        LogRecordNotFound("Index", std::to_string(index));
+        return nullptr;
+    }
+    return *found;
 }
 
 CarrierInfo& CarrierInfo::Selected() {

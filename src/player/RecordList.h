@@ -1,7 +1,9 @@
 // Records that are found by name and listed in the order of their making, for one run.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "foundation/PerRun.h"
+#include "foundation/QIVUtils.h"
 
 #include <algorithm>
 #include <deque>
@@ -34,5 +36,11 @@ private:
     std::map<std::string, Record*, std::less<>> mByName;
     std::vector<Record*> mListed;
 };
+
+/// The debug line of a look-up by name or number that found no record. The stages' look-ups have always named the
+/// cars' one in it.
+inline void LogRecordNotFound(std::string_view what, std::string_view which) {
+    QIVUtils::Log(fmt::format("{}: {} is not found, VehicleInfo.GetVehicleInfoByName ", what, Log::Quote(which)));
+}
 
 } // namespace vx

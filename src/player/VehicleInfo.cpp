@@ -16,7 +16,13 @@ VehicleInfo* VehicleInfo::CreateVehicleInfoInstance(const std::string& name, int
     return existing || name.empty() ? existing : &Cars().Add(name, persistantDataIndex);
 }
 
-VehicleInfo* VehicleInfo::GetVehicleInfoByName(std::string_view name) { return Cars().Find(name); }
+VehicleInfo* VehicleInfo::GetVehicleInfoByName(std::string_view name) {
+    VehicleInfo* car = Cars().Find(name);
+    if (!car) {
+        LogRecordNotFound("name", name);
+    }
+    return car;
+}
 std::vector<VehicleInfo*> VehicleInfo::All() { return Cars().Listed(); }
 bool VehicleInfo::IsDatabaseReady() { return !Cars().Listed().empty(); }
 

@@ -1,4 +1,5 @@
-// Random numbers, dates, input and physics queries.
+// Random numbers, dates, the log's quotes, input and physics queries.
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -23,6 +24,42 @@ TEST(DateTime, ReadsRealDatesOnly) {
               "2024.02.29 00:00:01");
     for (const char* text : {"", "2025-02-29", "2026-01-01T24:00:00Z", "2026-01-01T12", "2026-01-01 and more"}) {
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+    }
+}
+
+// A quote fits the room it is given, whatever that is, says that it was cut, and never cuts a letter in two.
+TEST(Log, AQuoteFitsItsRoomAndCutsNoLetter) {
+    const std::string letters = "abcdefgh";
+    const std::string accents = "\u00e9\u00e9\u00e9\u00e9\u00e9"; // Two bytes each.
+    const struct {
+        std::string Text;
+        size_t Most;
+        std::string Quote;
+    } cases[] = {
+        {letters, 0, ""},
+        {letters, 1, "."},
+        {letters, 2, ".."},
+        {letters, 3, "..."},
+        {letters, 4, "...h"},
+        {letters, 5, "a...h"},
+        {letters, 7, "abc...h"},
+        {letters, 8, letters},
+        {"", 0, ""},
+        {"ab", 2, "ab"},
+        {"ab", 1, "."},
+        {"a\nb\x7f", 4, "a?b?"},
+        {accents, 4, "..."},
+        {accents, 6, "\u00e9..."},
+        {accents, 9, "\u00e9\u00e9...\u00e9"},
+        {accents, 10, accents},
+    };
+    for (const auto& [text, most, quote] : cases) {
+        EXPECT_EQ(Log::Quote(text, most), quote) << text << " in " << most;
+    }
+    for (const std::string& text : {letters, accents, std::string("\u00e9a\u20ac\U0001F697b\u00e9")}) {
+        for (size_t most = 0; most <= text.size() + 1; ++most) {
+            EXPECT_LE(Log::Quote(text, most).size(), most) << text;
+        }
     }
 }
 

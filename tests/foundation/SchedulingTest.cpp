@@ -75,10 +75,10 @@ TEST_F(Scheduling, TheGameStandsStillWhileAnyoneHoldsItAndPlaysOnAtItsOwnSpeed) 
     GameSpeed::Hold(EHolder::eRacePause); // Holds do not nest within one holder.
     GameSpeed::Hold(EHolder::eFullScreenAd);
     GameSpeed::Release(EHolder::eRacePause);
-    EXPECT_EQ(Time::Scale(), GameSpeed::LeastTimeScale);
+    EXPECT_EQ(Time::Scale(), Time::LeastScale);
     EXPECT_TRUE(GameSpeed::IsHeldBy(EHolder::eFullScreenAd));
     GameSpeed::Play(1); // Meanwhile the speed of play changes, and is kept for later.
-    EXPECT_EQ(Time::Scale(), GameSpeed::LeastTimeScale);
+    EXPECT_EQ(Time::Scale(), Time::LeastScale);
     GameSpeed::Release(EHolder::eFullScreenAd);
     EXPECT_FALSE(GameSpeed::IsHeld());
     EXPECT_EQ(Time::Scale(), 1);

@@ -274,6 +274,90 @@ TEST(SortedMap, BoundsFollowItsOwnOrder) {
     EXPECT_THROW(map.CopyTo(pairs, 2), std::invalid_argument);
 }
 
+TEST(SortedMap, BoundsUnderTheDefaultOrdering) {
+    RedBlack::SortedMap<int, int> map;
+    for (const int key : {30, 10, 20}) {
+        map.Add(key, key * 10);
+    }
+    const auto lower = [&map](int key) { return map.LowerBound(key); };
+    const auto upper = [&map](int key) { return map.UpperBound(key); };
+    constexpr int None = -1;
+    const struct {
+        std::function<int(int)> Bound;
+        int Key, Value;
+    } bounds[] = {
+        {lower, 20, 200}, {upper, 20, 300}, {lower, 15, 200}, {upper, 15, 200},  {lower, 10, 100},  {upper, 10, 200},
+        {lower, 5, 100},  {upper, 5, 100},  {lower, 30, 300}, {upper, 30, None}, {lower, 31, None}, {upper, 31, None},
+    };
+    for (const auto& [bound, key, value] : bounds) {
+        if (value == None) {
+            EXPECT_THROW(bound(key), RedBlack::NotFoundError) << key;
+        } else {
+            EXPECT_EQ(bound(key), value) << key;
+        }
+    }
+    const auto keysOf = [](auto walk) {
+        std::vector<int> keys;
+        for (const auto& [key, value] : walk) {
+            keys.push_back(key);
+        }
+        return keys;
+    };
+    EXPECT_THAT(keysOf(map.UpperBoundItems(10)), ElementsAre(20, 30));
+    EXPECT_THAT(keysOf(map.LowerBoundItems(10)), ElementsAre(10, 20, 30));
+    EXPECT_THAT(keysOf(map.UpperBoundItems(25)), ElementsAre(30));
+    EXPECT_THAT(keysOf(map.UpperBoundItems(30)), testing::IsEmpty());
+    EXPECT_THAT(keysOf(map.LowerBoundItems(31)), testing::IsEmpty());
+}
+
+// A CopyTo that fails says why and writes nothing, through every face of the map.
+TEST(SortedMap, ACopyThatDoesNotFitSaysWhyAndWritesNothing) {
+    using Pair = std::pair<int, int>;
+    RedBlack::SortedMap<int, int> map;
+    for (const int key : {30, 10, 20}) {
+        map.Add(key, key * 10);
+    }
+    std::array<Pair, 4> pairs;
+    pairs.fill({7, 7});
+    std::array<int, 4> numbers;
+    numbers.fill(7);
+    std::array<std::any, 4> anything;
+    anything.fill(7);
+    auto untyped = map.Untyped();
+    const std::function<void(int)> copies[] = {
+        [&](int index) { map.CopyTo(pairs, index); },
+        [&](int index) { untyped.CopyTo(std::span<Pair>(pairs), index); },
+        [&](int index) { untyped.CopyTo(std::span<std::any>(anything), index); },
+        [&](int index) { map.Keys().CopyTo(numbers, index); },
+        [&](int index) { map.Values().CopyTo(numbers, index); },
+        [&](int index) { map.Keys().CopyTo(std::any(std::span<int>(numbers)), index); },
+    };
+    const auto failure = [](const std::function<void(int)>& copy, int index) -> std::string {
+        try {
+            copy(index);
+        } catch (const std::out_of_range& outside) {
+            return std::string("out of range ") + outside.what();
+        } catch (const std::invalid_argument& wrong) {
+            return wrong.what();
+        }
+        return "";
+    };
+    for (size_t face = 0; face < std::size(copies); ++face) {
+        for (const auto& [index, expected] :
+             {std::pair{2, "Array Too Small"}, std::pair{5, "Array Too Small"}, std::pair{-1, "out of range index"}}) {
+            EXPECT_EQ(failure(copies[face], index), expected) << "face " << face << " at " << index;
+        }
+        EXPECT_THAT(pairs, testing::Each(Pair{7, 7})) << face;
+        EXPECT_THAT(numbers, testing::Each(7)) << face;
+        EXPECT_TRUE(std::ranges::all_of(anything, [](const std::any& each) { return std::any_cast<int>(each) == 7; }))
+            << face;
+    }
+    map.CopyTo(pairs, 1);
+    EXPECT_THAT(pairs, ElementsAre(Pair{7, 7}, Pair{10, 100}, Pair{20, 200}, Pair{30, 300}));
+    RedBlack::SortedMap<int, int> empty;
+    EXPECT_NO_THROW(empty.CopyTo(pairs, 4)) << "nothing fits after the end";
+}
+
 TEST(SortedMap, AWalkFromABoundIsMadeOnceAndWalksAgainOnlyAfterAReset) {
     RedBlack::SortedMap<int, int> map;
     for (const int key : {10, 20, 30}) {
@@ -317,6 +401,12 @@ TEST(SortedMap, EntriesKeysAndValues) {
     EXPECT_EQ(map.Count(), 3);
     EXPECT_THROW(map.Add(20, 260), RedBlack::InternalError);
     EXPECT_EQ(map.At(20), 250);
+    // The collection of pairs adds a pair as the dictionary adds a key and its value.
+    EXPECT_THROW(map.Add(std::pair(20, 270)), RedBlack::InternalError);
+    EXPECT_EQ(map.At(20), 250);
+    map.Add(std::pair(40, 400));
+    EXPECT_TRUE(map.Contains({40, 400}));
+    EXPECT_TRUE(map.Remove(40));
     EXPECT_TRUE(map.Contains({30, 300}));
     EXPECT_FALSE(map.Remove({30, 301}));
 
@@ -397,9 +487,14 @@ TEST(SortedMap, TheUntypedFaceChecksWhatItIsGiven) {
 
     auto walk = untyped.GetEnumerator();
     ASSERT_TRUE(walk.MoveNext());
-    const auto entry = std::any_cast<RedBlack::DictionaryEntry>(walk.UntypedCurrent());
-    EXPECT_EQ(std::any_cast<int>(entry.Key), 10);
-    EXPECT_EQ(std::any_cast<std::string>(entry.Value), "ten");
+    // A caller that holds the walk as a plain enumerator of pairs gets the same entry.
+    const RedBlack::GenericEnumerator<std::pair<int, std::string>>& plain = walk;
+    for (const std::any& current : {walk.UntypedCurrent(), plain.UntypedCurrent()}) {
+        const auto* entry = std::any_cast<RedBlack::DictionaryEntry>(&current);
+        ASSERT_NE(entry, nullptr) << current.type().name();
+        EXPECT_EQ(std::any_cast<int>(entry->Key), 10);
+        EXPECT_EQ(std::any_cast<std::string>(entry->Value), "ten");
+    }
     auto typed = map.GetEnumerator();
     ASSERT_TRUE(typed.MoveNext());
     EXPECT_EQ((std::any_cast<std::pair<int, std::string>>(typed.UntypedCurrent()).first), 10);

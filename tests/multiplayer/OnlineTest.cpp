@@ -65,7 +65,8 @@ protected:
         ASSERT_TRUE(PaceUntil([] { return NetworkUtils::Rtm()->IsConnectedAndReady(); }));
     }
     void RivalSearches(const std::string& room = "rnd/AllP") {
-        Rival->Match1v1(room, 65793, "[ff0000]Bo\n", "http://elsewhere.test/a.png");
+        Rival->Match1v1(room, Config::Game::Multiplayer::RaceGameVariant, "[ff0000]Bo\n",
+                        "http://elsewhere.test/a.png");
     }
     void RivalSends(const Message& message, uint8_t view = RtmView::NoViews) { Rival->SendToAll(true, message, view); }
     void Meet(bool asLeader) {
@@ -210,9 +211,9 @@ TEST_F(Online, ATakenCodeFailsTheSearchAtOnce) {
     std::optional<RtmImplHosted> second{std::in_place};
     second->Initialize();
     Config::Game::Multiplayer::IsFriendRace = true;
-    Rival->Match1v1("777", 65793, "", "");
+    Rival->Match1v1("777", Config::Game::Multiplayer::RaceGameVariant, "", "");
     Idle();
-    second->Match1v1("777", 65793, "", "");
+    second->Match1v1("777", Config::Game::Multiplayer::RaceGameVariant, "", "");
     ASSERT_TRUE(PaceUntil([&] { return second->Participants().size() == 2; }));
     Connect();
     Game().CreateRoom(MultiplayerManager::FriendRace, "777", "Ada", "");
@@ -359,8 +360,8 @@ TEST_F(Strangers, TheHelloNamesTheGameVersionAndTheApplicationVersion) {
         relay.Host.Service(relay, std::chrono::milliseconds(1));
         return relay.Heard.has_value();
     }));
-    EXPECT_EQ(relay.Heard->GameVersion, "1.0.0");
-    EXPECT_EQ(relay.Heard->AppVersion, "1.0.0_2.16");
+    EXPECT_EQ(relay.Heard->GameVersion, Config::Game::Multiplayer::GameVersion);
+    EXPECT_EQ(relay.Heard->AppVersion, Config::Game::Multiplayer::ApplicationVersion);
 }
 
 TEST_F(Strangers, LinksAreReadFromTheQueryTheFragmentAndThePath) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/input/Device.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/QIVUtils.h"
@@ -42,6 +43,34 @@ TEST_F(PlayerState, ANewProfileHasTwoCarsAndTheWholeCareerAhead) {
     EXPECT_EQ(Player().FirstPlayedVersion.Get(), 283);
     EXPECT_EQ(Player().MultiPlayerRaceCoin.Get(), 50);
     EXPECT_FALSE(Scenario().ShowWhatIsNew);
+}
+
+TEST_F(PlayerState, ALookUpThatFindsNoRecordSaysSoOnOneLine) {
+    Scenario().Init();
+    std::vector<std::string> lines;
+    const Log::Sink earlier = Log::SetSink([&lines](Log::Level level, std::string_view text) {
+        if (level == Log::Level::eInfo) {
+            lines.emplace_back(text);
+        }
+    });
+    EXPECT_NE(VehicleInfo::GetVehicleInfoByName("HondaCrx"), nullptr);
+    EXPECT_NE(CarrierInfo::GetCarrierInfoByName("INITIAL"), nullptr);
+    EXPECT_NE(CarrierInfo::GetCarrierInfoByName("LEVEL 80"), nullptr);
+    EXPECT_NE(CarrierInfo::GetCarrierInfoByIndex(1000), nullptr);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_EQ(VehicleInfo::GetVehicleInfoByName("HondaCivic"), nullptr);
+    EXPECT_EQ(CarrierInfo::GetCarrierInfoByName("LEVEL 81"), nullptr);
+    EXPECT_EQ(CarrierInfo::GetCarrierInfoByIndex(81), nullptr);
+    EXPECT_EQ(VehicleInfo::GetVehicleInfoByName(std::string(5000, 'x') + "\ny"), nullptr);
+    Log::SetSink(earlier);
+    ASSERT_EQ(lines.size(), 4U);
+    // The stages' lines have always named the cars' look-up.
+    EXPECT_THAT(std::span(lines).first(3),
+                ElementsAre("name: HondaCivic is not found, VehicleInfo.GetVehicleInfoByName ",
+                            "name: LEVEL 81 is not found, VehicleInfo.GetVehicleInfoByName ",
+                            "Index: 81 is not found, VehicleInfo.GetVehicleInfoByName "));
+    EXPECT_LT(lines[3].size(), 200U);
+    EXPECT_THAT(lines[3], testing::AllOf(HasSubstr("x...x"), HasSubstr("x?y is not found")));
 }
 
 TEST_F(PlayerState, OtherEditionsChangeOnlyTheirOwnFigures) {

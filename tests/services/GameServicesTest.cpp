@@ -167,6 +167,51 @@ TEST_F(GameServices, IdsThatWouldShareOrSwellTheirSavedProgressAreRefusedInALine
     }
 }
 
+// An id's length and the start that its saved key leaves out are counted in letters, whatever bytes each takes.
+TEST_F(GameServices, AchievementIdsAreMeasuredInLetters) {
+    const auto letters = [](const std::string& letter, size_t count) {
+        std::string text;
+        for (size_t each = 0; each < count; ++each) {
+            text += letter;
+        }
+        return text;
+    };
+    const std::string cyrillic = "\u0436"; // Two bytes.
+    EXPECT_EQ(AchievementSavedKey("achievement-" + letters(cyrillic, 3)), letters(cyrillic, 3));
+    EXPECT_EQ(AchievementSavedKey(letters(cyrillic, 12) + "-speed"), "-speed");
+    EXPECT_EQ(AchievementSavedKey(letters(cyrillic, 5)), letters(cyrillic, 5));
+
+    const std::vector<std::string> ids = Settings::List("games.achievement_ids");
+    const struct {
+        std::vector<std::pair<size_t, std::string>> Changes;
+        std::string Refusal; ///< Empty when the ids are taken.
+    } cases[] = {
+        {{{0, "achievement-" + letters(cyrillic, 60)}}, ""},
+        {{{0, "achievement-" + letters(cyrillic, 88)}}, ""},
+        {{{0, "achievement-" + letters(cyrillic, 89)}}, "holds an id of 101 characters"},
+        {{{0, letters(cyrillic, 12) + "-a"}, {1, letters("a", 12) + "-a"}}, "which would share their progress"},
+        {{{0, letters(cyrillic, 12) + "-a"}, {1, letters("a", 12) + letters(cyrillic, 6) + "-a"}}, ""},
+    };
+    for (const auto& [changes, refusal] : cases) {
+        std::vector<std::string> changed = ids;
+        for (const auto& [at, id] : changes) {
+            changed[at] = id;
+        }
+        Restart({fmt::format("games.achievement_ids={}", fmt::join(changed, ","))});
+        std::string said;
+        try {
+            CheckAchievementIds();
+        } catch (const std::exception& refused) {
+            said = refused.what();
+        }
+        if (refusal.empty()) {
+            EXPECT_EQ(said, "") << changed[0];
+        } else {
+            EXPECT_THAT(said, testing::HasSubstr(refusal)) << changed[0];
+        }
+    }
+}
+
 TEST_F(GameServices, ASlotSurvivesARestartAndAFailedCommit) {
     SignIn("Ada");
     EXPECT_FALSE(Save(true)) << "no slot is open";

@@ -102,8 +102,15 @@ TEST_F(TrafficTest, ACarsColoursFollowItsTemplateAndNotWhatElseTheSceneHolds) {
     // An empty object, as a widget added to the HUD would make, before the same traffic loads again.
     struct Empty : Component {};
     Object::Create("Widget").Add<Empty>();
+    // The same race again in the same run, as a restart or a rematch loads it: its cars are dressed as before.
     Load({.Scene = "City", .Density = 13});
-    EXPECT_EQ(colours(), before);
+    const auto again = colours();
+    ASSERT_EQ(again.size(), before.size());
+    int differing = 0;
+    for (size_t car = 0; car < before.size(); ++car) {
+        differing += again[car] != before[car] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "of " << before.size() << " cars";
     // Copies of one template still differ among themselves.
     std::map<std::string, std::set<std::tuple<float, float, float>>> tints;
     for (const auto& [name, colour] : before) {

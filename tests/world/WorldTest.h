@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "foundation/config/Game.h"
 #include "foundation/timers/GameSpeed.h"
 #include "player/GameScenario.h"
@@ -37,7 +38,10 @@ protected:
         scenario.SetWayType(race.WayType);
         scenario.SetTimeOfDayType(race.TimeOfDay);
         scenario.SetTrafficDensity(race.Density);
-        AddRaceWorldTemplates();
+        // Once for the engine, as the game does, so that a second race in a test is a second race of the run.
+        if (!Templates::Exists("PlayCamera")) {
+            AddRaceWorldTemplates();
+        }
         const std::string name = "Race" + std::to_string(++mLoads);
         Scenes::Add(name, [this, race] { Road = BuildRaceWorld(race.Scene).Get<RoadManager>(); });
         LoadScene(name);

@@ -1,8 +1,10 @@
 // vortaxa-hostile: a game that lies. It takes the other seat of a room on the relay and says, from a script, what no
 // honest game would: the game's own messages with impossible numbers, or at the wrong moment, and floods of idle
 // connections. Scenarios run it beside a real game to show that the game and the relay hold. Loopback only.
+#include "foundation/config/Game.h"
 #include "foundation/config/Multiplayer.h"
 #include "multiplayer/messages/RtmDataManipulator.h"
+#include "multiplayer/sync/RtmView.h"
 #include "platform/realtime/wire/Host.h"
 #include "platform/realtime/wire/Protocol.h"
 
@@ -24,12 +26,12 @@ using Clock = std::chrono::steady_clock;
 // What the honest game asks the relay for, so that both land in one room.
 using Config::Game::Multiplayer::ApplicationVersion;
 using Config::Game::Multiplayer::GameVersion;
-constexpr std::int64_t GameVariant = 65793;
-constexpr std::uint8_t GameEventCode = 0;
-constexpr std::uint8_t EveryView = 0;
-constexpr std::uint8_t NoView = 255;
-constexpr float LeaderLaneX = 1.67f; ///< The room's creator leads, and its car takes the inner lane.
-constexpr double StateSeconds = 0.1; ///< As often as a game reports its car.
+constexpr std::int64_t GameVariant = Config::Game::Multiplayer::RaceGameVariant;
+using RtmDataManipulator::GameEventCode;
+constexpr std::uint8_t EveryView = RtmView::AllViews;
+constexpr std::uint8_t NoView = RtmView::NoViews;
+constexpr float LeaderLaneX = Config::Game::Lines[2]; ///< The room's creator leads, and its car takes the inner lane.
+constexpr double StateSeconds = 0.1;                  ///< As often as a game reports its car.
 constexpr std::size_t MostConnections = 512;
 
 /// The names of the records, in the order of the message variant.
@@ -143,7 +145,7 @@ private:
         } else if (kind == "again") {
             Tell(RaceAgain{});
         } else if (kind == "version") {
-            Tell(VersionInfo{283});
+            Tell(VersionInfo{Config::Game::SoftwareVersion});
         } else if (kind == "finish") {
             float time = 0;
             Need(bool(words >> time), "a finish needs its time");

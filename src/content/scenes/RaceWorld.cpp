@@ -100,6 +100,7 @@ Object& BuildRaceWorld(std::string_view sceneName) {
     road.PoolObjects = Object::Create("PoolObjects");
     AddRoadPieces(*road.SceneObjects, sceneName, lighting);
     manager.Add<VehicleManager>();
+    RestartTrafficCopies();
     MakeTrafficAhead();
     return manager;
 }

@@ -13,6 +13,9 @@
 #include "world/traffic/AIVehicleBackLights.h"
 #include "world/traffic/TrafficCatalogue.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace vx {
 namespace {
 
@@ -87,7 +90,16 @@ void BuildTrafficCar(Object& root, const DataNode& figures, uint64_t copy) {
     car.Horn.TruckHorn = figures["long_blast"].Or(false);
 }
 
+/// How many bodies of each template this race has made. The templates live for the run, so a restart or a rematch
+/// of the same seed would otherwise dress its traffic on from where the last race stopped.
+std::unordered_map<std::string, uint64_t>& CopiesThisRace() {
+    static std::unordered_map<std::string, uint64_t> copies;
+    return copies;
+}
+
 } // namespace
+
+void RestartTrafficCopies() { CopiesThisRace().clear(); }
 
 void MakeTrafficAhead() {
     for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
@@ -100,8 +112,8 @@ void MakeTrafficAhead() {
 void AddTrafficTemplates() {
     for (const TrafficBatch& batch : LoadTrafficCatalogue()) {
         for (const std::string& address : batch.Addresses) {
-            Templates::Add(address, [figures = batch.Models[address], copies = uint64_t{0}](Object& root) mutable {
-                BuildTrafficCar(root, figures, copies++);
+            Templates::Add(address, [figures = batch.Models[address], address](Object& root) {
+                BuildTrafficCar(root, figures, CopiesThisRace()[address]++);
             });
         }
     }

@@ -12,10 +12,22 @@ std::recursive_mutex gLock;
 Sink gSink;
 bool gVerbose = false;
 
+bool IsInsideCharacter(std::string_view text, size_t at) {
+    return at > 0 && at < text.size() && (uint8_t(text[at]) & 0xC0U) == 0x80U;
+}
+
 /// Where the UTF-8 character that holds the byte at `at` begins.
 size_t CharacterStart(std::string_view text, size_t at) {
-    while (at > 0 && at < text.size() && (uint8_t(text[at]) & 0xC0U) == 0x80U) {
+    while (IsInsideCharacter(text, at)) {
         --at;
+    }
+    return at;
+}
+
+/// Where the first UTF-8 character that begins at `at` or after it begins.
+size_t NextCharacterStart(std::string_view text, size_t at) {
+    while (IsInsideCharacter(text, at)) {
+        ++at;
     }
     return at;
 }
@@ -55,11 +67,16 @@ std::string Quote(std::string_view text, size_t most) {
         AppendPrintable(line, text);
         return line;
     }
+    // Too little room for any of the text: as much of the gap as fits, which still says that something was cut.
+    if (most <= Gap.size()) {
+        return std::string(Gap.substr(0, most));
+    }
+    // Each end gives up the letter that it would cut, so that the quote stays within its room.
     const size_t tail = most / 4;
     const size_t head = most - tail - Gap.size();
     AppendPrintable(line, text.substr(0, CharacterStart(text, head)));
     line += Gap;
-    AppendPrintable(line, text.substr(CharacterStart(text, text.size() - tail)));
+    AppendPrintable(line, text.substr(NextCharacterStart(text, text.size() - tail)));
     return line;
 }
 

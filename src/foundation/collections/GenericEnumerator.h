@@ -30,10 +30,15 @@ public:
         : mProvider(std::move(provider)) {
         mProvider->Reset();
     }
+    GenericEnumerator(GenericEnumerator&&) noexcept = default;
+    GenericEnumerator& operator=(GenericEnumerator&&) noexcept = default;
+    GenericEnumerator(const GenericEnumerator&) = delete;
+    GenericEnumerator& operator=(const GenericEnumerator&) = delete;
+    virtual ~GenericEnumerator() = default;
 
     const T& Current() const { return GetCurrentItem(); }
-    /// The same item, for a caller that does not know T.
-    std::any UntypedCurrent() const { return GetCurrentItem(); }
+    /// The same item, for a caller that does not know T. A walk may give it in another form, whichever way it is held.
+    virtual std::any UntypedCurrent() const { return GetCurrentItem(); }
     bool MoveNext() { return mProvider->MoveNext(); }
     void Reset() { mProvider->Reset(); }
 

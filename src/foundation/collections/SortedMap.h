@@ -104,7 +104,7 @@ public:
               mType(type) {}
 
         /// The pair or its DictionaryEntry, as the walk was made to give.
-        std::any UntypedCurrent() const {
+        std::any UntypedCurrent() const override {
             return mType == EnumeratorObjectType::KeyValuePairType ? std::any(this->GetCurrentItem())
                                                                    : std::any(Entry());
         }
@@ -202,7 +202,9 @@ public:
     }
 
     /// Throws InternalError for a key that is there already, and leaves its value.
-    void Add(K key, V value) { mTree.Add({std::move(key), std::move(value)}); }
+    void Add(K key, V value) { Add(Pair(std::move(key), std::move(value))); }
+    /// The collection of pairs adds as the dictionary does.
+    void Add(Pair pair) { mTree.Add(std::move(pair)); }
     /// The entry keeps its key and takes the value, or is added.
     void Set(K key, V value) {
         if (const Node node = FindByKey(key)) {

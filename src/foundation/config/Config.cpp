@@ -14,24 +14,20 @@ bool Game::IsIphoneX() { return Screen::Width() > 2 * Screen::Height(); }
 namespace Game::Multiplayer {
 
 namespace {
-constexpr int VersionShift = 8;
-constexpr int LapShift = 16;
 PerRun<uint32_t> gGameVariant;
 } // namespace
 
 uint32_t GameVariant() { return gGameVariant; }
 void SetGameVariatRaw(uint32_t variant) { gGameVariant = variant; }
 
-void SetGameVariant(EMapType mapType, uint32_t lapCount) {
-    gGameVariant = uint32_t(mapType) | MultiplayerCompatibilityVersion << VersionShift | lapCount << LapShift;
-}
+void SetGameVariant(EMapType mapType, uint32_t lapCount) { gGameVariant = PackGameVariant(mapType, lapCount); }
 
 EMapType GetMapTypeFromVariant() {
     const auto type = EMapType(GameVariant() & 0xFF);
     return type == EMapType::eTWO || type == EMapType::eTHREE ? type : EMapType::eONE;
 }
 
-uint32_t GetLapCountFromVariant() { return GameVariant() >> LapShift & 0xF; }
+uint32_t GetLapCountFromVariant() { return GameVariant() >> GameVariantLapShift & 0xF; }
 
 } // namespace Game::Multiplayer
 

@@ -24,6 +24,17 @@ inline PerRun<bool> IsFriendRace;
 inline PerRun<int> ConsecutiveRaceCount;
 
 /// The map type in the low byte, the compatibility version in the next, and the laps in the four bits above.
+inline constexpr int GameVariantVersionShift = 8;
+inline constexpr int GameVariantLapShift = 16;
+constexpr uint32_t PackGameVariant(EMapType mapType, uint32_t lapCount) {
+    return uint32_t(mapType) | MultiplayerCompatibilityVersion << GameVariantVersionShift |
+           lapCount << GameVariantLapShift;
+}
+/// Every online race of this build is on the one map, of one lap; a game asks the relay for that variant.
+inline constexpr EMapType RaceMapType = EMapType::eONE;
+inline constexpr uint32_t RaceLapCount = 1;
+inline constexpr uint32_t RaceGameVariant = PackGameVariant(RaceMapType, RaceLapCount);
+
 uint32_t GameVariant();
 void SetGameVariant(EMapType mapType, uint32_t lapCount);
 void SetGameVariatRaw(uint32_t variant);

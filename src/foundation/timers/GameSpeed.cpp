@@ -12,7 +12,7 @@ PerRun<unsigned> Holders{0}; ///< A bit for each EHolder.
 
 unsigned Bit(EHolder holder) { return 1U << unsigned(holder); }
 
-void Apply() { Time::SetScale(IsHeld() ? LeastTimeScale : PlayScale.Get()); }
+void Apply() { Time::SetScale(IsHeld() ? Time::LeastScale : PlayScale.Get()); }
 
 } // namespace
 

@@ -6,10 +6,8 @@
 
 namespace vx::GameSpeed {
 
-/// The scale while anything holds the game. It is never 0, as the cars and the traffic divide by it.
-inline constexpr float LeastTimeScale = Time::LeastScale;
-
-/// Who may hold the game still. Each holds once at most; a second hold by the same one changes nothing.
+/// Who may hold the game still, at Time::LeastScale. Each holds once at most; a second hold by the same one changes
+/// nothing.
 enum class EHolder {
     eRacePause,       ///< The race manager: a pause, an offer, the countdown's wait online, the way to the result.
     eGearboxQuestion, ///< The first race's question of the gearbox, from its arrival until it is answered.

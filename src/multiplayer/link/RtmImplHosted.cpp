@@ -14,7 +14,7 @@ namespace vx {
 namespace {
 
 constexpr uint8_t PlayersPerRoom = 2;
-constexpr uint8_t GameEventCode = 0;
+using RtmDataManipulator::GameEventCode;
 constexpr double JoinRetrySeconds = 1;
 
 wire::JoinMode WayToJoin() {

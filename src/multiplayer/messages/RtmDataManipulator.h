@@ -8,6 +8,9 @@
 
 namespace vx::RtmDataManipulator {
 
+/// The room event that carries every message of the game.
+inline constexpr std::uint8_t GameEventCode = 0;
+
 wire::Bytes SerializeMessage(const RtmMessages::Message& message, std::uint8_t targetViewId);
 
 /// Empty for an id that is not accepted, a short payload, or a number that is not finite.

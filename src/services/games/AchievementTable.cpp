@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -30,7 +31,8 @@ std::string AchievementId(EACHIEVEMENTINDEX index) {
 }
 
 std::string AchievementSavedKey(const std::string& id) {
-    return id.size() > SharedPrefixLength ? id.substr(SharedPrefixLength) : id;
+    const size_t prefix = Utf8::CutToLength(id, SharedPrefixLength).size();
+    return prefix < id.size() ? id.substr(prefix) : id;
 }
 
 void CheckAchievementIds() {
@@ -40,9 +42,9 @@ void CheckAchievementIds() {
         if (id.empty()) {
             Refuse("holds an empty id");
         }
-        if (id.size() > LongestId) {
-            Refuse(fmt::format("holds an id of {} characters, \"{}\"; the longest may have {}", id.size(),
-                               Log::Quote(id), LongestId));
+        if (const size_t length = Utf8::Length(id); length > LongestId) {
+            Refuse(fmt::format("holds an id of {} characters, \"{}\"; the longest may have {}", length, Log::Quote(id),
+                               LongestId));
         }
         const auto [earlier, isNew] = byKey.emplace(AchievementSavedKey(id), id);
         if (!isNew) {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Widget.h"
+#include "foundation/timers/GameSpeed.h"
 #include "game/hud/UIManager.h"
 #include "game/race/GameManager.h"
 #include "game/tutorial/UITutorial.h"
@@ -46,7 +47,7 @@ const char* Disagreement(const GameManager& race) {
     if (isDriving && (hud.BGSprite->Owner().IsActive() || hud.IsGameOverContinueActive() || hud.IsExtraLifeActive())) {
         return "a race behind an overlay";
     }
-    if (isDriving && Time::Scale() < 1 && PlayerData::Instance().TutorialShown.Get()) {
+    if (isDriving && GameSpeed::IsHeld() && PlayerData::Instance().TutorialShown.Get()) {
         return "a race that stands still";
     }
     return nullptr;
