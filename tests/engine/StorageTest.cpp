@@ -174,13 +174,13 @@ TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsCha
     const std::filesystem::path main = ProfileFolder() / "preferences.db";
     Preferences::SetInt("cash", 86019);
     Restart();
-    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_FALSE(Preferences::IsKeptInMemory());
     Shutdown();
     std::filesystem::remove(main);
     std::filesystem::create_directory(main);
     Restart();
     EXPECT_EQ(Preferences::GetInt("cash"), 86019);
-    EXPECT_FALSE(Preferences::CanSave());
+    EXPECT_TRUE(Preferences::IsKeptInMemory());
     Preferences::SetInt("cash", 5);
     Wait(1);
     EXPECT_EQ(Preferences::GetInt("cash"), 5);
@@ -192,7 +192,7 @@ TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsCha
     std::filesystem::remove(main);
     Restart();
     EXPECT_EQ(Preferences::GetInt("cash"), 86019);
-    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_FALSE(Preferences::IsKeptInMemory());
     TakeWarnings();
 }
 
