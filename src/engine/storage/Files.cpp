@@ -66,10 +66,14 @@ std::string Read(const fs::path& path) {
 
 void Write(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    // A draft left by a killed game goes, and so does a link, a pipe or an empty folder in its place: opening what
-    // stands there could follow it, or wait for ever.
-    if (std::error_code ignored; TypeOf(draft) != fs::file_type::not_found) {
-        fs::remove(draft, ignored);
+    // A draft left by a killed game goes, and so does a link, a pipe or a device in its place: opening what stands
+    // there could follow it, or wait for ever. A folder that holds something is moved aside.
+    if (std::error_code ignored; TypeOf(draft) != fs::file_type::not_found && !fs::remove(draft, ignored)) {
+        const fs::path aside = draft.string() + ".odd";
+        if (fs::rename(draft, aside, ignored); !ignored) {
+            Log::Warning("{} stood in the way of a draft, and is moved aside as {}.", Quoted(draft),
+                         Log::Quote(aside.filename().native()));
+        }
     }
     // Plain calls rather than a stream's, so that each step is one the tests can stop the game at.
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
