@@ -24,7 +24,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-using StorageTest = EngineTest;
+class StorageTest : public EngineTest {
+protected:
+    /// Damages the save five times, with the damage's number in its bytes, and sees the cash come back each time.
+    void DamageFiveTimes() {
+        for (int damage = 1; damage <= 5; ++damage) {
+            Shutdown();
+            Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("cash"), 7);
+        }
+        TakeWarnings();
+    }
+};
 
 TEST_F(StorageTest, ValuesKeepTheirKindOverARestart) {
     Preferences::SetText("text", std::string("a\0'b", 4));
@@ -202,13 +214,7 @@ TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsCha
 
 TEST_F(StorageTest, OnlyTheNewestDamagedFilesAreKept) {
     Preferences::SetInt("cash", 7);
-    for (int damage = 1; damage <= 5; ++damage) {
-        Shutdown();
-        Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
-        Restart();
-        EXPECT_EQ(Preferences::GetInt("cash"), 7);
-    }
-    TakeWarnings();
+    DamageFiveTimes();
     std::set<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(ProfileFolder())) {
         if (entry.path().filename().string().starts_with("preferences.damaged-")) {
@@ -225,14 +231,7 @@ TEST_F(StorageTest, DamagedFilesAreNumberedOnPastTheLargestNumber) {
     Preferences::SetInt("cash", 7);
     Shutdown();
     Files::Write(ProfileFolder() / "preferences.damaged-2147483647.db", "earlier");
-    for (int damage = 1; damage <= 5; ++damage) {
-        Shutdown();
-        Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
-        Restart();
-        EXPECT_EQ(Preferences::GetInt("cash"), 7);
-    }
-    Shutdown();
-    TakeWarnings();
+    DamageFiveTimes();
     std::map<int64_t, std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(ProfileFolder())) {
         int64_t number = 0;

@@ -22,7 +22,8 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const char* verb, const fs::path& path) {
-    throw std::system_error(errno, std::generic_category(), std::string("cannot ") + verb + ' ' + Quoted(path));
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), std::string("cannot ") + verb + ' ' + Quoted(path));
 }
 
 /// A disk that refuses once refuses every time, and one line says so.

@@ -3,13 +3,7 @@
 # game's, is repaired from the copy as random bytes are; a
 # save that cannot be repaired in place (a folder in its place, or damage on a read-only profile) is played from the
 # copy, the player is told once that progress cannot be saved, and the changes stay in memory.
-"$DRIVE" --profile made - <<'END'
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.Cash 86019
-set vehicle.AudiR8.Owned true
-wait 1
-END
+"$DRIVE" --profile made "$SCENARIOS/common/progress.drive"
 test -f made/preferences.good.db
 
 progress='expect player.Cash == 86019

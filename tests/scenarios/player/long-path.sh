@@ -1,12 +1,6 @@
 # A profile whose save would have a path longer than the database takes is refused at the start, in one line; one
 # just within it keeps the progress.
-"$DRIVE" --profile made - <<'END'
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.Cash 86019
-set vehicle.AudiR8.Owned true
-wait 1
-END
+"$DRIVE" --profile made "$SCENARIOS/common/progress.drive"
 base=$PWD
 # The profile folder whose save's journal, "/preferences.db-journal" inside it, has a path of $1 bytes.
 folderFor() {

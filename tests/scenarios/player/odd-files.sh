@@ -1,13 +1,7 @@
 # Nothing that stands under one of the save's own names without being a plain file holds the game up or is written
 # through: a pipe, a link, a folder or a device as the journal, a draft, a damaged file's name, the copy or the save.
 # The start and the close end, the progress reads back, and what a link points to is left as it was.
-"$DRIVE" --profile made - <<'END'
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.Cash 86019
-set vehicle.AudiR8.Owned true
-wait 1
-END
+"$DRIVE" --profile made "$SCENARIOS/common/progress.drive"
 progress='expect player.Cash == 86019
 expect vehicle.AudiR8.Owned == true'
 echo "not the game's" >victim

@@ -1,12 +1,6 @@
 # A change that the disk refuses during play is told to the player once a run, in the game, and the save on the disk
 # keeps what it held: on a full disk, with a read-only save, in a read-only folder, and with a table that refuses.
-"$DRIVE" --profile made - <<'END'
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.Cash 86019
-set vehicle.AudiR8.Owned true
-wait 1
-END
+"$DRIVE" --profile made "$SCENARIOS/common/progress.drive"
 
 # As root, the read-only cases are played by a player without the right to write.
 player=()
