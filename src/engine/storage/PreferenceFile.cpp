@@ -125,11 +125,9 @@ PreferenceFile::Values PreferenceFile::ReadAll() {
     }
     // Without a copy, an empty table, or one without the marks, is only a first start that ended early. The copy is
     // made from a file with them, and every file that follows it keeps them.
-    if (values->empty() && hasCopy) {
-        throw Damage("the file holds no saved game");
-    }
-    if (!IsMarked(*values) && hasCopy) {
-        throw Damage("the file lacks the entries that every save holds");
+    if (hasCopy && !IsMarked(*values)) {
+        throw Damage(values->empty() ? "the file holds no saved game"
+                                     : "the file lacks the entries that every save holds");
     }
     return std::move(*values);
 }
