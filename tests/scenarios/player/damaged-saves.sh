@@ -1,8 +1,8 @@
 # Every kind of damage to the save leaves the player's progress whole, and its good copy holding it after the exit: a
 # sound database of something else, the game's table emptied, or a file that looks like the save without being the
-# game's, is repaired from the copy as random bytes are; a
-# save that cannot be repaired in place (a folder in its place, or damage on a read-only profile) is played from the
-# copy, the player is told once that progress cannot be saved, and the changes stay in memory.
+# game's, is repaired from the copy as random bytes are; a save that cannot be repaired in place (a folder in its
+# place, or damage on a read-only profile) is played from the copy, the player is told once that progress cannot be
+# saved, and the changes stay in memory.
 "$DRIVE" --profile made "$SCENARIOS/common/progress.drive"
 test -f made/preferences.good.db
 
@@ -50,6 +50,17 @@ expect player.Gold == 77"
     test -f profile/preferences.damaged-1.db
     copyHolds profile "a $damage save"
 done
+
+# Damaged files kept aside are numbered on past the largest number that one may bear, and the newest three stay.
+rm -rf profile
+cp -r made profile
+echo earlier >profile/preferences.damaged-2147483647.db
+for damage in 1 2 3 4 5; do
+    head -c 16384 /dev/zero | tr '\0' "$damage" >profile/preferences.db
+    "$DRIVE" --profile profile - <<<"$progress" 2>/dev/null || { echo "damage $damage lost the progress"; exit 1; }
+done
+kept=$(cd profile && ls preferences.damaged-* | sort -t- -k2 -n | xargs -n1 head -c 1 | tr -d '\n')
+test "$kept" = 345 || { echo "kept $(ls profile)"; exit 1; }
 
 # A profile that an earlier build wrote is the game's, beside its copy as well as alone.
 rm -rf stored
