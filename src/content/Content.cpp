@@ -10,6 +10,7 @@
 #include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
+#include "player/PlayerData.h"
 #include "services/games/AchievementTable.h"
 
 namespace vx::Content {
@@ -35,6 +36,8 @@ void Install() {
     AddScenes();
     AddCarTemplates();
 }
+
+std::vector<std::string> SaveMarks() { return {std::string(PlayerData::PortraitModeKey)}; }
 
 void Start() {
     Entrence::BeforeSceneLoadMethod();

@@ -73,7 +73,7 @@ Engine::Engine(const EngineDesc& desc) {
         Settings::Override(assignment);
     }
     Profile::Open(desc.ProfileFolder);
-    Preferences::Open(desc.ProfileFolder);
+    Preferences::Open(desc.ProfileFolder, desc.SaveMarks);
 
     Time::Reset();
     Clock::Set(desc.StartTime);

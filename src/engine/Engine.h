@@ -22,6 +22,8 @@ struct EngineDesc {
     int Width = 1280;
     int Height = 720;
     std::string LaunchAddress; ///< The link that the game was started with, if any.
+    /// The keys that every save of the game holds from its first frame on, by which the save is told from other files.
+    std::vector<std::string> SaveMarks;
 };
 
 class Engine {

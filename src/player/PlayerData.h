@@ -33,6 +33,9 @@ public:
         T mForced;
     };
 
+    /// Stored before the first scene of every start, the first start's too, so every save holds it.
+    static constexpr std::string_view PortraitModeKey = "prtrtmd2";
+
     PlayerData() = default;
     PlayerData(const PlayerData&) = delete;
     PlayerData& operator=(const PlayerData&) = delete;
@@ -62,7 +65,7 @@ public:
     Saved<int> Units{"72bze27", 0}; ///< 0 for kilometres, 1 for miles.
     Saved<int> CameraMode{"yqf024", DEFAULT_CAMERA_MODE};
     Saved<int> LastQualityLevel{"23423hcvzx1", -1};
-    Saved<bool> PortraitModeEnabled{"prtrtmd2", false};
+    Saved<bool> PortraitModeEnabled{std::string(PortraitModeKey), false};
     Saved<bool> PrivacyPolicyAccepted{"34gi5rsp61", false};
 
     // Money and extras.

@@ -2,14 +2,18 @@
 #include "engine/core/Random.h"
 #include "engine/storage/DataFile.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -20,7 +24,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-using StorageTest = EngineTest;
+class StorageTest : public EngineTest {
+protected:
+    /// Damages the save five times, with the damage's number in its bytes, and sees the cash come back each time.
+    void DamageFiveTimes() {
+        for (int damage = 1; damage <= 5; ++damage) {
+            Shutdown();
+            Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("cash"), 7);
+        }
+        TakeWarnings();
+    }
+};
 
 TEST_F(StorageTest, ValuesKeepTheirKindOverARestart) {
     Preferences::SetText("text", std::string("a\0'b", 4));
@@ -174,13 +190,13 @@ TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsCha
     const std::filesystem::path main = ProfileFolder() / "preferences.db";
     Preferences::SetInt("cash", 86019);
     Restart();
-    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_FALSE(Preferences::IsKeptInMemory());
     Shutdown();
     std::filesystem::remove(main);
     std::filesystem::create_directory(main);
     Restart();
     EXPECT_EQ(Preferences::GetInt("cash"), 86019);
-    EXPECT_FALSE(Preferences::CanSave());
+    EXPECT_TRUE(Preferences::IsKeptInMemory());
     Preferences::SetInt("cash", 5);
     Wait(1);
     EXPECT_EQ(Preferences::GetInt("cash"), 5);
@@ -192,19 +208,13 @@ TEST_F(StorageTest, ASaveThatCannotBeRepairedInPlaceIsPlayedFromTheCopyAndItsCha
     std::filesystem::remove(main);
     Restart();
     EXPECT_EQ(Preferences::GetInt("cash"), 86019);
-    EXPECT_TRUE(Preferences::CanSave());
+    EXPECT_FALSE(Preferences::IsKeptInMemory());
     TakeWarnings();
 }
 
 TEST_F(StorageTest, OnlyTheNewestDamagedFilesAreKept) {
     Preferences::SetInt("cash", 7);
-    for (int damage = 1; damage <= 5; ++damage) {
-        Shutdown();
-        Files::Write(ProfileFolder() / "preferences.db", std::string(5000, char('0' + damage)));
-        Restart();
-        EXPECT_EQ(Preferences::GetInt("cash"), 7);
-    }
-    TakeWarnings();
+    DamageFiveTimes();
     std::set<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(ProfileFolder())) {
         if (entry.path().filename().string().starts_with("preferences.damaged-")) {
@@ -213,6 +223,82 @@ TEST_F(StorageTest, OnlyTheNewestDamagedFilesAreKept) {
     }
     EXPECT_THAT(kept, ElementsAre("preferences.damaged-3.db", "preferences.damaged-4.db", "preferences.damaged-5.db"));
     EXPECT_EQ(Files::Read(ProfileFolder() / "preferences.damaged-5.db"), std::string(5000, '5'));
+}
+
+// Whatever number a damaged file bears that the game could have given it, the next is still larger, and the oldest
+// still go.
+TEST_F(StorageTest, DamagedFilesAreNumberedOnPastTheLargestNumber) {
+    Preferences::SetInt("cash", 7);
+    Shutdown();
+    Files::Write(ProfileFolder() / "preferences.damaged-2147483647.db", "earlier");
+    DamageFiveTimes();
+    std::map<int64_t, std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(ProfileFolder())) {
+        int64_t number = 0;
+        if (std::sscanf(entry.path().filename().c_str(), "preferences.damaged-%ld.db", &number) == 1) {
+            kept[number] = Files::Read(entry.path()).substr(0, 1);
+        }
+    }
+    std::vector<std::string> oldestFirst;
+    for (const auto& [number, content] : kept) {
+        EXPECT_GT(number, 0);
+        oldestFirst.push_back(content);
+    }
+    EXPECT_THAT(oldestFirst, ElementsAre("3", "4", "5"));
+}
+
+// The profile's path is outside text: an escape or a line break in it must not reach the log.
+TEST_F(StorageTest, APathInTheLogIsOneReadableLine) {
+    const std::filesystem::path odd = ProfileFolder() / std::string(200, 'p') / "\x1b[2J\nfolder";
+    std::filesystem::create_directories(odd);
+    Files::Write(odd / "preferences.db", std::string(5000, 'x'));
+    PreferenceFile(odd, {}).Load();
+    std::vector<std::string> lines = TakeWarnings();
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(mkfifo((odd / "settings.toml").c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {odd / "settings.toml", odd / "missing.toml"}) {
+        try {
+            Settings::Load(file);
+        } catch (const std::exception& refusal) {
+            lines.emplace_back(refusal.what());
+        }
+        try {
+            Files::Read(file.string() + ".gone");
+        } catch (const std::exception& refusal) {
+            lines.emplace_back(refusal.what());
+        }
+    }
+    Settings::Load(ProfileFolder() / "settings.toml");
+    EXPECT_EQ(lines.size(), 4U);
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 300U) << line;
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+            << line;
+    }
+}
+
+// Where the profile lives must not depend on where the game was started.
+TEST(Profile, WithoutAHomeTheProfileIsInTheUsersHomeFromTheSystem) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::filesystem::path usual = std::filesystem::path(user->pw_dir) / ".local/share/vortaxa";
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = kept("HOME");
+    const std::optional<std::string> data = kept("XDG_DATA_HOME");
+    unsetenv("XDG_DATA_HOME");
+    const std::pair<const char*, std::filesystem::path> homes[] = {
+        {nullptr, usual}, {"", usual}, {"relative", usual}, {"/elsewhere", "/elsewhere/.local/share/vortaxa"}};
+    for (const auto& [given, folder] : homes) {
+        given ? setenv("HOME", given, 1) : unsetenv("HOME");
+        EXPECT_EQ(Profile::DefaultFolder(), folder) << (given ? given : "none");
+    }
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    if (data) {
+        setenv("XDG_DATA_HOME", data->c_str(), 1);
+    }
 }
 
 TEST_F(StorageTest, BadSettingsAreNamed) {

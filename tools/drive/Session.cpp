@@ -36,7 +36,8 @@ Session::Session(Options options) : mOptions(std::move(options)) {
                                                   .StartTime = *date,
                                                   .Width = width,
                                                   .Height = height,
-                                                  .LaunchAddress = mOptions.Link});
+                                                  .LaunchAddress = mOptions.Link,
+                                                  .SaveMarks = Content::SaveMarks()});
     Content::Install();
     for (const auto& setUp : Vocabulary::Get().SetUps) {
         setUp(*this);

@@ -1,7 +1,12 @@
 #include "engine/storage/Database.h"
 
+#include "engine/storage/Files.h"
+
+#include <cctype>
+#include <fmt/format.h>
 #include <memory>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace vx {
 
@@ -39,11 +44,26 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
     return type == SQLITE_TEXT ? Database::Value(std::string(first, last)) : Database::Blob(first, last);
 }
 
+/// A file to be read as it stands: SQLite then looks for no journal beside it, nor takes a lock.
+std::string Unchanging(const std::filesystem::path& file) {
+    std::string address = "file:";
+    for (const char byte : file.native()) {
+        if (std::isalnum(static_cast<unsigned char>(byte)) != 0 ||
+            std::string_view("/-._~").find(byte) != std::string_view::npos) {
+            address += byte;
+        } else {
+            address += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        }
+    }
+    return address + "?immutable=1";
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, Access access) : mName(file) {
-    const int flags = access == Access::eReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int status = sqlite3_open_v2(file.c_str(), &mConnection, flags, nullptr);
+Database::Database(const std::filesystem::path& file, Access access) : mName(Files::Quoted(file)) {
+    const bool isRead = access == Access::eReadOnly;
+    const int flags = isRead ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(isRead ? Unchanging(file).c_str() : file.c_str(), &mConnection, flags, nullptr);
     if (status != SQLITE_OK) {
         sqlite3_close(mConnection);
         throw Error(mName + ": " + sqlite3_errstr(status), false);
@@ -52,6 +72,8 @@ Database::Database(const std::filesystem::path& file, Access access) : mName(fil
 }
 
 Database::~Database() { sqlite3_close(mConnection); }
+
+size_t Database::LongestPath() { return size_t(sqlite3_vfs_find(nullptr)->mxPathname); }
 
 std::vector<Database::Row> Database::Run(const char* sql, const Row& parameters) {
     sqlite3_stmt* prepared = nullptr;

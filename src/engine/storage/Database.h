@@ -26,6 +26,7 @@ public:
         bool IsDamage; ///< The file is not a sound database, as opposed to full, locked or read-only.
     };
 
+    /// A file that is read only is read as it stands, without the journal or the lock of a file in use.
     enum class Access { eReadWrite, eReadOnly };
 
     /// Opens the file, or creates it unless it is to be read only.
@@ -38,6 +39,8 @@ public:
     std::vector<Row> Run(const char* sql, const Row& parameters = {});
     /// Keeps all of the work or, if it throws, none of it.
     void Transaction(const std::function<void()>& work);
+    /// The longest path, in bytes, of a file that the database opens.
+    static size_t LongestPath();
 
 private:
     void Check(int status) const;

@@ -22,7 +22,8 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const char* verb, const fs::path& path) {
-    throw std::system_error(errno, std::generic_category(), std::string("cannot ") + verb + ' ' + path.string());
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), std::string("cannot ") + verb + ' ' + Quoted(path));
 }
 
 /// A disk that refuses once refuses every time, and one line says so.
@@ -66,8 +67,22 @@ std::string Read(const fs::path& path) {
 
 void Write(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
+    // A draft left by a killed game goes, and so does a link, a pipe or a device in its place: opening what stands
+    // there could follow it, or wait for ever. A folder that holds something is moved aside.
+    if (std::error_code ignored; TypeOf(draft) != fs::file_type::not_found && !fs::remove(draft, ignored)) {
+        const fs::path aside = draft.string() + ".odd";
+        if (fs::rename(draft, aside, ignored); !ignored) {
+            Log::Warning("{} stood in the way of a draft, and is moved aside as {}.", Quoted(draft),
+                         Log::Quote(aside.filename().native()));
+        }
+    }
     // Plain calls rather than a stream's, so that each step is one the tests can stop the game at.
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0 && errno == EEXIST) {
+        throw std::system_error(EEXIST, std::generic_category(),
+                                fmt::format("cannot write {}, as {} stands in the way of its draft", Quoted(path),
+                                            Quoted(draft.filename())));
+    }
     bool isWritten = file >= 0;
     for (size_t done = 0; isWritten && done < bytes.size();) {
         const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
@@ -89,11 +104,23 @@ void Write(const fs::path& path, std::string_view bytes) {
     const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0 || fsync(directory) != 0) {
         WarnOnce(fmt::format("The folder {} cannot be synced ({}), so a power cut may undo its latest changes.",
-                             folder.string(), std::generic_category().message(errno)));
+                             Quoted(folder), std::generic_category().message(errno)));
     }
     if (directory >= 0) {
         close(directory);
     }
+}
+
+fs::file_type TypeOf(const fs::path& path) {
+    std::error_code unknown;
+    return fs::symlink_status(path, unknown).type();
+}
+
+std::string Quoted(const fs::path& path) {
+    if (!path.has_parent_path()) {
+        return Log::Quote(path.native());
+    }
+    return Log::Quote(path.parent_path().native()) + '/' + Log::Quote(path.filename().native());
 }
 
 TemporaryFolder::TemporaryFolder() {

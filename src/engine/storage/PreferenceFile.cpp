@@ -4,14 +4,70 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 
 namespace vx {
 
 namespace fs = std::filesystem;
 
-PreferenceFile::PreferenceFile(const fs::path& folder)
-    : mPath(folder / "preferences.db"), mCopyPath(folder / "preferences.good.db") {}
+namespace {
+
+/// The game's table as it has always made it. A table of the same name in another shape is someone else's.
+constexpr const char* TableShape = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// The names beside a database that it opens of its own accord.
+constexpr const char* Companions[] = {"-journal", "-wal", "-shm"};
+
+Database::Error Damage(const char* what) { return {what, true}; }
+
+bool IsPlain(const fs::path& path) { return Files::TypeOf(path) == fs::file_type::regular; }
+
+/// A save's values; none when it holds no table of the game's name. Anything that the game would not have written
+/// is damage: a table of another shape, a key that is not text, or a value that is neither text nor a number.
+std::optional<PreferenceFile::Values> ReadSave(Database& database) {
+    if (database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{std::string("ok")}}) {
+        throw Damage("the check failed");
+    }
+    const std::vector<Database::Row> shape =
+        database.Run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'preferences' COLLATE NOCASE");
+    if (shape.empty()) {
+        return std::nullopt;
+    }
+    if (shape != std::vector<Database::Row>{{std::string(TableShape)}}) {
+        throw Damage("the file's table is not the game's");
+    }
+    if (!database
+             .Run("SELECT 1 FROM preferences WHERE typeof(key) != 'text' OR typeof(value) NOT IN ('text', 'integer', "
+                  "'real') LIMIT 1")
+             .empty()) {
+        throw Damage("the file holds entries that the game never writes");
+    }
+    PreferenceFile::Values values;
+    for (Database::Row& row : database.Run("SELECT key, value FROM preferences")) {
+        values[std::get<std::string>(row[0])] = std::move(row[1]);
+    }
+    return values;
+}
+
+} // namespace
+
+PreferenceFile::PreferenceFile(const fs::path& folder, std::vector<std::string> marks)
+    : mPath(folder / "preferences.db"), mCopyPath(folder / "preferences.good.db"), mMarks(std::move(marks)) {
+    // The database takes its files by their whole path, and the journal's is the longest.
+    std::error_code unresolved;
+    fs::path whole = fs::canonical(folder, unresolved);
+    if (unresolved) {
+        whole = fs::absolute(folder, unresolved);
+    }
+    const size_t length = (whole / "preferences.db-journal").native().size();
+    if (length > Database::LongestPath()) {
+        throw std::runtime_error(
+            fmt::format("cannot keep the save in {}: the path of its journal would be {} bytes, and at most {} can be "
+                        "used; choose a shorter one with --profile",
+                        Files::Quoted(folder), length, Database::LongestPath()));
+    }
+}
 
 PreferenceFile::Values PreferenceFile::Load() {
     try {
@@ -31,8 +87,9 @@ PreferenceFile::Values PreferenceFile::Load() {
     } catch (const std::exception& problem) {
         // What could not be read must not be written over by a game that started from nothing.
         mDatabase.reset();
-        std::error_code ignored;
-        mIsUnread = fs::exists(mPath, ignored) || fs::exists(mCopyPath, ignored);
+        mIsReadOnly =
+            Files::TypeOf(mPath) != fs::file_type::not_found || Files::TypeOf(mCopyPath) != fs::file_type::not_found;
+        mIsKeptInMemory = mIsReadOnly;
         Report(problem);
         // The progress is still in the copy, though it cannot take the main file's place.
         if (std::optional<Values> kept = ReadCopy()) {
@@ -44,49 +101,50 @@ PreferenceFile::Values PreferenceFile::Load() {
 }
 
 PreferenceFile::Values PreferenceFile::ReadAll() {
-    const bool hasCopy = fs::exists(mCopyPath);
+    // A copy that cannot be looked at is no copy.
+    const bool hasCopy = IsPlain(mCopyPath);
+    const fs::file_type type = Files::TypeOf(mPath);
+    // A pipe or a device would hold the start up, and a link would write where the game does not know.
+    if (type != fs::file_type::regular && type != fs::file_type::not_found) {
+        throw Database::Error(Files::Quoted(mPath) + ": it is not a plain file", false);
+    }
     // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve.
-    if (hasCopy && (!fs::exists(mPath) || fs::file_size(mPath) == 0)) {
-        throw Database::Error(fs::exists(mPath) ? "the file is empty" : "the file is missing", true);
+    if (hasCopy && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
+        throw Damage(type == fs::file_type::not_found ? "the file is missing" : "the file is empty");
     }
+    ClearCompanions();
     Database& database = Connection();
-    if (database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{std::string("ok")}}) {
-        throw Database::Error("the check failed", true);
-    }
+    std::optional<Values> values = ReadSave(database);
     // A sound database of something else, or one whose entries are gone, is damage as much as random bytes are.
-    const bool hasTable =
-        !database.Run("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'").empty();
-    if (!hasTable && !mIsNew) {
-        throw Database::Error("the file holds no saved game", true);
+    if (!values && !mIsNew) {
+        throw Damage("the file holds no saved game");
     }
-    if (!hasTable) {
-        database.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (!values) {
+        database.Run(TableShape);
+        values.emplace();
     }
-    Values values;
-    for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM preferences WHERE key NOTNULL")) {
-        values[std::get<std::string>(row[0])] = std::move(row[1]);
+    // Without a copy, an empty table, or one without the marks, is only a first start that ended early. The copy is
+    // made from a file with them, and every file that follows it keeps them.
+    if (hasCopy && !IsMarked(*values)) {
+        throw Damage(values->empty() ? "the file holds no saved game"
+                                     : "the file lacks the entries that every save holds");
     }
-    // Without a copy, an empty table is only a first start that ended early.
-    if (values.empty() && hasCopy) {
-        throw Database::Error("the file holds no saved game", true);
-    }
-    return values;
+    return std::move(*values);
+}
+
+bool PreferenceFile::IsMarked(const Values& values) const {
+    return !values.empty() &&
+           std::ranges::all_of(mMarks, [&values](const auto& mark) { return values.contains(mark); });
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
     try {
-        if (!fs::is_regular_file(mCopyPath)) {
+        if (!IsPlain(mCopyPath)) {
             return std::nullopt;
         }
         Database copy(mCopyPath, Database::Access::eReadOnly);
-        if (copy.Run("PRAGMA quick_check") != std::vector<Database::Row>{{std::string("ok")}}) {
-            return std::nullopt;
-        }
-        Values values;
-        for (Database::Row& row : copy.Run("SELECT CAST(key AS TEXT), value FROM preferences WHERE key NOTNULL")) {
-            values[std::get<std::string>(row[0])] = std::move(row[1]);
-        }
-        return values.empty() ? std::nullopt : std::optional(std::move(values));
+        std::optional<Values> values = ReadSave(copy);
+        return values && IsMarked(*values) ? std::move(values) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -96,9 +154,9 @@ std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
 // copy's twin, so that a game killed at any step recovers at its next start.
 void PreferenceFile::Recover() {
     mDatabase.reset();
-    const bool wasThere = fs::exists(mPath);
+    const bool wasThere = Files::TypeOf(mPath) != fs::file_type::not_found;
     const fs::path aside = wasThere ? SetAside() : fs::path();
-    const bool hasCopy = fs::exists(mCopyPath) && !mHasRestoredCopy;
+    const bool hasCopy = IsPlain(mCopyPath) && !mHasRestoredCopy;
     if (hasCopy) {
         Files::Write(mPath, Files::Read(mCopyPath));
         mHasRestoredCopy = true;
@@ -111,7 +169,7 @@ void PreferenceFile::Recover() {
     const char* outcome =
         hasCopy ? "The last good copy takes its place." : "There is no good copy, so the game starts anew.";
     if (wasThere) {
-        Log::Warning("The saved game was damaged, and is kept as {}. {}", aside.string(), outcome);
+        Log::Warning("The saved game was damaged, and is kept as {}. {}", Files::Quoted(aside), outcome);
     } else {
         Log::Warning("The saved game was missing. {}", outcome);
     }
@@ -121,16 +179,30 @@ namespace {
 
 /// How many damaged files are kept aside, the newest.
 constexpr int KeptDamage = 3;
+/// Past this, the damaged files kept aside are numbered from 1 again.
+constexpr int64_t LargestDamageNumber = std::numeric_limits<int>::max();
+
+fs::path DamagePath(const fs::path& folder, int64_t number) {
+    return folder / fmt::format("preferences.damaged-{}.db", number);
+}
 
 /// The numbers of the damaged files kept aside, in ascending order.
-std::vector<int> DamageNumbers(const fs::path& folder) {
-    std::vector<int> numbers;
+std::vector<int64_t> DamageNumbers(const fs::path& folder) {
+    constexpr std::string_view Start = "preferences.damaged-";
+    constexpr std::string_view End = ".db";
+    std::vector<int64_t> numbers;
     std::error_code unreadable;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
         const std::string name = entry.path().filename().string();
-        int number = 0;
-        if (int length = 0; std::sscanf(name.c_str(), "preferences.damaged-%d.db%n", &number, &length) == 1 &&
-                            size_t(length) == name.size() && number > 0) {
+        if (!name.starts_with(Start) || !name.ends_with(End) || name.size() <= Start.size() + End.size() ||
+            name[Start.size()] == '0') {
+            continue;
+        }
+        const char* first = name.data() + Start.size();
+        const char* last = name.data() + name.size() - End.size();
+        int64_t number = 0;
+        if (const auto [end, error] = std::from_chars(first, last, number);
+            error == std::errc() && end == last && number > 0 && number <= LargestDamageNumber) {
             numbers.push_back(number);
         }
     }
@@ -138,15 +210,33 @@ std::vector<int> DamageNumbers(const fs::path& folder) {
     return numbers;
 }
 
+/// Moves a file with its journal, if it has one.
+void Rename(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+    std::error_code noJournal;
+    fs::rename(from.string() + "-journal", to.string() + "-journal", noJournal);
+}
+
 } // namespace
 
 fs::path PreferenceFile::SetAside() const {
     const fs::path folder = mPath.parent_path();
-    const std::vector<int> numbers = DamageNumbers(folder);
-    // After the newest, so that the oldest are the ones with the lowest numbers.
+    std::vector<int64_t> numbers = DamageNumbers(folder);
+    // The kept files are numbered from 1 again, in their order, before the numbers run out.
+    if (!numbers.empty() && numbers.back() == LargestDamageNumber) {
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (numbers[i] != int64_t(i) + 1) {
+                Rename(DamagePath(folder, numbers[i]), DamagePath(folder, int64_t(i) + 1));
+            }
+        }
+        numbers = DamageNumbers(folder);
+    }
+    // After the newest, so that the oldest are the ones with the lowest numbers. Nothing that stands under a name is
+    // written over, not even a link that leads nowhere.
     fs::path aside;
-    for (int number = numbers.empty() ? 1 : numbers.back() + 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = folder / fmt::format("preferences.damaged-{}.db", number);
+    for (int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
+         aside.empty() || Files::TypeOf(aside) != fs::file_type::not_found; ++number) {
+        aside = DamagePath(folder, number);
     }
     // A second name for the damaged file, so that the main name can then be replaced in one step.
     std::error_code noLinks;
@@ -155,18 +245,42 @@ fs::path PreferenceFile::SetAside() const {
         fs::copy_file(mPath, aside);
     }
     // The journal belongs to the damaged file: beside the copy's twin, SQLite would play it into that.
+    const fs::path journal = mPath.string() + "-journal";
     std::error_code noJournal;
-    fs::rename(mPath.string() + "-journal", aside.string() + "-journal", noJournal);
+    fs::rename(journal, aside.string() + "-journal", noJournal);
+    if (noJournal && Files::TypeOf(journal) != fs::file_type::not_found) {
+        fs::remove(journal);
+    }
     return aside;
 }
 
 void PreferenceFile::ForgetOldDamage() const {
-    const std::vector<int> numbers = DamageNumbers(mPath.parent_path());
+    const std::vector<int64_t> numbers = DamageNumbers(mPath.parent_path());
     for (size_t i = 0; i + KeptDamage < numbers.size(); ++i) {
-        const fs::path old = mPath.parent_path() / fmt::format("preferences.damaged-{}.db", numbers[i]);
+        const fs::path old = DamagePath(mPath.parent_path(), numbers[i]);
         std::error_code ignored;
         fs::remove(old.string() + "-journal", ignored);
         fs::remove(old, ignored);
+    }
+}
+
+void PreferenceFile::ClearCompanions() const {
+    for (const char* suffix : Companions) {
+        const fs::path companion = mPath.string() + suffix;
+        const fs::file_type type = Files::TypeOf(companion);
+        if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none) {
+            continue;
+        }
+        const fs::path aside = companion.string() + ".odd";
+        std::error_code refused;
+        fs::rename(companion, aside, refused);
+        if (refused) {
+            throw Database::Error(fmt::format("{} is not a plain file, and cannot be moved aside ({})",
+                                              Files::Quoted(companion), refused.message()),
+                                  false);
+        }
+        Log::Warning("{} was not a plain file, and is moved aside as {}.", Files::Quoted(companion),
+                     Log::Quote(aside.filename().string()));
     }
 }
 
@@ -174,10 +288,15 @@ void PreferenceFile::Commit(const Values& changes) {
     for (const auto& [key, value] : changes) {
         mUnwritten[key] = value;
     }
-    if (mUnwritten.empty() || mIsUnread) {
+    if (mUnwritten.empty()) {
+        return;
+    }
+    if (mIsReadOnly) {
+        mIsKeptInMemory = true;
         return;
     }
     try {
+        ClearCompanions();
         Connection().Transaction([this] {
             for (const auto& [key, value] : mUnwritten) {
                 if (std::holds_alternative<std::monostate>(value)) {
@@ -189,19 +308,21 @@ void PreferenceFile::Commit(const Values& changes) {
         });
         mUnwritten.clear();
         mReported.clear();
+        mIsKeptInMemory = false;
     } catch (const std::exception& problem) {
+        mIsKeptInMemory = true;
         Report(problem);
     }
 }
 
 void PreferenceFile::KeepCopy() {
     // A start that did not read the game's entries from a file holds less than any copy, which waits for one that can.
-    if (mIsUnread || !mUnwritten.empty() || (!mHasReadGameData && fs::exists(mCopyPath))) {
+    if (mIsReadOnly || !mUnwritten.empty() || (!mHasReadGameData && IsPlain(mCopyPath))) {
         return;
     }
     try {
         // Damage must never reach the copy, nor a file without the game's entries, which would read as damage.
-        if (!ReadAll().empty()) {
+        if (IsMarked(ReadAll())) {
             Files::Write(mCopyPath, Files::Read(mPath));
         }
     } catch (const std::exception& problem) {

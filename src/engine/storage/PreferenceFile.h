@@ -3,6 +3,7 @@
 
 #include "engine/storage/Database.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,13 +17,16 @@ public:
     /// Among changes, an empty value removes its key.
     using Values = std::map<std::string, Database::Value, std::less<>>;
 
-    explicit PreferenceFile(const std::filesystem::path& folder);
+    /// `marks` are the keys that every save holds from its first frame on: a file without them is not the save.
+    /// Throws for a folder whose files' paths would be too long for the database.
+    PreferenceFile(const std::filesystem::path& folder, std::vector<std::string> marks);
 
     /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
     /// A file that cannot be repaired in place is played from the copy, and nothing is written this run.
     Values Load();
-    /// This run's changes can only be kept in memory, as the save could not be read or repaired in place.
-    bool IsKeptInMemory() const { return mIsUnread; }
+    /// Some of this run's changes are in memory only: the disk refused them, or the save could not be read or
+    /// repaired in place. May be asked on any thread.
+    bool IsKeptInMemory() const { return mIsKeptInMemory; }
     /// Writes the changes as one transaction. Those that the disk refuses are tried again with the next ones.
     void Commit(const Values& changes);
     /// Makes the file as it stands the last good copy.
@@ -32,6 +36,8 @@ public:
 
 private:
     Values ReadAll();
+    /// The values hold every mark, and so may be the copy.
+    bool IsMarked(const Values& values) const;
     /// The copy's values, read where it is; none when it cannot be read.
     std::optional<Values> ReadCopy() const;
     void Recover();
@@ -39,15 +45,20 @@ private:
     std::filesystem::path SetAside() const;
     /// Removes all but the newest few of the damaged files kept aside.
     void ForgetOldDamage() const;
+    /// Moves away whatever stands as one of the database's own companion files without being a plain file, so that
+    /// the database never opens it.
+    void ClearCompanions() const;
     void Report(const std::exception& problem);
     Database& Connection();
 
     std::filesystem::path mPath;
     std::filesystem::path mCopyPath;
+    std::vector<std::string> mMarks;
     std::unique_ptr<Database> mDatabase;
     Values mUnwritten;
     std::set<std::string> mReported; ///< Each cause is told once, until a save gets through again.
-    bool mIsUnread = false;
+    std::atomic<bool> mIsKeptInMemory = false;
+    bool mIsReadOnly = false;      ///< The save could not be read or repaired in place, so nothing is written this run.
     bool mIsNew = false;           ///< The file was made this run, or was empty.
     bool mHasReadGameData = false; ///< The start read the game's entries from a file, so it may become the copy.
     bool mHasRestoredCopy = false; ///< A copy that turns out damaged too is not restored again.

@@ -86,10 +86,10 @@ std::vector<std::string> Keys() {
 
 void Save() { gSaveWanted = true; }
 
-bool CanSave() { return !gDisk || !gDisk->File.IsKeptInMemory(); }
+bool IsKeptInMemory() { return gDisk && gDisk->File.IsKeptInMemory(); }
 
-void Open(const std::filesystem::path& folder) {
-    gDisk.reset(new Disk{PreferenceFile(folder)});
+void Open(const std::filesystem::path& folder, const std::vector<std::string>& marks) {
+    gDisk.reset(new Disk{PreferenceFile(folder, marks)});
     gValues = gDisk->File.Load();
     gChanges.clear();
     if (!gValues.empty()) {

@@ -23,12 +23,14 @@ void RemoveAll();
 std::vector<std::string> Keys();
 /// Sends the changes to the disk at the end of this frame. Without it they follow within a second.
 void Save();
-/// False when the save could not be read or repaired in place, so that this run's changes stay in memory only.
-bool CanSave();
+/// Some of this run's changes are in memory only: the disk refused them, or the save could not be read or repaired
+/// in place.
+bool IsKeptInMemory();
 
 // For the engine.
-/// A damaged store is moved aside, and the last good copy takes its place.
-void Open(const std::filesystem::path& folder);
+/// A damaged store is moved aside, and the last good copy takes its place. `marks` are the keys that every save
+/// holds from its first frame on. Throws for a folder whose path is too long for the store.
+void Open(const std::filesystem::path& folder, const std::vector<std::string>& marks = {});
 void EndFrame(float realSeconds);
 /// Waits until everything is on the disk.
 void Close();

@@ -11,7 +11,7 @@ struct InUse : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// "vortaxa" in the XDG data folder.
+/// "vortaxa" in the XDG data folder. Throws when the user has no home folder to find it by.
 std::filesystem::path DefaultFolder();
 const std::filesystem::path& Folder();
 

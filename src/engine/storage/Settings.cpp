@@ -156,9 +156,9 @@ void Load(const std::filesystem::path& playerFile) {
     // Reading a pipe or a device would wait for a writer, or never end. A type that cannot be told is for the read to
     // report.
     if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none) {
-        throw std::runtime_error(fmt::format("cannot read {}: it is not a file", playerFile.string()));
+        throw std::runtime_error(fmt::format("cannot read {}: it is not a file", Files::Quoted(playerFile)));
     }
-    const DataNode file = DataFile::Parse(Files::Read(playerFile), playerFile.string());
+    const DataNode file = DataFile::Parse(Files::Read(playerFile), Files::Quoted(playerFile));
     // A table that holds no setting is named as it stands, however deep it goes.
     const auto holdsSettings = [](const std::string& table) {
         const std::string start = table + '.';

@@ -50,7 +50,7 @@ constexpr float OverlayLiftDelay = 0.15f;
 
 GameServiceInterface& Services() { return GameServiceInterface::Instance(); }
 
-/// The player hears once a run that nothing is saved.
+/// The player hears once a run that progress is not saved.
 PerRun<bool> gUnsavedIsTold;
 
 void InitializeSocialNetwork() {
@@ -116,13 +116,7 @@ void MenuManagerConnector::OnFirstFrame() {
     if (scenario.ShowWhatIsNew) {
         DelayedInvoke(this, VersionNoticeDelay, [this] { ShowVersionNotice(); });
     }
-    if (!Preferences::CanSave() && !gUnsavedIsTold) {
-        gUnsavedIsTold = true;
-        DelayedInvoke(this, UnsavedNoticeDelay, [] {
-            UIMessageBox::Instance().ShowWithOneButton(Say::ProgressCannotBeSaved(), Say::ProgressIsLostOnClosing(),
-                                                       Say::Ok());
-        });
-    }
+    TellOfUnsavedProgress();
     LogIn();
     InitMenuManager();
     MenuManagerInterfaceEvents();
@@ -135,6 +129,17 @@ void MenuManagerConnector::OnFirstFrame() {
     mStartCompleted = true;
     ScheduleCurrentBannerMargin();
     StartOrientation();
+}
+
+void MenuManagerConnector::TellOfUnsavedProgress() {
+    if (gUnsavedIsTold || !Preferences::IsKeptInMemory()) {
+        return;
+    }
+    gUnsavedIsTold = true;
+    DelayedInvoke(this, UnsavedNoticeDelay, [] {
+        UIMessageBox::Instance().ShowWithOneButton(Say::ProgressCannotBeSaved(), Say::ProgressIsLostOnClosing(),
+                                                   Say::Ok());
+    });
 }
 
 void MenuManagerConnector::LogIn() {

@@ -95,6 +95,8 @@ private:
     void OnProfilePhotoReady(const std::shared_ptr<Texture>& photo) const;
     void ShowFirstSceneLoginPrompt();
     void ShowVersionNotice();
+    /// Once a run, from the first frame on which a change is known to stay in memory only.
+    void TellOfUnsavedProgress();
     void OnGameServiceAuthenticated(bool ok);
     void OnGameLoadedToPlayerPrefs(bool success);
 

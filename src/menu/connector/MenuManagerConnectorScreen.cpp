@@ -127,6 +127,7 @@ void MenuManagerConnector::ScheduleCurrentBannerMargin() {
 
 // K and L try the layout with and without a banner.
 void MenuManagerConnector::OnUpdate() {
+    TellOfUnsavedProgress();
     if (BannerAnchor && Input::WentDown(Key::eK)) {
         BannerAnchor->SetBannerHeightPixels(TrialBannerPixels);
     } else if (BannerAnchor && Input::WentDown(Key::eL)) {

@@ -1,6 +1,6 @@
-# A game killed at any step of repairing a damaged, missing or foreign save, and of saving after it, keeps the profile:
-# its cash and its bought car. The tests' fault library counts the calls that change the profile's files on every
-# thread together, the save's own included, and kills the game at the chosen one, as a power cut would.
+# A game killed at any step of repairing a damaged, missing, foreign or look-alike save, and of saving after it, keeps
+# the profile: its cash and its bought car. The tests' fault library counts the calls that change the profile's files
+# on every thread together, the save's own included, and kills the game at the chosen one, as a power cut would.
 "$DRIVE" --profile made - <<'END'
 set player.Cash 86019
 set vehicle.AudiR8.Owned true
@@ -13,13 +13,28 @@ rm missing/preferences.db
 cp -r made foreign
 rm foreign/preferences.db
 sqlite3 foreign/preferences.db 'CREATE TABLE notes (text); INSERT INTO notes VALUES ('"'"'not a saved game'"'"')'
+# Files that look like the save without being the game's.
+shape='CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID'
+cp -r made stranger
+rm stranger/preferences.db
+sqlite3 stranger/preferences.db "$shape; INSERT INTO preferences VALUES ('foo', 'bar')"
+cp -r made blobs
+sqlite3 blobs/preferences.db 'UPDATE preferences SET value = CAST(value AS BLOB)'
+cp -r made numbered
+rm numbered/preferences.db
+sqlite3 numbered/preferences.db "ATTACH 'made/preferences.db' AS made;
+    CREATE TABLE preferences (key INTEGER PRIMARY KEY, value); INSERT INTO preferences SELECT NULL, value FROM made.preferences"
+cp -r made strict
+rm strict/preferences.db
+sqlite3 strict/preferences.db "ATTACH 'made/preferences.db' AS made;
+    CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER) STRICT; INSERT INTO preferences VALUES ('foo', 1)"
 
 play='set player.Gold 77
 wait 1'
 checks='print player.Cash
 print vehicle.AudiR8.Owned'
 kills=0
-for start in damaged missing foreign; do
+for start in damaged missing foreign stranger blobs numbered strict; do
     for ((when = 1; ; when++)); do
         rm -rf profile calls
         cp -r "$start" profile
