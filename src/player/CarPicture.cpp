@@ -1,7 +1,7 @@
 #include "player/CarPicture.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -16,11 +16,9 @@ uint32_t ToHex(Color color) {
 }
 
 std::optional<Color> FromHex(std::string_view digits) {
-    uint32_t rgb = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, rgb, 16);
-    return digits.size() == HexDigits && error == std::errc() && stop == end ? std::optional(Color::Hex(rgb))
-                                                                             : std::nullopt;
+    const bool isHex = digits.size() == HexDigits &&
+                       std::ranges::all_of(digits, [](char digit) { return std::isxdigit(uint8_t(digit)) != 0; });
+    return isHex ? std::optional(Color::Hex(uint32_t(std::stoul(std::string(digits), nullptr, 16)))) : std::nullopt;
 }
 
 } // namespace
