@@ -356,8 +356,16 @@ TEST(EventTranslatorTest, GivesPixelsSmallFingerIdsAndLettersOnAnyKeyboard) {
     EXPECT_EQ(finger(SDL_FINGERMOTION, 701), 1);
     EXPECT_EQ(finger(SDL_FINGERDOWN, 702), 0);
 
-    const SDL_Event cyrillic{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W, .sym = 0x446}}};
-    EXPECT_EQ(std::get<KeyEvent>(translator.Translate(cyrillic).value()).Which, Key::eW);
+    const auto key = [&](SDL_Scancode scancode, SDL_Keycode sym) {
+        const SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = scancode, .sym = sym}}};
+        const std::optional<InputEvent> translated = translator.Translate(event);
+        return translated ? std::optional(std::get<KeyEvent>(*translated).Which) : std::nullopt;
+    };
+    EXPECT_EQ(key(SDL_SCANCODE_W, 0x446), Key::eW); // Cyrillic
+    EXPECT_EQ(key(SDL_SCANCODE_KP_7, SDLK_KP_7), Key::e7);
+    EXPECT_EQ(key(SDL_SCANCODE_KP_0, SDLK_KP_0), Key::e0);
+    EXPECT_EQ(key(SDL_SCANCODE_KP_7, SDLK_HOME), std::nullopt) << "moving, without Num Lock";
+    EXPECT_EQ(key(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), Key::eEnter);
 }
 
 } // namespace

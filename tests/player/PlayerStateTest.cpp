@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/QIVUtils.h"
 #include "localisation/PlayerTexts.h"
+#include "player/CarPicture.h"
 #include "player/ContentTables.h"
 #include "player/GameScenario.h"
 #include "player/OrientationCohort.h"
@@ -335,6 +336,26 @@ TEST_F(PlayerState, AnalyticsIsWrittenOnlyWhenOnAndNamesTheCohortOnce) {
     EXPECT_EQ(std::ranges::count(lines, '\n'), 3);
     EXPECT_THAT(lines, testing::AllOf(HasSubstr("ab_orient_portrait"), HasSubstr("Message: puncture")));
     EXPECT_EQ(TakeErrors().size(), 3U);
+}
+
+// An opponent's car is pictured in its paint by name; a name that does not read whole pictures nothing.
+TEST_F(PlayerState, APaintedCarsPictureIsNamedByItsKeyAndColours) {
+    const CarPicture::Paint paint{.Key = "AudiTTRS", .Body = Color::Hex(0x1252e8), .Rims = Colors::White};
+    const std::string name = CarPicture::Painted(paint);
+    EXPECT_EQ(name, "painted:AudiTTRS:1252e8:ffffff");
+    const auto read = CarPicture::ReadPainted(std::string_view(name).substr(CarPicture::PaintedPrefix.size()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Key, "AudiTTRS");
+    EXPECT_EQ(read->Body.Rgb(), paint.Body.Rgb());
+    EXPECT_EQ(read->Rims.Rgb(), paint.Rims.Rgb());
+    EXPECT_EQ(CarPicture::Painted({.Key = "A:B", .Body = {2, -1, 0.5f}, .Rims = Colors::Black}),
+              "painted:A:B:ff0080:000000")
+        << "channels are held to their range";
+    for (const char* rest : {"", "AudiTTRS", ":1252e8:ffffff", "AudiTTRS:1252e8", "AudiTTRS:1252e8:fffff",
+                             "AudiTTRS:1252e8-ffffff", "AudiTTRS:12x2e8:ffffff", "AudiTTRS:-252e8:ffffff"}) {
+        EXPECT_FALSE(CarPicture::ReadPainted(rest)) << rest;
+    }
+    EXPECT_EQ(CarPicture::ReadPainted("A:B:ff0080:000000")->Key, "A:B");
 }
 
 } // namespace

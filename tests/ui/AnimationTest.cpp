@@ -158,6 +158,19 @@ TEST_F(AnimationTest, ACounterStepsEvenlyEvenInAPausedGame) {
     EXPECT_EQ(Text.Text() + Calls, "+100 mdone");
 }
 
+TEST_F(AnimationTest, ACountersPlusGivesWayToTheFiguresOwnMinus) {
+    Step(1, 0.02f);
+    PointsCounter("", Text, Format::INTEGER, 0, -5, 0.1f, "+", {});
+    std::vector<std::string> shown{Text.Text()};
+    for (int frame = 0; frame < 8; ++frame) {
+        Step(1, 0.02f);
+        shown.push_back(Text.Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-1", "-2", "-3", "-4", "-5", "-5", "-5", "-5", "-5"}));
+    PointsCounter("", Text, Format::INTEGER, 0, 5, 0, "+", {});
+    EXPECT_EQ(Text.Text(), "+5");
+}
+
 TEST_F(AnimationTest, ACounterAlwaysEndsOnItsTarget) {
     const struct {
         float FrameSeconds, From, To;

@@ -27,7 +27,16 @@ protected:
     static VehiclePerformanceData Measure(PlayerVehicleController& car) {
         VehiclePerformanceData data = car.PerformanceSimulation();
         data.PerformanceRating = data.Rating(car.VehicleSetup().Handling());
+        ExpectUnitsAgree(data, car.Owner().Name());
         return data;
+    }
+
+    /// The miles' band, 30 to 95 mph, is 48 to 152 km/h: a little wider than 50 to 150. Braking slows evenly, so its
+    /// time grows with the band's width; the engine pulls less at the top, so acceleration grows a little more.
+    static void ExpectUnitsAgree(const VehiclePerformanceData& data, const std::string& key) {
+        EXPECT_NEAR(data.BrakingTimeMil, data.BrakingTime * 104 / 100, 0.01) << key;
+        EXPECT_GT(data.AccTimeMil, data.AccTime) << key;
+        EXPECT_LT(data.AccTimeMil, data.AccTime * 1.1f) << key;
     }
 
     static Figures MeasureCar(const std::string& key) {
@@ -66,6 +75,25 @@ TEST_F(CarFiguresTest, RatingsRiseWithPriceAndCashOpensEveryStage) {
     EXPECT_LT(forSale[1].Upgraded.PerformanceRating, gate(16)) << "the free cars must not carry the career";
     EXPECT_GE(forSale[forSale.size() - 3].Stock.PerformanceRating, gate(80));
     EXPECT_GT(forSale.back().Upgraded.TopSpeed, 375) << "an achievement asks for it";
+}
+
+// No step of the engine's or of the handling's upgrades changes either braking figure, in either unit.
+TEST_F(CarFiguresTest, BrakingInBothUnitsKeepsToTheBrakes) {
+    for (const char* key : {"FordFiesta", "VWAmarok"}) {
+        PlayerVehicleController& car = MakeCar(key);
+        IVehicleSetupInterface& setup = car.VehicleSetup();
+        const VehiclePerformanceData stock = Measure(car);
+        for (int engine = 0; engine <= setup.EngineUpgradeCount_(); ++engine) {
+            for (const int handling : {0, setup.HandlingUpgradeCount_()}) {
+                setup.SetEngineUpgrade(float(engine) * setup.EngineUpgradeGain_());
+                setup.SetHandlingUpgrade(float(handling) * setup.HandlingUpgradeGain_());
+                const VehiclePerformanceData upgraded = Measure(car);
+                const std::string step = fmt::format("{}, engine {}, handling {}", key, engine, handling);
+                EXPECT_NEAR(upgraded.BrakingTime, stock.BrakingTime, 0.005) << step;
+                EXPECT_NEAR(upgraded.BrakingTimeMil, stock.BrakingTimeMil, 0.005) << step;
+            }
+        }
+    }
 }
 
 TEST_F(CarFiguresTest, MeasuringLeavesTheRacesCountersAlone) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vx {
 
@@ -41,6 +42,9 @@ inline constexpr std::string_view IconPrefix = "icon:";
 void Add(const std::string& name, SpriteDesc desc);
 /// Makes a second name show an existing sprite or icon.
 void AddAlias(const std::string& name, const std::string& original);
+/// Sprites whose names begin with the prefix, made by the maker from the rest of the name when first asked for: nothing
+/// for a rest that it cannot read. The first maker of a prefix stays.
+void AddFamily(const std::string& prefix, std::function<std::optional<SpriteDesc>(std::string_view rest)> maker);
 /// Null for an unknown name.
 const SpriteDesc* Find(const std::string& name);
 

@@ -40,6 +40,13 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9) {
         return Key(int(Key::e1) + key.scancode - SDL_SCANCODE_1);
     }
+    // The number pad's digits, while it types digits rather than moves.
+    if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9) {
+        return Key(int(Key::e1) + key.sym - SDLK_KP_1);
+    }
+    if (key.sym == SDLK_KP_0) {
+        return Key::e0;
+    }
     const auto* named = std::ranges::find(NamedKeys, key.scancode, &std::pair<SDL_Scancode, Key>::first);
     return named != std::end(NamedKeys) ? std::optional{named->second} : std::nullopt;
 }

@@ -5,8 +5,9 @@
 namespace vx {
 
 void UIShiftUpDownPopUp::OnCreate() {
-    mUp.Slide = Slides::ToTop(ShiftUpPopUp, 20);
-    mDown.Slide = Slides::ToTop(ShiftDownPopUp, 20);
+    // They sit low on the screen, and leave by its bottom.
+    mUp.Slide = Slides::ToBottom(ShiftUpPopUp, 20);
+    mDown.Slide = Slides::ToBottom(ShiftDownPopUp, 20);
     HideAll(0, 0);
 }
 

@@ -288,7 +288,7 @@ void GameManager::FinishOnlineRace() {
     info.PlayerName = ShownName(Room().Player(), Words::Guest());
     info.OpponentName = ShownName(Room().Opponent(), Words::Guest());
     info.PlayerVehicleName = Room().Player().VehicleName;
-    info.OpponentVehicleName = Room().Opponent().VehicleName;
+    info.OpponentVehicleName = Room().Opponent().PaintedPicture();
     info.PlayerAvatar = mUIManager->MultiplayerStartMenu->Player.Avatar->GetTexture();
     info.OpponentAvatar = mUIManager->MultiplayerStartMenu->Opponent.Avatar->GetTexture();
     if (mIWinMultiplayer) {

@@ -58,8 +58,8 @@ struct GameOverInfo : QIVSingletone<GameOverInfo> {
     std::shared_ptr<Texture> OpponentAvatar;
     std::string PlayerName;
     std::string OpponentName;
-    std::string PlayerVehicleName;
-    std::string OpponentVehicleName;
+    std::string PlayerVehicleName;   ///< The sprite of the car, in the player's paint.
+    std::string OpponentVehicleName; ///< The sprite of the car, in the opponent's paint.
     bool QuitPenaltyMultiplayer = false;
     bool MultiplayerCancelled = false;
 };

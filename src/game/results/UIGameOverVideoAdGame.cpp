@@ -2,7 +2,6 @@
 
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Tweens.h"
@@ -86,10 +85,9 @@ void UIGameOverVideoAdGame::WorkThrottle() {
         // One hand cannot work two buttons, so the engine revs by itself: three seconds on, three off.
         mDemoSeconds = Math::Wrap(mDemoSeconds + Time::Delta(), 6);
         mDemoSeconds < 3 ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
-    } else if (const bool held = Input::IsHeld(Key::eW) || Input::IsHeld(Key::eUp);
-               held != std::exchange(mThrottleKeysHeld, held)) {
-        // Nor can one mouse. A key held since the race counts as pressed, as the player means it.
-        held ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
+    } else if (const std::optional<bool> held = mThrottleKeys.Changed()) {
+        // Nor can one mouse. A key held since the race counts as pressed.
+        *held ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
     }
     VechicleForEngineSound->SetThrottle(mThrottle);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "ui/animation/PositionAnimatedEnable.h"
+#include "vehicle/input/ThrottleKeys.h"
 
 #include <array>
 
@@ -61,7 +62,7 @@ private:
     float mTopBandHold = 0; ///< Seconds for which the top multiplier stays on show.
     int mCoefficient = LeastMultiplier;
     bool mHasRevved = false;
-    bool mThrottleKeysHeld = false; ///< As the keys stood when last looked at: held from the race too.
+    ThrottleKeys mThrottleKeys;
     bool mEnginePaused = false;
 };
 

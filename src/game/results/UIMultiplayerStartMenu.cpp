@@ -26,12 +26,13 @@ constexpr float LongestStep = 0.032f;
 /// held back; then it stops where it is. The owner's tick runs as long as the quit ring may.
 constexpr float RingCatchUpTime = 2.3f;
 
-void Describe(const UIMultiplayerStartMenu::Side& side, const RtmParticipant& who, const std::string& name) {
+void Describe(const UIMultiplayerStartMenu::Side& side, const RtmParticipant& who, const std::string& name,
+              std::string picture) {
     side.NameLabel->SetText(name);
     side.PerformanceRating->SetText(std::to_string(who.VehiclePerformanceIndex));
     side.MultiplayerRaceWins->SetText(std::to_string(who.MultiplayerRaceWins));
     side.DriverScore->SetText(std::to_string(who.DriverScore));
-    side.VehicleSprite->SetSpriteName(who.VehicleName);
+    side.VehicleSprite->SetSpriteName(std::move(picture));
 }
 
 void ShowNitro(Sprite& sprite, bool hasNitro) { sprite.SetTint(hasNitro ? Color{0, 1, 1} : Color::Bytes(84, 84, 84)); }
@@ -111,10 +112,10 @@ void UIMultiplayerStartMenu::Hide(float duration, float delay) {
 }
 
 void UIMultiplayerStartMenu::SetPlayer(const RtmParticipant& player, const std::string& name) {
-    Describe(Player, player, name);
+    Describe(Player, player, name, player.VehicleName);
 }
 void UIMultiplayerStartMenu::SetOpponent(const RtmParticipant& opponent, const std::string& name) {
-    Describe(Opponent, opponent, name);
+    Describe(Opponent, opponent, name, opponent.PaintedPicture());
 }
 void UIMultiplayerStartMenu::SetPlayerAvatar(std::shared_ptr<Texture> picture) {
     Player.Avatar->SetTexture(std::move(picture));

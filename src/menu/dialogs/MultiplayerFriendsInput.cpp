@@ -1,8 +1,10 @@
 #include "menu/dialogs/MultiplayerFriendsInput.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "foundation/QIVUtils.h"
 #include "localisation/LocalizedStringBuilder.h"
 #include "player/PlayerData.h"
@@ -36,6 +38,25 @@ void MultiplayerFriendsInput::SetDoneButtonState(bool enabled) {
 void MultiplayerFriendsInput::OnBackSpaceClick() {
     if (!Text().empty()) {
         OnFilterClicked(std::string(Utf8::CutToLength(Text(), Utf8::Length(Text()) - 1)));
+    }
+}
+
+void MultiplayerFriendsInput::OnUpdate() {
+    if (!IsOpen() || IsClosing()) {
+        return;
+    }
+    if (!Input || !Input->HasFocus()) {
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (vx::Input::WentDown(Key(int(Key::e0) + digit))) {
+                OnDigitClick(digit);
+            }
+        }
+        if (vx::Input::WentDown(Key::eBackspace)) {
+            OnBackSpaceClick();
+        }
+    }
+    if (vx::Input::WentDown(Key::eEnter) && DoneButton && DoneButton->IsInteractable()) {
+        OnDoneButtonClicked();
     }
 }
 

@@ -19,6 +19,9 @@ public:
     void OnDigitClick(int digit) { OnFilterClicked(Text() + std::to_string(digit)); }
     void OnBackSpaceClick();
 
+    /// The keyboard's digits, Backspace and Enter work the keypad, unless the field has the keys itself.
+    void OnUpdate() override;
+
 private:
     Saved<std::string>& SavedText() const override;
     std::string Filter(const std::string& typed) const override;

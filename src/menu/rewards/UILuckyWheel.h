@@ -5,6 +5,7 @@
 #include "foundation/timers/QIVTimer.h"
 #include "menu/dialogs/SlidingPopUp.h"
 #include "menu/rewards/WheelRules.h"
+#include "vehicle/input/ThrottleKeys.h"
 
 #include <vector>
 
@@ -94,6 +95,7 @@ private:
     Action mOnWatchVideo, mOnClosed;
     float mWheelAngle = 0;
     float mThrottle = 0;
+    ThrottleKeys mThrottleKeys; ///< Spin it as the mouse does.
     bool mEnginePaused = true;
     bool mInitialized = false;
     bool mLuckyWheelRewardedAnnounced = false;

@@ -54,6 +54,9 @@ void UILuckyWheel::UpdateEngineSound() {
 
 void UILuckyWheel::OnUpdate() {
     if (!mEnginePaused) {
+        if (const std::optional<bool> held = mThrottleKeys.Changed()) {
+            *held ? OnThrottleButtonPressed() : OnThrottleButtonReleased();
+        }
         VechicleForEngineSound->SetThrottle(mThrottle);
         OutputManager::Instance().SetData(OutputManager::EOutputChannel::TEN,
                                           VechicleForEngineSound->EngineState().RPM());

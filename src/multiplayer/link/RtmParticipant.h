@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "player/CarPicture.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ struct RtmParticipant {
     bool RaceAgain = false;
     bool HasNitro = false;
     float FinishTime = NOT_FINISHED;
+
+    /// The name of the picture of its car in the paint that it announced, in which the race draws the car.
+    std::string PaintedPicture() const { return CarPicture::Painted({VehicleName, BodyColor, RimColor}); }
 };
 
 using ParticipantPtr = std::shared_ptr<RtmParticipant>;

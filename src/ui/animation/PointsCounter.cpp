@@ -49,7 +49,9 @@ PointsCounter::PointsCounter(std::string name, Ref<Label> label, Format format, 
     : mName(std::move(name)) {
     label->SetText(Formatted(from, Format::INTEGER));
     auto show = [label, format, prefix = std::move(prefix)](float value) {
-        label->SetText(prefix + Formatted(value, format));
+        std::string text = Formatted(value, format);
+        // A plus sign gives way to a figure's own minus.
+        label->SetText(prefix == "+" && text.starts_with('-') ? std::move(text) : prefix + text);
     };
     const float step = StepOf(to - from, time);
     if (std::abs(step) > 0) {

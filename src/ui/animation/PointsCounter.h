@@ -18,6 +18,7 @@ public:
     PointsCounter(std::string name, Ref<Label> label, EPointsCounterFormat format, float from, float to, float time,
                   Action onComplete = {})
         : PointsCounter(std::move(name), label, format, from, to, time, std::string(), std::move(onComplete)) {}
+    /// A prefix "+" is a sign: a figure below 0 shows its own minus in its place.
     PointsCounter(std::string name, Ref<Label> label, EPointsCounterFormat format, float from, float to, float time,
                   std::string prefix, Action onComplete);
     PointsCounter(std::string name, Ref<Label> label, EPointsCounterFormat format, float from, float to, float time,

@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 constexpr float ShortestStep = 0.001f;
-// The steps are fine only inside the timed band of speeds. All in km/h.
+// The steps are fine only inside the timed bands of speeds, the wider of which, the miles', ends at 152. All in km/h.
 constexpr float CoarseAbove = 153;
 constexpr float FineBelow = 156;
 constexpr float BrakingEnds = 45;
@@ -43,17 +43,22 @@ VehiclePerformanceData PlayerVehicleController::PerformanceSimulation(float dT, 
     }
 
     SetPedals(0, 1);
-    step = 10 * dT;
+    step = mCurrentSpeed < FineBelow ? dT / 5 : 10 * dT;
     float elapsed = 0;
     do {
+        const float before = mCurrentSpeed;
         SimulateStep(step);
         TimeBands(mCurrentSpeed, step, data.BrakingTime, data.BrakingTimeMil);
         elapsed += step;
-        step = mCurrentSpeed < FineBelow ? dT / 5 : step;
+        // The brakes slow the car evenly, so the next coarse step would take off as much as this one: the steps turn
+        // fine before one of them could end inside a band, where it would count whole.
+        step = mCurrentSpeed - (before - mCurrentSpeed) < FineBelow ? dT / 5 : step;
     } while (elapsed < maxSeconds && mCurrentSpeed > BrakingEnds);
 
-    data.AccTime /= Config::Game::TimeScale;
-    data.BrakingTime /= Config::Game::TimeScale;
+    // Both units are timed on the same clock.
+    for (float* seconds : {&data.AccTime, &data.BrakingTime, &data.AccTimeMil, &data.BrakingTimeMil}) {
+        *seconds /= Config::Game::TimeScale;
+    }
     mCounters = counters;
     return data;
 }

@@ -137,7 +137,7 @@ void Autopilot::Drive(Session& session) {
     Hold(session, Key::eS, mDecision.Brake);
     Hold(session, Key::eF, mDecision.Nitro);
     Hold(session, Key::eE, mDecision.Horn);
-    const bool shifts = looks && !car->IsAutomaticTransmission();
+    const bool shifts = looks && !car->IsAutomaticTransmission() && !LeavesGears;
     Hold(session, Key::eT, shifts && car->NeedShiftUp());
     Hold(session, Key::eG, shifts && car->NeedShiftDown());
 }

@@ -19,6 +19,8 @@ class Autopilot {
 public:
     /// Before each frame.
     void Drive(Session& session);
+    /// Drives, but leaves the gear that the script chose.
+    bool LeavesGears = false;
     void ReleaseKeys(Session& session);
 
 private:

@@ -74,7 +74,8 @@ void SwitchAutopilot(Session& session, const Words& words) {
     Driver& driver = QIVSingletone<Driver>::Instance();
     session.OnBeforeFrame.Unsubscribe(driver.Frames);
     driver.Pilot.ReleaseKeys(session);
-    if (ToSwitch(words[0])) {
+    driver.Pilot.LeavesGears = words[0] == "steering";
+    if (driver.Pilot.LeavesGears || ToSwitch(words[0])) {
         driver.Frames = session.OnBeforeFrame.Subscribe([&driver, &session] { driver.Pilot.Drive(session); });
     }
 }
@@ -129,7 +130,7 @@ void AddCarKeys(Vocabulary& words) {
 
 const Topic Cars([](Vocabulary& words) {
     AddCarKeys(words);
-    words.Commands["autopilot"] = {1, 1, "autopilot on|off", SwitchAutopilot};
+    words.Commands["autopilot"] = {1, 1, "autopilot on|off|steering", SwitchAutopilot};
     words.Commands["car.fill"] = {1, 1, "car.fill NITRO",
                                   [](Session&, const Words& given) { RequireCar().SetNitroLevel(ToFloat(given[0])); }};
     words.Commands["ratings"] = {0, 0, "ratings", PrintRatings};

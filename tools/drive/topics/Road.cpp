@@ -1,9 +1,13 @@
 // The keys of the road and the traffic, and the tour: a drive along any road without a race.
 #include "content/scenes/RaceWorld.h"
+#include "drive/OnScreen.h"
 #include "drive/Session.h"
 #include "drive/scenes/RoadTour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "player/GameScenario.h"
 #include "world/environment/TimeOfDayManager.h"
+#include "world/road/GateFit.h"
 #include "world/road/RoadManager.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
@@ -141,7 +145,53 @@ void HashTraffic(Hasher& hasher) {
     }
 }
 
+/// Where a gate's banner is on the screen, in pixels from the bottom left; none when it is not wholly ahead.
+std::optional<Rect> BannerOnScreen(const Camera& camera, const GateFit& gate) {
+    const Object* frame = gate.IsRoofed() ? gate.Roofed.Get() : gate.Open.Get();
+    const Object* banner = frame ? frame->Child("Banner") : nullptr;
+    const auto* renderer = banner && banner->IsActive() ? banner->Get<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->IsEnabled() || !renderer->GetMesh()) {
+        return std::nullopt;
+    }
+    const Bounds bounds = renderer->GetMesh()->GetBounds();
+    Vec2 least{std::numeric_limits<float>::max()};
+    Vec2 most{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? bounds.Max.x : bounds.Min.x, corner & 2 ? bounds.Max.y : bounds.Min.y,
+                         corner & 4 ? bounds.Max.z : bounds.Min.z};
+        const Vec3 onScreen = camera.WorldToScreen(banner->PointToWorld(local));
+        if (onScreen.z <= camera.NearClip) {
+            return std::nullopt;
+        }
+        least = glm::min(least, Vec2(onScreen));
+        most = glm::max(most, Vec2(onScreen));
+    }
+    return Rect{least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
+/// Whether the frontmost widget in view of that name lies over a gate's banner, as the main camera shows it.
+std::string IsOverBanner(Session& session, const std::string& name) {
+    session.Start();
+    const std::vector<VisibleWidget> shown = WidgetsInView();
+    const auto found =
+        std::ranges::find_if(shown, [&](const VisibleWidget& each) { return each.Shown->Owner().Name() == name; });
+    const Camera* camera = Camera::Main();
+    if (found == shown.end() || !camera) {
+        return "false";
+    }
+    for (const GateFit* gate : Scenes::FindComponents<GateFit>()) {
+        if (const std::optional<Rect> banner = BannerOnScreen(*camera, *gate);
+            banner && !IsEmpty(Intersection(*banner, found->InView()))) {
+            return "true";
+        }
+    }
+    return "false";
+}
+
 const Topic Road([](Vocabulary& words) {
+    words.KeyFamilies["over-banner."] = [](Session& session, const std::string& name) {
+        return std::optional(IsOverBanner(session, name));
+    };
     words.Keys["road.ahead"] = [](Session&) { return fmt::format("{}", RoadAhead()); };
     words.Keys["road.piece"] = [](Session&) { return PieceUnderCar() ? PieceUnderCar()->Owner().Name() : "none"; };
     words.Keys["road.inTunnel"] = [](Session&) {

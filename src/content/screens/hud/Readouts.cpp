@@ -142,10 +142,11 @@ Node Combo(const Host& host) {
     return host.IsPortrait ? badge.Right(64).Top(370) : badge.Right(250).Top(130);
 }
 
+/// Low in the middle, below the horizon: the banners of the road's gates pass above it, and the car below.
 Node ShiftHint(const Host& host, GameText::Id text, const char* icon, const char* key, Color tint) {
     Node hint = Card({.Tint = Smoke, .Slant = Theme::Slant, .Accent = tint}, {
         IconText(icon, Loc(text), Styles::Heading.Sized(26).Tinted(tint)).Fill(20, 4).Right(host.HasKeys ? 52 : 20),
-    }).Size(288, 48).Top(host.IsPortrait ? 400 : 176);
+    }).Size(288, 48).Bottom(host.IsPortrait ? 300 : 110);
     return host.HasKeys ? hint.Add({KeyCap(key, 28).Right(18)}) : hint;
 }
 
@@ -184,8 +185,8 @@ Nodes RacePopUps(const Host& host) {
     return {
         OvertakeTexts(host),
         Combo(host),
-        ShiftHint(host, GameText::eShiftUp, "icon:chevron-double-up", "T", Theme::Green).Bind(hints.ShiftUpPopUp),
-        ShiftHint(host, GameText::eShiftDown, "icon:chevron-double-down", "G", Orange).Bind(hints.ShiftDownPopUp),
+        ShiftHint(host, GameText::eShiftUp, "icon:chevron-double-up", "T", Theme::Green).Named("ShiftUpHint").Bind(hints.ShiftUpPopUp),
+        ShiftHint(host, GameText::eShiftDown, "icon:chevron-double-down", "G", Orange).Named("ShiftDownHint").Bind(hints.ShiftDownPopUp),
         Countdown(host),
     };
 }

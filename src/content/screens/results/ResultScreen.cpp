@@ -121,13 +121,14 @@ struct Racer {
     Ref<Picture>& Avatar;
     Ref<Sprite>& VehicleSprite;
     Ref<Sprite>& GlowSprite;
+    const char* Car; ///< The name of the car's picture.
 };
 
 Node RacerCard(const Racer& side) {
     return Card({.Tint = Theme::Sheet}, {
         Art(Sprites::FadeRight, {.Tint = Theme::Yellow.WithAlpha(0.4f), .Stretches = true}).Fill(2).Bind(side.GlowSprite),
         Avatar(side.Avatar, 48).Left(8),
-        Art("").Size(104, 52).Right(4).Bind(side.VehicleSprite),
+        Art("").Size(104, 52).Right(4).Bind(side.VehicleSprite).Named(side.Car),
         Column({.Gap = 0}, {
             Text("", Styles::Heading.Sized(22).Tinted(Theme::Yellow), Align::Left).Height(22).Bind(side.WinnerLabel),
             Text("", Styles::Caption.Sized(19), Align::Left).Height(20).Bind(side.NameLabel),
@@ -139,9 +140,9 @@ Node RacerCard(const Racer& side) {
 Node Racers(Page& page) {
     return Column({.Gap = 8}, {
         RacerCard({page.PlayerNameLabel, page.PlayerWinnerLabel, page.PlayerStatus, page.PlayerAvatar,
-                   page.PlayerVehicleSprite, page.PlayerGlowSprite}),
+                   page.PlayerVehicleSprite, page.PlayerGlowSprite, "PlayerResultCar"}),
         RacerCard({page.OpponentNameLabel, page.OpponentWinnerLabel, page.OpponentStatus, page.OpponentAvatar,
-                   page.OpponentVehicleSprite, page.OpponentGlowSprite}),
+                   page.OpponentVehicleSprite, page.OpponentGlowSprite, "OpponentResultCar"}),
     });
 }
 
