@@ -130,10 +130,14 @@ void MultiplayerManager::OnRoomConnected(bool success) {
 
 void MultiplayerManager::DescribePlayer() {
     const auto& performance = Config::Game::PlayerVehiclePerformancedata.Get();
+    const std::string& car = GameScenario::Instance().Vehicle();
+    // The garage rates the car; a race measures it again for the traffic, unrated. A rematch keeps the garage's figure.
+    const int rated = mPlayer->VehicleName == car ? mPlayer->VehiclePerformanceIndex : 0;
     mPlayer->Reset();
-    mPlayer->VehicleName = GameScenario::Instance().Vehicle();
+    mPlayer->VehicleName = car;
     mPlayer->MultiplayerRaceWins = PlayerData::Instance().MultiplayerRaceWins.Get();
-    mPlayer->VehiclePerformanceIndex = performance ? performance->PerformanceRating : 0;
+    mPlayer->VehiclePerformanceIndex =
+        performance && performance->PerformanceRating > 0 ? performance->PerformanceRating : rated;
     mPlayer->DriverScore = PlayerData::GameStat().DriverPoints().Total;
     if (const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(mPlayer->VehicleName)) {
         mPlayer->BodyColor = car->BodyColor;
