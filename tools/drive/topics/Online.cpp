@@ -52,6 +52,9 @@ void ShortenCourse(Session& session) {
     if (const std::optional<int> metres = session.GetOptions().CourseMetres) {
         Config::Game::Multiplayer::RaceDistance = *metres;
     }
+    if (const std::optional<float> seconds = session.GetOptions().SearchSeconds) {
+        Config::Game::Multiplayer::SearchSeconds = *seconds;
+    }
 }
 
 const Topic Online([](Vocabulary& words) {
