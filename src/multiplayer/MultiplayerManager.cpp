@@ -146,6 +146,7 @@ void MultiplayerManager::DescribePlayer() {
 }
 
 void MultiplayerManager::SendRoomSetup() {
+    mFinishMark.reset();
     DescribePlayer();
     // Drawn now and not when it is sent: on a rematch the opponent's setup may arrive, and load the race, before that.
     if (IsLeader()) {
@@ -184,7 +185,12 @@ void MultiplayerManager::SendStartInfo() {
 
 void MultiplayerManager::SendFinishInfo(float time) {
     mMultiplayerIsEnabled ? NetworkUtils::SendFinishInfo(time) : void(mPlayer->FinishTime = time);
+    if (mMultiplayerIsEnabled && !mFinishMark) {
+        mFinishMark = Link().SendMark();
+    }
 }
+
+bool MultiplayerManager::IsOwnFinishHeard() const { return mFinishMark && Link().IsHeardSince(*mFinishMark); }
 
 void MultiplayerManager::SendRaceAgain() {
     mMultiplayerIsEnabled ? NetworkUtils::SendRaceAgain() : void(mPlayer->RaceAgain = true);
