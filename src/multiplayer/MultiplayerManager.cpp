@@ -19,6 +19,7 @@ constexpr int SeedCount = 22;
 constexpr float VersionInfoDelay = 0.2f;
 constexpr float RoomSetupDelay = 0.4f;
 constexpr const char* FallbackCar = "bmw_1";
+constexpr std::uint64_t NeverHeard = UINT64_MAX;
 
 } // namespace
 
@@ -184,10 +185,15 @@ void MultiplayerManager::SendStartInfo() {
 }
 
 void MultiplayerManager::SendFinishInfo(float time) {
-    mMultiplayerIsEnabled ? NetworkUtils::SendFinishInfo(time) : void(mPlayer->FinishTime = time);
-    if (mMultiplayerIsEnabled && !mFinishMark) {
-        mFinishMark = Link().SendMark();
+    if (!mMultiplayerIsEnabled) {
+        mPlayer->FinishTime = time;
+        return;
     }
+    const std::uint64_t before = Link().SendMark();
+    NetworkUtils::SendFinishInfo(time);
+    // A finish that the link refused to send is never heard.
+    const std::uint64_t after = Link().SendMark();
+    mFinishMark = mFinishMark.value_or(after > before ? after : NeverHeard);
 }
 
 bool MultiplayerManager::IsOwnFinishHeard() const { return mFinishMark && Link().IsHeardSince(*mFinishMark); }
