@@ -117,5 +117,6 @@ if sys.argv[2]:
 PY
 # Neither grep finds anything in a clean run, which is no failure.
 { grep -h "lost\|Lost\|reach" first.err second.err relay.log || true; } | sort | uniq -c | head
+{ grep -h "cut game\|blacked out" lag.log || true; }
 # With --silences, the longest silence of each game each way.
 { grep -h silent lag.log || true; } | sort -t, -k1,2 | awk -F': silent for ' '{ longest[$1] = $2 } END { for (k in longest) print k ": " longest[k] }'
