@@ -90,9 +90,9 @@ bool RoomClient::SendEvent(std::uint8_t code, wire::Bytes payload, wire::Deliver
 
 void RoomClient::Dispatch() {
     if (mConnection) {
-        // Before the arrivals, so that an end among them finds it up to date.
-        mHeardAfter = std::max(mHeardAfter, mSentBeforeConnection + mConnection->HeardAfter());
         const Connection::Arrivals arrivals = mConnection->Receive();
+        // Before the arrivals are told, so that an end among them finds it up to date.
+        mHeardAfter = std::max(mHeardAfter, mSentBeforeConnection + mConnection->HeardAfter());
         for (const wire::Bytes& packet : arrivals.Packets) {
             if (const std::optional<wire::Notice> notice = wire::DecodeNotice(packet)) {
                 std::visit([this](const auto& fields) { Apply(fields); }, *notice);
