@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
                        "Seconds that a room may wait for its players to race, from its creation")
             ->check(CLI::Range(1.0, 3600.0))
             ->capture_default_str();
+        app.add_option("--quiet-limit", rules.QuietSeconds,
+                       "Seconds that a room which raced may go without a word from either player")
+            ->check(CLI::Range(1.0, 86400.0))
+            ->capture_default_str();
         app.add_option("--waiting-rooms-per-address", rules.WaitingRoomsPerAddress,
                        "How many rooms waiting to race may hold a player from one address")
             ->check(CLI::Range(std::size_t{1}, vx::wire::Host::MaxPeers))

@@ -19,6 +19,7 @@ constexpr int SeedCount = 22;
 constexpr float VersionInfoDelay = 0.2f;
 constexpr float RoomSetupDelay = 0.4f;
 constexpr const char* FallbackCar = "bmw_1";
+constexpr std::uint64_t NeverHeard = UINT64_MAX;
 
 } // namespace
 
@@ -130,10 +131,14 @@ void MultiplayerManager::OnRoomConnected(bool success) {
 
 void MultiplayerManager::DescribePlayer() {
     const auto& performance = Config::Game::PlayerVehiclePerformancedata.Get();
+    const std::string& car = GameScenario::Instance().Vehicle();
+    // The garage rates the car; a race measures it again for the traffic, unrated. A rematch keeps the garage's figure.
+    const int rated = mPlayer->VehicleName == car ? mPlayer->VehiclePerformanceIndex : 0;
     mPlayer->Reset();
-    mPlayer->VehicleName = GameScenario::Instance().Vehicle();
+    mPlayer->VehicleName = car;
     mPlayer->MultiplayerRaceWins = PlayerData::Instance().MultiplayerRaceWins.Get();
-    mPlayer->VehiclePerformanceIndex = performance ? performance->PerformanceRating : 0;
+    mPlayer->VehiclePerformanceIndex =
+        performance && performance->PerformanceRating > 0 ? performance->PerformanceRating : rated;
     mPlayer->DriverScore = PlayerData::GameStat().DriverPoints().Total;
     if (const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(mPlayer->VehicleName)) {
         mPlayer->BodyColor = car->BodyColor;
@@ -142,6 +147,7 @@ void MultiplayerManager::DescribePlayer() {
 }
 
 void MultiplayerManager::SendRoomSetup() {
+    mFinishMark.reset();
     DescribePlayer();
     // Drawn now and not when it is sent: on a rematch the opponent's setup may arrive, and load the race, before that.
     if (IsLeader()) {
@@ -179,8 +185,18 @@ void MultiplayerManager::SendStartInfo() {
 }
 
 void MultiplayerManager::SendFinishInfo(float time) {
-    mMultiplayerIsEnabled ? NetworkUtils::SendFinishInfo(time) : void(mPlayer->FinishTime = time);
+    if (!mMultiplayerIsEnabled) {
+        mPlayer->FinishTime = time;
+        return;
+    }
+    const std::uint64_t before = Link().SendMark();
+    NetworkUtils::SendFinishInfo(time);
+    // A finish that the link refused to send is never heard.
+    const std::uint64_t after = Link().SendMark();
+    mFinishMark = mFinishMark.value_or(after > before ? after : NeverHeard);
 }
+
+bool MultiplayerManager::IsOwnFinishHeard() const { return mFinishMark && Link().IsHeardSince(*mFinishMark); }
 
 void MultiplayerManager::SendRaceAgain() {
     mMultiplayerIsEnabled ? NetworkUtils::SendRaceAgain() : void(mPlayer->RaceAgain = true);

@@ -5,6 +5,8 @@
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "multiplayer/link/RtmParticipant.h"
 
+#include <optional>
+
 namespace vx {
 
 class RtmInterface;
@@ -55,6 +57,9 @@ public:
     void SendStartInfo();
     void SendFinishInfo(float time);
     void SendRaceAgain();
+    /// Whether this race's own finish went out while the link lived, so that the relay passed it on: the relay was
+    /// heard from after it. Still answered once the link is lost.
+    bool IsOwnFinishHeard() const;
 
     void OnCreate() override;
 
@@ -78,6 +83,7 @@ private:
     bool mMultiplayerIsEnabled = false;
     bool mIgnoreNextLeftRoomEvent = false;
     bool mSilentLeftRoom = false;
+    std::optional<std::uint64_t> mFinishMark; ///< What the link had sent with this race's own finish
 };
 
 } // namespace vx

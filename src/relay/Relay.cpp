@@ -67,6 +67,8 @@ void Relay::AdvanceTo(double seconds) {
         } else if (const Room* room = client.Room ? &mRooms.At(*client.Room) : nullptr;
                    room && !room->Raced && mNow - room->CreatedAt > mLimits.WaitingSeconds) {
             idle.emplace_back(peer, "held a room that never raced");
+        } else if (room && room->Raced && mNow - room->SpokenAt > mLimits.QuietSeconds) {
+            idle.emplace_back(peer, "held a room where nothing was said");
         }
     }
     for (const auto& [peer, offence] : idle) {
@@ -180,6 +182,7 @@ void Relay::Heard(const Client& client) {
         return;
     }
     Room& room = mRooms.At(*client.Room);
+    room.SpokenAt = mNow;
     for (Room::Member& member : room.Members) {
         member.Spoke |= member.Peer == client.Peer;
     }

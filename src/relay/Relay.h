@@ -24,9 +24,14 @@ struct Limits {
     /// Seconds that a room may wait to race, from its creation: for its second player, and for both to be heard. A
     /// game waits 150 s for a friend, and a game in a full room speaks within half a second.
     double WaitingSeconds = 180;
-    /// Rooms waiting to race with a player from one address. Far fewer than its seats, so that no number of addresses
-    /// holds all the rooms; a LAN party's friends who make their rooms at the same moment try again a moment later.
+    /// Rooms waiting to race with a player from one address. Far fewer than its seats, so that one address cannot
+    /// take many rooms at once; a LAN party's friends who make their rooms at the same moment try again a moment later.
     std::size_t WaitingRoomsPerAddress = 4;
+    /// Seconds that a room which raced may go without an event from either player. A race sends ten a second; after
+    /// it both players look at the result, may watch a video for its multiplier, and ask for a rematch, which takes a
+    /// minute or two. A room quiet for this long holds seats that nobody uses. So a room is held for long only by two
+    /// connections that go on speaking to each other: to the relay that is a race, whoever sends it.
+    double QuietSeconds = 600;
 };
 
 using LogLine = std::function<void(const std::string&)>;

@@ -39,6 +39,7 @@ struct Room {
     std::size_t MaxPlayers = 0;
     bool Open = true;
     double CreatedAt = 0;
+    double SpokenAt = 0; ///< When a player last sent the others an event
     /// Once every seat was taken and every player heard from. Until then the room waits, and may only wait so long.
     bool Raced = false;
     wire::PlayerNumber LastNumber = 0;

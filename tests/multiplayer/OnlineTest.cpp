@@ -241,6 +241,27 @@ TEST_F(Online, LosingTheRelayMarksOurOwnPlayerOutAndNotTheOpponent) {
     EXPECT_TRUE(Game().Opponent().InRoom);
 }
 
+// A finish went out while the link lived once the relay has been heard from after it; one that the link could no
+// longer send never did.
+TEST_F(Online, AFinishIsHeardOnlyOnceTheRelayIsHeardAfterIt) {
+    Meet(true);
+    RivalSends(RoomSetup{});
+    EXPECT_THAT(Await(1), ElementsAre("load"));
+    Game().SendStartInfo();
+    Idle();
+    Game().SendFinishInfo(60);
+    EXPECT_FALSE(Game().IsOwnFinishHeard()) << "nothing has been heard since";
+    EXPECT_TRUE(PaceUntil([] { return Game().IsOwnFinishHeard(); }));
+
+    Game().SendRoomSetup();
+    EXPECT_FALSE(Game().IsOwnFinishHeard()) << "a new race";
+    Relay.reset();
+    ASSERT_TRUE(PaceUntil([] { return !Game().Player().InRoom; }));
+    Game().SendFinishInfo(61);
+    Idle();
+    EXPECT_FALSE(Game().IsOwnFinishHeard());
+}
+
 TEST_F(Online, NewsWaitsWhileAnAdHoldsTheFrames) {
     Meet(true);
     Engine::HoldFrames();

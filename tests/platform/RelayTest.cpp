@@ -211,11 +211,45 @@ TEST_F(WaitingRooms, OnlyARoomThatRacesStaysPastTheWaitingLimit) {
     EXPECT_THAT(Dropped, IsEmpty());
     Relay.AdvanceTo(limits.WaitingSeconds + 1);
     EXPECT_THAT(std::exchange(Dropped, {}), UnorderedElementsAre(3, 4, 5, 6, 101, 102, 103, 110));
-    speak(2);
-    Relay.AdvanceTo(100 * limits.WaitingSeconds);
-    EXPECT_THAT(Dropped, IsEmpty());
+    for (double now = limits.WaitingSeconds + 1; now < 100 * limits.WaitingSeconds; now += limits.QuietSeconds / 2) {
+        Relay.AdvanceTo(now);
+        speak(2);
+        speak(7);
+    }
+    EXPECT_THAT(Dropped, IsEmpty()) << "while its players speak";
     EXPECT_EQ(Last<wire::RoomEvent>(1).Sender, 2U);
     EXPECT_EQ(Relay.PlayerCount(), 4U);
+}
+
+// A room that raced and then went quiet holds seats that nobody uses: one address cannot keep its eight for good. A
+// word from either player, such as a rematch asked for after a long look at the result, keeps the room.
+TEST_F(WaitingRooms, ARoomThatRacedIsLetGoOnceItsPlayersHaveLongBeenQuiet) {
+    const relay::Limits limits;
+    const auto speak = [this](wire::PeerId peer) { Say(peer, wire::SendEvent{0, {1}}); };
+    const wire::PeerId rooms = limits.SeatsPerAddress / 2;
+    for (wire::PeerId room = 0; room < rooms; ++room) {
+        for (const wire::PeerId peer : {100 + 2 * room, 101 + 2 * room}) {
+            Arrive(peer, Named(fmt::format("room {}", room)));
+            speak(peer);
+        }
+    }
+    Arrive(1, Named("rematch"));
+    Arrive(2, Named("rematch"));
+    speak(1);
+    speak(2);
+    EXPECT_EQ(Relay.RoomCount(), rooms + 1);
+
+    Relay.AdvanceTo(limits.QuietSeconds - 1);
+    speak(2);
+    EXPECT_THAT(Dropped, IsEmpty());
+    Relay.AdvanceTo(limits.QuietSeconds + 1);
+    EXPECT_EQ(std::exchange(Dropped, {}).size(), limits.SeatsPerAddress);
+    EXPECT_EQ(Relay.RoomCount(), 1U);
+    Relay.AdvanceTo(2 * limits.QuietSeconds - 2);
+    EXPECT_THAT(Dropped, IsEmpty()) << "asked for a rematch";
+    Relay.AdvanceTo(2 * limits.QuietSeconds);
+    EXPECT_THAT(Dropped, UnorderedElementsAre(1, 2));
+    EXPECT_EQ(Relay.RoomCount(), 0U);
 }
 
 // A real client that writes down what it is told.

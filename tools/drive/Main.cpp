@@ -31,6 +31,8 @@ void Describe(CLI::App& app, Options& options) {
     app.add_flag("--realtime", options.RealTime, "Pace the frames by the real clock, for online races");
     app.add_option("--course", options.CourseMetres, "Metres of an online race, shorter for tests")
         ->check(CLI::Range(100, 3000));
+    app.add_option("--search", options.SearchSeconds, "Seconds until an online search fails, shorter for tests")
+        ->check(CLI::Range(5.0f, 150.0f));
     app.add_flag("--verbose", options.Verbose, "Print the game's whole log");
 
     std::string commands = "Commands:";

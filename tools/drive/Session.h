@@ -24,7 +24,8 @@ struct Options {
     bool Draw = false;
     bool RealTime = false;
     bool Verbose = false;
-    std::optional<int> CourseMetres; ///< Of online races, in place of the real course
+    std::optional<int> CourseMetres;    ///< Of online races, in place of the real course
+    std::optional<float> SearchSeconds; ///< Of online searches, in place of the real time-out
 };
 
 /// What the frames since the last `stats` cost.

@@ -33,6 +33,7 @@ constexpr std::uint8_t NoView = RtmView::NoViews;
 constexpr float LeaderLaneX = Config::Game::Lines[2]; ///< The room's creator leads, and its car takes the inner lane.
 constexpr double StateSeconds = 0.1;                  ///< As often as a game reports its car.
 constexpr std::size_t MostConnections = 512;
+constexpr const char* RandomPool = "rnd/AllP"; ///< Where a random search of any car's class meets
 
 /// The names of the records, in the order of the message variant.
 constexpr const char* Kinds[] = {"setup", "state", "ready",   "finish", "checkpoint",
@@ -89,6 +90,9 @@ private:
             const std::string code = number(std::string());
             Join(mMain, code, number(2));
             Say(mSeats[mMain].Joined ? "joined" : "refused");
+        } else if (command == "search") {
+            Search(number(std::string(RandomPool)));
+            Say(mSeats[mMain].Joined ? "searching" : "refused");
         } else if (command == "await-opponent") {
             Need(PumpUntil([this] { return mSeats[mMain].Players == 2; }, number(60.0)), "no opponent came");
             Say("opponent in the room");
@@ -207,6 +211,18 @@ private:
                    wire::Delivery::eReliable);
         Need(PumpUntil([&] { return mSeats[seat].Joined || mSeats[seat].Refused || mSeats[seat].Gone; }, 10),
              "the relay did not answer the join");
+    }
+
+    /// As a random search does: into the oldest room of that pool with a free seat, or a new one.
+    void Search(const std::string& pool) {
+        mHost.Send(mMain,
+                   wire::Encode(wire::Join{.Mode = wire::JoinMode::eJoinRandomOrCreate,
+                                           .Properties = {{"var", GameVariant}, {"frndVar", pool}},
+                                           .MaxPlayers = 2,
+                                           .Nickname = "HOSTILE"}),
+                   wire::Delivery::eReliable);
+        Need(PumpUntil([&] { return mSeats[mMain].Joined || mSeats[mMain].Refused || mSeats[mMain].Gone; }, 10),
+             "the relay did not answer the search");
     }
 
     void Tell(const Message& message) { Event(RtmDataManipulator::SerializeMessage(message, NoView), true); }

@@ -1,5 +1,6 @@
 // vortaxa-lag: a bad network on loopback. Games connect to it in place of the relay, and it delays, jitters, loses,
-// duplicates and reorders their packets, each direction on its own terms, and can cut one game off for good.
+// duplicates and reorders their packets, each direction on its own terms, and can cut one game off for good or for a
+// while.
 #include <CLI/CLI.hpp>
 
 #include <arpa/inet.h>
@@ -30,7 +31,8 @@ struct Conditions {
 
 enum EDirection { eToRelay, eToGame };
 
-std::atomic<bool> gCutNow = false; ///< SIGUSR1
+std::atomic<bool> gCutNow = false;      ///< SIGUSR1
+std::atomic<bool> gBlackoutNow = false; ///< SIGUSR2
 
 sockaddr_in Loopback(std::uint16_t port) {
     return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -48,6 +50,7 @@ int OpenSocket(std::uint16_t port) {
 struct Cut {
     std::size_t Game = 1;        ///< Counted in the order in which the games first spoke, from 1
     std::optional<double> After; ///< Seconds from the start; SIGUSR1 cuts at once
+    double BlackoutSeconds = 0;  ///< How long SIGUSR2 cuts the game off, both ways
 };
 
 class Proxy {
@@ -81,6 +84,7 @@ private:
     struct Datagram {
         int Socket;
         std::uint16_t To;
+        std::size_t Game; ///< Whose it is, either way
         std::vector<char> Bytes;
     };
 
@@ -108,6 +112,18 @@ private:
             std::printf("cut game %zu\n", mCut.Game);
             std::fflush(stdout);
         }
+        if (gBlackoutNow.exchange(false)) {
+            mBlackoutUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(mCut.BlackoutSeconds));
+            std::printf("blacked out game %zu for %.1f s\n", mCut.Game, mCut.BlackoutSeconds);
+            std::fflush(stdout);
+        }
+    }
+
+    /// As a game's own link would fail: what it sends is lost, and so is what would reach it meanwhile. What it sent
+    /// before is already on its way.
+    bool IsBlackedOut(std::size_t game) const {
+        return game == mCut.Game && mBlackoutUntil && Clock::now() < *mBlackoutUntil;
     }
 
     bool Receive(std::size_t index) {
@@ -121,7 +137,7 @@ private:
         }
         const bool fromGame = index == 0;
         const std::size_t game = fromGame ? IndexFor(ntohs(from.sin_port)) : index;
-        if (mCutIndex == game) {
+        if (mCutIndex == game || (fromGame && IsBlackedOut(game))) {
             return true;
         }
         const Conditions& terms = mConditions[fromGame ? eToRelay : eToGame];
@@ -133,8 +149,10 @@ private:
             ReportSilence(game,
                           fromGame ? eToRelay : eToGame); // as the other end will hear it, give or take the jitter
         }
-        const Datagram datagram{
-            fromGame ? mSockets[game].fd : Front(), fromGame ? mRelayPort : mGamePorts[game], {buffer, buffer + size}};
+        const Datagram datagram{fromGame ? mSockets[game].fd : Front(),
+                                fromGame ? mRelayPort : mGamePorts[game],
+                                game,
+                                {buffer, buffer + size}};
         for (int copies = chance(terms.DuplicatePercent) ? 2 : 1; copies > 0; --copies) {
             double wait = terms.DelayMs + std::uniform_real_distribution(-terms.JitterMs, terms.JitterMs)(mRandom);
             wait += chance(terms.ReorderPercent) ? terms.ReorderMs : 0;
@@ -161,6 +179,9 @@ private:
     void DeliverDue() {
         for (; !mInFlight.empty() && mInFlight.begin()->first <= Clock::now(); mInFlight.erase(mInFlight.begin())) {
             const Datagram& due = mInFlight.begin()->second;
+            if (due.Socket == Front() && IsBlackedOut(due.Game)) {
+                continue;
+            }
             const sockaddr_in to = Loopback(due.To);
             sendto(due.Socket, due.Bytes.data(), due.Bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
                    sizeof to);
@@ -171,6 +192,7 @@ private:
     std::array<Conditions, 2> mConditions;
     Cut mCut;
     std::optional<std::size_t> mCutIndex;
+    std::optional<Clock::time_point> mBlackoutUntil;
     bool mReportsSilences = false;
     std::map<std::pair<std::size_t, EDirection>, Clock::time_point> mLastHeard;
     std::map<std::pair<std::size_t, EDirection>, double> mLongestSilence;
@@ -219,6 +241,9 @@ int main(int argc, char** argv) {
                     CLI::NonNegativeNumber);
         app.add_option("--cut-after", cut.After, "Seconds after which one game is cut off for good; SIGUSR1 cuts now")
             ->check(CLI::NonNegativeNumber);
+        app.add_option("--blackout", cut.BlackoutSeconds,
+                       "Seconds for which SIGUSR2 cuts one game off both ways, as a link that fails for a while")
+            ->check(CLI::NonNegativeNumber);
         app.add_option("--cut-game", cut.Game, "Which game is cut: 1 for the first to speak, 2 for the next")
             ->check(CLI::PositiveNumber)
             ->capture_default_str();
@@ -229,6 +254,7 @@ int main(int argc, char** argv) {
         CLI11_PARSE(app, argc, argv);
 
         std::signal(SIGUSR1, [](int) { gCutNow = true; });
+        std::signal(SIGUSR2, [](int) { gBlackoutNow = true; });
         Proxy proxy(port, relayPort, conditions, cut, seed, reportsSilences);
         std::printf("listening on 127.0.0.1:%d\n", proxy.Port());
         std::fflush(stdout);

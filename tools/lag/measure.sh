@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Measures online races through vortaxa-lag: measure.sh BUILD RACES [--cut SECONDS] [LAG OPTION...]
+# Measures online races through vortaxa-lag: measure.sh BUILD RACES [--cut SECONDS] [--blackout AT SECONDS] [LAG OPTION...]
 # Two games race RACES times in a row on a 1000 m course with the autopilot, in real time. Each prints, four times a
 # second of its race, the wall clock, its own distance and the opponent's distance as it shows it. Printed at the end:
 # the races that started, those whose two results named one winner, the median time by which the opponent on screen
 # was behind the place that its own game had at that moment, and, with --cut, how long after the cut each game ended
 # its race (seen by the first sample after it). --cut SECONDS cuts the first game off for good that long into the
-# first race. With the lag option --silences it also prints the longest silence of each game each way.
+# first race. --blackout AT SECONDS cuts the first game off both ways for SECONDS, AT seconds into the first race, as
+# a link that fails for a while. With the lag option --silences it also prints the longest silence of each game each
+# way.
 set -euo pipefail
 build=$(realpath "$1")
 races=$2
 shift 2
-cut=
-if [[ ${1:-} == --cut ]]; then
-    cut=$2
-    shift 2
-fi
+cut= blackout= blackoutAt=
+while [[ ${1:-} == --cut || ${1:-} == --blackout ]]; do
+    if [[ $1 == --cut ]]; then
+        cut=$2
+        shift 2
+    else
+        blackoutAt=$2 blackout=$3
+        shift 3
+    fi
+done
 SCENARIOS=$(realpath "$(dirname "$0")/../../tests/scenarios")
 RELAY=$build/vortaxa-relay DRIVE=$build/vortaxa-drive
 folder=$(mktemp -d)
 cd "$folder"
 source "$SCENARIOS/common/online.sh"
 start_relay
-"$build/vortaxa-lag" --relay-port "$port" "$@" >lag.log &
+"$build/vortaxa-lag" --relay-port "$port" ${blackout:+--blackout "$blackout"} "$@" >lag.log &
 lag=$!
 port=$(port_in lag.log)
 
@@ -45,11 +52,19 @@ for name in first second; do
         >$name.out 2>$name.err &
     games+=($!)
 done
-if [[ -n $cut ]]; then
+if [[ -n $cut || -n $blackout ]]; then
     timeout 120 bash -c 'until grep -qs eRacing first.out; do sleep 0.05; done'
-    sleep "$cut"
-    kill -USR1 $lag
-    date +%s.%N >cut.at
+    # Whichever comes first; a blackout after a cut finds the game gone.
+    if [[ -n $blackout ]]; then
+        (sleep "$blackoutAt" && kill -USR2 $lag) &
+        blackoutTimer=$!
+    fi
+    if [[ -n $cut ]]; then
+        sleep "$cut"
+        kill -USR1 $lag
+        date +%s.%N >cut.at
+    fi
+    [[ -z $blackout ]] || wait $blackoutTimer
 fi
 for game in "${games[@]}"; do wait "$game" || true; done
 python3 - "$races" "$cut" <<'PY'
@@ -102,5 +117,6 @@ if sys.argv[2]:
 PY
 # Neither grep finds anything in a clean run, which is no failure.
 { grep -h "lost\|Lost\|reach" first.err second.err relay.log || true; } | sort | uniq -c | head
+{ grep -h "cut game\|blacked out" lag.log || true; }
 # With --silences, the longest silence of each game each way.
 { grep -h silent lag.log || true; } | sort -t, -k1,2 | awk -F': silent for ' '{ longest[$1] = $2 } END { for (k in longest) print k ": " longest[k] }'

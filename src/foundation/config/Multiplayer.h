@@ -14,6 +14,9 @@ namespace Game::Multiplayer {
 
 /// Metres. Only tests shorten it, so that a race through a bad network takes seconds and not a minute.
 inline PerRun<int> RaceDistance{3000};
+/// Real seconds that a search may take until the opponent's set-up has come, for a friend or anyone. Only tests
+/// shorten it.
+inline PerRun<float> SearchSeconds{150};
 inline constexpr uint32_t MultiplayerCompatibilityVersion = 1;
 /// What a game names in its hello to the relay: only games of both versions alike meet.
 inline constexpr const char* GameVersion = "1.0.0";

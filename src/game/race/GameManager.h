@@ -197,7 +197,7 @@ private:
     void ReloadGameMultiplayer();
     void ShowBothInRace();
     void WithdrawRematch();
-    static bool HasWonOnline();
+    bool HasWonOnline() const;
     void FinishOnlineRace();
 
     // GameManagerExit.cpp
@@ -252,6 +252,8 @@ private:
     bool mPlayerVehicleCrashedNonInfiniteMode = false;
     bool mExtraLifeUsed = false;
     bool mIWinMultiplayer = false;
+    /// The link was lost after the own finish had gone out: the race is decided as if still in the room.
+    bool mFinishOutlivedLink = false;
     bool mRaceEnded = false; ///< The money is paid; an interstitial may still stand before the result.
     bool mIsLeaving = false;
     bool mIsUnLoading = false;

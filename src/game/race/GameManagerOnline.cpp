@@ -202,6 +202,12 @@ void GameManager::StartMultiplayerRace() {
 // finishes therefore waits for the other's time. The other sends it when it finishes, or, when its clock passes the
 // time that it heard without a finish, its race time then, which can only lose. Both games then compare the same two
 // times. Only an opponent who goes quiet cuts the wait short.
+//
+// A game whose link fails cannot hear the other's time, and the other hears only that it left. Both decide from what
+// the finished one's finish did: one that went out while the link lived reached the other, which loses to it, and the
+// finished game wins as against a time that never came; one that was lost with the link never came, and the game that
+// is left wins as against an opponent who left. A time that crossed the finish in the last round trip before the
+// link failed is the one case where the two may differ.
 
 void GameManager::OnMultiplayerGameFinish() {
     Room().SendFinishInfo(RaceTime());
@@ -239,9 +245,8 @@ void GameManager::OnPeerDisconnected() {
     const bool hadStarted = mGameState != EGameState::eNothing;
     WithdrawRematch();
     mUIManager->mGameOverManager->SetOpponentStatus(hadStarted ? Words::LeftRace() : Words::Cancelled());
-    // An opponent who finished and then left may still be beaten on race time.
-    const bool hasFinished = Room().Opponent().FinishTime != RtmParticipant::NOT_FINISHED;
-    if (!mRaceEnded && !mPlayerVehicleCrashedNonInfiniteMode && !hasFinished) {
+    // An opponent who finished and then left has decided as against a time that never came: ours loses to theirs.
+    if (!mRaceEnded && !mPlayerVehicleCrashedNonInfiniteMode) {
         EndMultiplayerGame(false, false, !hadStarted);
     }
 }
@@ -249,7 +254,8 @@ void GameManager::OnPeerDisconnected() {
 void GameManager::OnConnectionLost() {
     WithdrawRematch();
     mUIManager->mGameOverManager->SetPlayerStatus(Words::LeftRace());
-    EndMultiplayerGame(false, false, true);
+    mFinishOutlivedLink = Room().Player().FinishTime != RtmParticipant::NOT_FINISHED && Room().IsOwnFinishHeard();
+    EndMultiplayerGame(false, false, !mFinishOutlivedLink);
 }
 
 void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled) {
@@ -266,17 +272,18 @@ void GameManager::EndMultiplayerGame(bool quitRoom, bool penalty, bool cancelled
     }
 }
 
-bool GameManager::HasWonOnline() {
+bool GameManager::HasWonOnline() const {
     const auto time = [](const RtmParticipant& participant) {
         return participant.FinishTime == RtmParticipant::NOT_FINISHED ? std::nullopt
                                                                       : std::optional(participant.FinishTime);
     };
     const RtmParticipant& player = Room().Player();
     const RtmParticipant& opponent = Room().Opponent();
+    // An opponent whose finish stands counts as present, whether it stayed or not, and so do we once ours has gone out.
     return RaceRules::WinsOnline({.Own = time(player),
                                   .Opponent = time(opponent),
-                                  .IsInRoom = player.InRoom,
-                                  .IsOpponentInRoom = opponent.InRoom,
+                                  .IsInRoom = player.InRoom || mFinishOutlivedLink,
+                                  .IsOpponentInRoom = opponent.InRoom || time(opponent).has_value(),
                                   .IsCancelled = GameOverInfo::Instance().MultiplayerCancelled,
                                   .Leads = Room().IsLeader()});
 }

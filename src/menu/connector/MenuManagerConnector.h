@@ -4,6 +4,7 @@
 
 #include "contracts/IMenuManager.h"
 #include "engine/scene/Object.h"
+#include "foundation/config/Multiplayer.h"
 #include "foundation/scheduling/DelayedInvoke.h"
 #include "foundation/timers/QIVTimer.h"
 
@@ -81,7 +82,6 @@ private:
     enum class LoadGameFlag { eNotWired, eReady, eRequested };
 
     static constexpr float FirstTierSeconds = 8;
-    static constexpr float FriendSearchSeconds = 150;
 
     IMenuManager& View() const;
     /// A page, on this object or anywhere else under its root; null where the scene lacks it.
@@ -155,7 +155,7 @@ private:
     Routine ReloadForOrientation();
 
     QIVTimer mMatchMakingCarTierTimer{FirstTierSeconds, "MatchMakingCarTier"};
-    QIVTimer mMatchMakingTimer{FriendSearchSeconds, "MatchMakingTimer"};
+    QIVTimer mMatchMakingTimer{Config::Game::Multiplayer::SearchSeconds, "MatchMakingTimer"};
     DelayedInvoke mSearchOutcome; ///< The failure's report, or the race's start.
     DelayedInvoke mBannerMarginApply;
     RoutineId mAutomaticOrientationReloadRoutine;

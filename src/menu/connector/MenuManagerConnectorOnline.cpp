@@ -31,6 +31,8 @@ MultiplayerManager& Online() { return MultiplayerManager::Instance(); }
 
 void LeaveRoom() { Online().LeaveRoom(false); }
 
+bool IsRandomSearch() { return GameScenario::Instance().MultiRaceType() == GameScenario::EMultiRaceType::eRANDOM; }
+
 int TierOfCar() {
     const VehicleInfo* car = VehicleInfo::GetVehicleInfoByName(GameScenario::Instance().Vehicle());
     return car && RemoteConfig::Instance().smartMatchMaking() ? car->Tier : 0;
@@ -71,7 +73,7 @@ void MenuManagerConnector::WireOnline() {
         }
     });
     mMatchMakingTimer.OnIntegerSubTick.Subscribe(this, [this](int seconds) {
-        if (!ExternalPause) {
+        if (!ExternalPause && !IsRandomSearch()) {
             View().SetMultiplayerSearchingTime(seconds);
         }
     });
@@ -99,13 +101,15 @@ void MenuManagerConnector::StartSearch(const std::string& roomCode) {
     EndSearch();
     ListenToRoom();
     mIsSearching = true;
-    if (GameScenario::Instance().MultiRaceType() == GameScenario::EMultiRaceType::eRANDOM) {
+    // Whoever is met, the search lasts until their set-up has come: a game that takes the seat and says nothing more
+    // would otherwise hold the player for good. A random search shows no countdown.
+    mMatchMakingTimer.Start(this);
+    if (IsRandomSearch()) {
         // The shortened interval of an earlier fallback holds for as long as this menu does.
         return SearchTier(TierOfCar(), mMatchMakingCarTierTimer.Interval());
     }
     View().SetMultiplayerSearching(Say::WaitingOpponent(), true);
-    View().SetMultiplayerSearchingTime(int(FriendSearchSeconds));
-    mMatchMakingTimer.Start(this);
+    View().SetMultiplayerSearchingTime(int(std::ceil(mMatchMakingTimer.Interval())));
     JoinRoom(MultiplayerManager::FriendRace, roomCode);
 }
 

@@ -19,6 +19,8 @@ public:
     void SendToAll(bool reliable, const RtmMessages::Message& message, uint8_t targetViewId) override;
     bool IsConnected() const override { return mClient.IsConnected(); }
     bool IsConnectedAndReady() const override { return mClient.State() == EState::eMatchmaking; }
+    std::uint64_t SendMark() const override { return mClient.SentCount(); }
+    bool IsHeardSince(std::uint64_t mark) const override { return mClient.IsHeardAfter(mark); }
 
 private:
     using EState = realtime::RoomClient::EState;

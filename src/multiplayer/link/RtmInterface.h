@@ -66,6 +66,11 @@ public:
     virtual bool IsConnected() const = 0;
     /// Connected, and outside any room.
     virtual bool IsConnectedAndReady() const { return IsConnected(); }
+    /// Counts what has been sent so far, for IsHeardSince.
+    virtual std::uint64_t SendMark() const { return 0; }
+    /// Whether the relay was heard from after all that was sent up to the mark had gone out: it left while the link
+    /// lived. Still answered once the link is lost.
+    virtual bool IsHeardSince(std::uint64_t /*mark*/) const { return false; }
 
 protected:
     virtual void OnInitialize() {}

@@ -26,7 +26,13 @@ public:
             const wire::PeerId peer = host.Connect(relay);
             Resolving = false;
             while (!Stop) {
+                // What this pass sends was handed over before it; only a datagram of a later pass came after.
+                const std::uint64_t sentByThisPass = mHandedOver;
                 host.Service(*this, SendLatency);
+                if (const std::uint32_t heard = host.DatagramsHeard(); std::exchange(mDatagramsHeard, heard) != heard) {
+                    HeardAfter = mSentByLastPass;
+                }
+                mSentByLastPass = sentByThisPass;
                 Flush(host, peer);
             }
         } catch (const std::runtime_error& error) {
@@ -40,6 +46,7 @@ public:
 
     std::atomic<bool> Resolving = true;
     std::atomic<bool> Stop = false;
+    std::atomic<std::uint64_t> HeardAfter = 0;
     std::mutex Mutex;
     std::vector<std::pair<wire::Bytes, wire::Delivery>> Outbox;
     Arrivals Inbox;
@@ -65,10 +72,14 @@ private:
         const std::lock_guard lock(Mutex);
         for (const auto& [packet, delivery] : std::exchange(Outbox, {})) {
             host.Send(peer, packet, delivery);
+            ++mHandedOver;
         }
     }
 
     bool mConnected = false;
+    std::uint64_t mHandedOver = 0;     ///< Packets given to the host, in the order of Send
+    std::uint64_t mSentByLastPass = 0; ///< Of them, those that the last pass over the socket had sent
+    std::uint32_t mDatagramsHeard = 0;
     std::string mWhy; ///< Only the pump's thread writes it before the end
 };
 
@@ -86,6 +97,8 @@ void Connection::Send(wire::Bytes packet, wire::Delivery delivery) {
     const std::lock_guard lock(mPump->Mutex);
     mPump->Outbox.emplace_back(std::move(packet), delivery);
 }
+
+std::uint64_t Connection::HeardAfter() const { return mPump->HeardAfter; }
 
 Connection::Arrivals Connection::Receive() {
     const std::lock_guard lock(mPump->Mutex);

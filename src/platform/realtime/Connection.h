@@ -25,6 +25,8 @@ public:
 
     void Send(wire::Bytes packet, wire::Delivery delivery); ///< Queued until the connection stands
     Arrivals Receive();
+    /// How many of the packets sent, counted in order, the relay was heard from after: they left while it lived.
+    std::uint64_t HeardAfter() const;
 
 private:
     class Pump;

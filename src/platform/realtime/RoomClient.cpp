@@ -28,6 +28,7 @@ bool RoomClient::Connect(const ConnectOptions& options) {
     mConnectDeadline = std::chrono::steady_clock::now() + options.Timeout;
     mConnectSeconds = std::chrono::duration<double>(options.Timeout).count();
     mConnection = std::make_unique<Connection>(*relay, options.SilenceLimit);
+    mSentBeforeConnection = mSent;
     Ask(wire::Hello{.GameVersion = options.GameVersion, .AppVersion = options.AppVersion});
     return true;
 }
@@ -90,6 +91,8 @@ bool RoomClient::SendEvent(std::uint8_t code, wire::Bytes payload, wire::Deliver
 void RoomClient::Dispatch() {
     if (mConnection) {
         const Connection::Arrivals arrivals = mConnection->Receive();
+        // Before the arrivals are told, so that an end among them finds it up to date.
+        mHeardAfter = std::max(mHeardAfter, mSentBeforeConnection + mConnection->HeardAfter());
         for (const wire::Bytes& packet : arrivals.Packets) {
             if (const std::optional<wire::Notice> notice = wire::DecodeNotice(packet)) {
                 std::visit([this](const auto& fields) { Apply(fields); }, *notice);
@@ -112,6 +115,7 @@ void RoomClient::Dispatch() {
 }
 
 void RoomClient::Ask(wire::Request request, wire::Delivery delivery) {
+    ++mSent;
     mConnection->Send(wire::Encode(std::move(request)), delivery);
 }
 

@@ -57,6 +57,11 @@ public:
     EState State() const { return mState; }
     bool IsConnected() const { return mConnection && mState != EState::eConnecting; }
     const std::vector<wire::Player>& Players() const { return mPlayers; } ///< In order of arrival
+    /// Requests sent since this client was made, events included, counted across connections.
+    std::uint64_t SentCount() const { return mSent; }
+    /// Whether the relay was heard from after that many had gone out: they left while the connection lived. Still
+    /// answered once the connection has ended.
+    bool IsHeardAfter(std::uint64_t sent) const { return sent <= mHeardAfter; }
     wire::PlayerNumber LocalPlayer() const { return mLocalPlayer; }
 
 private:
@@ -78,6 +83,9 @@ private:
     double mConnectSeconds = 0;
     std::vector<wire::Player> mPlayers;
     wire::PlayerNumber mLocalPlayer = 0;
+    std::uint64_t mSent = 0;
+    std::uint64_t mSentBeforeConnection = 0; ///< The connection counts its own from 0
+    std::uint64_t mHeardAfter = 0;
 };
 
 } // namespace vx::realtime

@@ -124,3 +124,39 @@ END
     finish
     one_winner_each first second "$count"
 }
+
+# blackout_near_line CONDITION PAUSE FAST SLOW: two games race 500 m through 150 ms each way, 50 ms of jitter and 5%
+# loss, and only the first drives. Once its CONDITION holds, and PAUSE seconds after, its link fails for 8 s: longer
+# than the relay and the game wait for a silent one. FAST and SLOW are what each result then says, "YOU WIN" or
+# "YOU LOST"; the winner alone is paid.
+blackout_near_line() {
+    start_relay
+    "$LAG" --relay-port "$port" --delay 150 --jitter 50 --loss 5 --blackout 8 >lag.log &
+    local lag=$!
+    port=$(port_in lag.log)
+    for name in fast slow; do
+        local result=$3
+        [[ $name == fast ]] || result=$4
+        local paid=0 wins=0
+        [[ $result != "YOU WIN" ]] || paid=1500 wins=1
+        play $name --course 500 <<END
+$(to_search Ferrari488 Random)
+print menu.state
+$(at_start_line)
+$(start_race)
+$([[ $name == slow ]] || printf '%s\n' 'autopilot on' "until $1 within 60" 'print time.wall')
+until race.state == eGameOver within 60
+autopilot off
+expect text "$result"
+expect result.mission == $paid
+expect player.MultiplayerRaceWins == $wins
+END
+        # The fast game speaks to the relay first, and so is the one that the blackout takes.
+        timeout 30 bash -c "until grep -qs eMultiplayerSearching $name.out; do sleep 0.05; done"
+    done
+    timeout 120 bash -c 'until test "$(wc -l <fast.out)" -ge 2; do sleep 0.02; done'
+    sleep "$2"
+    kill -USR2 "$lag"
+    finish
+    grep -q "blacked out game 1" lag.log
+}

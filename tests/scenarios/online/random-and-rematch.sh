@@ -1,5 +1,5 @@
 # A random search pairs two games. They see the same traffic and each other; the winner is paid once; they race again.
-# In the rematch the leader gives up with Escape, which loses.
+# In the rematch the leader gives up with Escape, which loses. Both start cards show both players' own figures.
 source "$SCENARIOS/common/online.sh"
 start_relay
 
@@ -8,6 +8,8 @@ meet() {
 $(to_search "$1" Random)
 $(at_start_line)
 expect opponent.car == $2
+print card.player
+print card.opponent
 print traffic.layout
 $(start_race)
 END
@@ -19,6 +21,8 @@ print result.paid
 print player.Cash
 click @Rematch
 $(at_start_line)
+print card.player
+print card.opponent
 print traffic.layout
 $(start_race)
 END
@@ -50,9 +54,19 @@ END
 finish
 
 for name in fast slow; do
-    { read -r first; read -r paid; read -r cash; read -r second; } <$name.out
+    { read -r own; read -r other; read -r first; read -r paid; read -r cash; read -r ownAgain; read -r otherAgain
+      read -r second; } <$name.out
     test "$cash" = $((1000 + paid))
     [[ $first != 0-* ]]
     echo "$first $second" >$name.traffic
+    # rating/wins/points: the rating is measured, and the same car has the same one in the rematch.
+    [[ ${own%%/*} -gt 0 && ${own%%/*} = "${ownAgain%%/*}" ]]
+    echo "$own $ownAgain" >$name.own
+    echo "$other $otherAgain" >$name.other
 done
 diff fast.traffic slow.traffic
+diff fast.own slow.other
+diff slow.own fast.other
+read -r before after <fast.own
+wins() { echo "$1" | cut -d/ -f2; }
+test "$(wins "$after")" = $(($(wins "$before") + 1))

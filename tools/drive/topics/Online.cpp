@@ -1,7 +1,9 @@
 // What two games in one online race must agree on.
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "foundation/config/Multiplayer.h"
+#include "game/results/UIMultiplayerStartMenu.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
@@ -33,9 +35,25 @@ template <class Read> auto OpponentKey(Read read) {
     };
 }
 
+/// The figures of one side of the start card: its rating, wins and driver points.
+auto CardKey(UIMultiplayerStartMenu::Side UIMultiplayerStartMenu::*side) {
+    return [side](Session&) -> std::string {
+        const auto* card = Scenes::FindComponent<UIMultiplayerStartMenu>();
+        if (!card) {
+            return "none";
+        }
+        const UIMultiplayerStartMenu::Side& shown = card->*side;
+        return fmt::format("{}/{}/{}", shown.PerformanceRating->Text(), shown.MultiplayerRaceWins->Text(),
+                           shown.DriverScore->Text());
+    };
+}
+
 void ShortenCourse(Session& session) {
     if (const std::optional<int> metres = session.GetOptions().CourseMetres) {
         Config::Game::Multiplayer::RaceDistance = *metres;
+    }
+    if (const std::optional<float> seconds = session.GetOptions().SearchSeconds) {
+        Config::Game::Multiplayer::SearchSeconds = *seconds;
     }
 }
 
@@ -44,6 +62,8 @@ const Topic Online([](Vocabulary& words) {
     words.Keys["traffic.layout"] = TrafficLayout;
     words.Keys["opponent.car"] = OpponentKey([](const Object& car) { return car.Name(); });
     words.Keys["opponent.z"] = OpponentKey([](const Object& car) { return car.Position().z; });
+    words.Keys["card.player"] = CardKey(&UIMultiplayerStartMenu::Player);
+    words.Keys["card.opponent"] = CardKey(&UIMultiplayerStartMenu::Opponent);
     words.Keys["opponent.distance"] = [](Session&) {
         const auto* opponent = Scenes::FindComponent<OpponentVehicleController>();
         return opponent ? fmt::format("{}", opponent->GetDistanceMeters()) : "none";

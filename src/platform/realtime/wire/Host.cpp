@@ -216,6 +216,8 @@ void Host::DropUnresponsive(TransportListener& listener) {
     }
 }
 
+std::uint32_t Host::DatagramsHeard() const { return mState->Enet->totalReceivedPackets; }
+
 void Host::SetSilenceLimit(std::chrono::milliseconds limit) { mState->SilenceLimit = limit; }
 
 void Host::SetPingInterval(std::chrono::milliseconds interval) { mState->PingInterval = interval; }

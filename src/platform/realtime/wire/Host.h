@@ -34,6 +34,10 @@ public:
     /// Waits at most `wait` for traffic, reports all that has arrived and sends what is queued.
     void Service(TransportListener& listener, std::chrono::milliseconds wait);
 
+    /// Every datagram that the socket has taken in, of any peer, acknowledgements and pings included. For a host of
+    /// one connection, a change is a sign that the other side lives.
+    std::uint32_t DatagramsHeard() const;
+
     void SetSilenceLimit(std::chrono::milliseconds limit);
     /// For the connections made from now on. The relay's are spread between 0.5 and 1 s, so that those who arrived
     /// together are not pinged together.
