@@ -329,7 +329,7 @@ private:
     std::map<std::string, std::size_t> mHeard;
     std::optional<float> mHeardFinish;
     float mZ = 0;
-    float mLead = 0;     ///< Metres that the states of `drive` put the car beyond where it drives
+    float mLead = 0; ///< Metres that the states of `drive` put the car beyond where it drives
     bool mHopped = false;
     PlayerState mHeardState;
 };

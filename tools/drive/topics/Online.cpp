@@ -39,7 +39,7 @@ struct ShownMotion {
     const Object* Car = nullptr;
     Vec3 Last{0};
     std::optional<float> LastSpeed;
-    float Fastest = 0;     ///< m/s along the road
+    float Fastest = 0; ///< m/s along the road
     float FastestSideways = 0;
     float HardestStop = 0; ///< m/s a second
     float LongestBack = 0; ///< Metres in one frame
