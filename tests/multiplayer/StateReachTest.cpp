@@ -57,7 +57,7 @@ constexpr float Course = 3000;
 /// reach the check after a transit that jitters, unless they are lost.
 struct HonestGame {
     FinishCheck& Check;
-    float Speed = 50; ///< m/s
+    float Speed = 80; ///< m/s
     double FrameSeconds = 1 / 60.0;
     double Real = 0; ///< Seconds since both races began
     float Race = 0;  ///< Its race clock
@@ -162,7 +162,7 @@ TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhoseClockWasHeldBack) {
 // A finish whose word comes before the states that carry its car to the line awaits them, and counts once they come.
 TEST(FinishCheck, AFinishAwaitsTheStatesThatCarryItsCarToTheLine) {
     FinishCheck check = StartedCheck();
-    HonestGame game{check};
+    HonestGame game{check, 50};
     game.Run(42);
     ASSERT_LT(game.Z, Course - 400);
     EXPECT_EQ(check.Claim(58, game.Real, std::nullopt), Verdict::eAwaitsItsCar);
