@@ -160,6 +160,8 @@ void SendStartInfo() {
 
 void PlaceOpponentCar(float z) { Shared().Check.PlaceCar(z, float(Config::Game::Multiplayer::RaceDistance)); }
 
+bool IsOpponentCarHeld() { return Shared().Check.IsCarHeld(Time::RealNow()); }
+
 bool AdmitOpponentState(const RtmMessages::PlayerState& state) {
     FinishCheck& check = Shared().Check;
     if (!check.Admit(state, Time::RealNow())) {

@@ -25,6 +25,9 @@ void SendVersionInfo(int version);
 void PlaceOpponentCar(float z);
 /// Whether the opponent's car could be where its state says; if so, later states and its finish are held to it.
 bool AdmitOpponentState(const RtmMessages::PlayerState& state);
+/// Whether nothing believable has come of the opponent's car for longer than an honest game can be silent: its game
+/// lies, and where it is shown is no place of a car.
+bool IsOpponentCarHeld();
 
 // Each fires after the sender's participant has been brought up to date. What the opponent's game says is checked
 // where it can be: a set-up counts only in a new room or for a rematch that both players asked for, and a finish only

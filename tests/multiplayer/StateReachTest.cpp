@@ -255,6 +255,8 @@ TEST(StateReach, AStateIsHeldToWhatACarCanDoSinceTheLastBelievedOne) {
                                     clocks))
                 << step;
         }
+        EXPECT_FALSE(reach.IsHeld(16, clocks)) << each.Name;
+        EXPECT_TRUE(reach.IsHeld(17, clocks)) << each.Name << ": nothing for longer than the longest silence";
         EXPECT_EQ(reach.Admit(each.State, each.At, clocks), each.Believed) << each.Name;
     }
     // Before our own start nothing moves the car off its start.

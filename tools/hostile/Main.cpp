@@ -104,6 +104,7 @@ private:
             Drive(seconds, speed, until);
         } else if (command == "lead") {
             mLead = number(0.0f);
+            mLeadPerSecond = number(0.0f);
         } else if (command == "hop") {
             const double seconds = number(0.0);
             const float speed = number(0.0f);
@@ -180,6 +181,7 @@ private:
         for (const Clock::time_point end = Clock::now() + Seconds(seconds);
              Clock::now() < end && (until.empty() || mHeard[until] == before);) {
             mZ += speed * float(StateSeconds);
+            mLead += mLeadPerSecond * float(StateSeconds);
             Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ + mLead, .SpeedMs = speed});
             Pump(StateSeconds);
         }
@@ -210,8 +212,9 @@ private:
 
     /// States of a car that stands where it is, whatever speed it had.
     void Halt(double seconds) {
+        const float x = mHeardState.PositionX;
         for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
-            Report(PlayerState{.PositionX = mHeardState.PositionX, .PositionZ = mZ});
+            Report(PlayerState{.PositionX = x, .PositionZ = mZ});
             Pump(StateSeconds);
         }
         Say(fmt::format("halted at {:.0f} m", mZ));
@@ -330,6 +333,7 @@ private:
     std::optional<float> mHeardFinish;
     float mZ = 0;
     float mLead = 0; ///< Metres that the states of `drive` put the car beyond where it drives
+    float mLeadPerSecond = 0;
     bool mHopped = false;
     PlayerState mHeardState;
 };

@@ -23,6 +23,8 @@ public:
 
     /// Whether the opponent's car could be where the state says; if so, later states are held to it.
     bool Admit(const RtmMessages::PlayerState& state, double now);
+    /// Whether nothing believable has come of the car for longer than an honest game can be silent.
+    bool IsCarHeld(double now) const { return mReach.IsHeld(now, mClocks); }
 
     enum class EVerdict { eCounts, eAwaitsItsCar, eRefused };
     /// A finish at that race time, heard at the real time now, with our own finish time if we have one. A time that

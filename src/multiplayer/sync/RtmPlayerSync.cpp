@@ -187,7 +187,7 @@ void RtmPlayerSync::DeserializeState(const PlayerState& state) {
 }
 
 void RtmPlayerSync::Follow(float dt) {
-    const OpponentVehicleController* car = mEntity->OpponentVehicle();
+    OpponentVehicleController* car = mEntity->OpponentVehicle();
     if (!car) {
         return;
     }
@@ -196,6 +196,7 @@ void RtmPlayerSync::Follow(float dt) {
     if (!mStartSync) {
         return; // The car rolls to the start by itself.
     }
+    car->SetSolid(!NetworkUtils::IsOpponentCarHeld());
     const IVehicleControlInterface* player = VehicleManager::PlayerVehicleInterface();
     if (player && player->GetMainCollider() && car->MainCollider) {
         mMotion.PushOut(dt, car->MainCollider->WorldBounds(), player->GetMainCollider()->WorldBounds());

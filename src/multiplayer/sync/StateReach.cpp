@@ -70,6 +70,13 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
     return true;
 }
 
+bool StateReach::IsHeld(double now, const PeerReach::RaceClocks& clocks) const {
+    if (!clocks.OwnStart) {
+        return false;
+    }
+    return now - (mAt ? std::max(*mAt, *clocks.OwnStart) : *clocks.OwnStart) > PeerReach::LongestSilenceSeconds();
+}
+
 bool StateReach::CouldHaveCovered(float metres, double now, const PeerReach::RaceClocks& clocks) const {
     return mStartZ + metres <= Farthest(now, clocks);
 }

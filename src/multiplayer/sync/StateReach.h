@@ -30,6 +30,8 @@ public:
     float EarliestFinishRaceSeconds() const;
     /// The least race time that the opponent's clock showed when it sent the last believed report.
     float LeastRaceSeconds() const { return mLeastRace; }
+    /// Whether the car has been held where it was last believed for longer than an honest game can be silent.
+    bool IsHeld(double now, const PeerReach::RaceClocks& clocks) const;
     /// The last believed report's z and speed.
     float BelievedZ() const { return mZ; }
     float BelievedSpeed() const { return mSpeed; }

@@ -1,6 +1,6 @@
 // What two games in one online race must agree on.
+#include "contracts/RaceClock.h"
 #include "drive/Session.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/Multiplayer.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
@@ -48,8 +48,9 @@ struct ShownMotion {
         const auto* opponent =
             Scenes::ActiveIndex() >= 0 ? Scenes::FindComponent<OpponentVehicleController>() : nullptr;
         const Object* car = opponent ? &opponent->Owner() : nullptr;
-        const float dt = Time::Delta();
-        // A held game, as after the finish, runs too little time for a speed to mean anything.
+        // The race's frame time, by which the car is moved; a held game, as after the finish, runs too little of it
+        // for a speed to mean anything.
+        const float dt = RaceClock::Initialized ? RaceClock::DeltaTime.Get() : 0;
         constexpr float LeastFrame = 0.002f;
         if (!car || car != Car || dt < LeastFrame) {
             Car = car;
