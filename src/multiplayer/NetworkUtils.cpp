@@ -2,9 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "foundation/PerRun.h"
+#include "foundation/config/Multiplayer.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmImplHosted.h"
-#include "multiplayer/sync/RtmPlayerSync.h"
+#include "multiplayer/sync/FinishCheck.h"
 #include "multiplayer/sync/RtmView.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ struct State : QIVSingletone<State> {
     /// The opponent's set-up is taken once for a new room, and once more for each rematch that both asked for: at any
     /// other time it would reload the race, or change the opponent's car and erase its finish, under the player.
     bool SetupWelcome = false;
-    PeerReach::RaceClocks Clocks; ///< Of the race that the last set-up began.
-    Ref<RtmPlayerSync> OpponentCar;
+    FinishCheck Check; ///< Of the race that the last set-up began.
 };
 
 State& Shared() { return State::Instance(); }
@@ -58,7 +58,7 @@ void Receive(RtmParticipant& sender, const RoomSetup& setup) {
     if (!std::exchange(Shared().SetupWelcome, false)) {
         return;
     }
-    Shared().Clocks = {};
+    Shared().Check.NewRace();
     sender.Reset();
     sender.VehicleName = setup.CarSelection;
     // Figures that no profile can hold are shown as the nearest that one can.
@@ -75,34 +75,28 @@ void Receive(RtmParticipant& sender, const ReadyInfo&) {
     OpponentReady().Fire();
 }
 
-/// Whether the sender's own car states, as far as they were believed, bring its car to the line by that time. A time
-/// that loses to our own needs no proof: it is how a game that is still racing concedes.
-bool IsFinishOfItsCar(float time, const RtmParticipant& self) {
-    if (self.FinishTime != RtmParticipant::NOT_FINISHED && time > self.FinishTime) {
-        return true;
-    }
-    const RtmPlayerSync* car = Shared().OpponentCar.Get();
-    return car && car->CouldHaveFinished(time, Time::RealNow(), Shared().Clocks);
+void TakeFinish(RtmParticipant& sender, float time) {
+    sender.FinishTime = time;
+    FinishInfoArrived().Fire(time);
 }
 
 void Receive(RtmParticipant& sender, const FinishInfo& finish) {
     // Only a finish that a car could have made counts, and the first one stands.
     const RtmParticipant* self = Rtm()->ParticipantSelf.get();
-    const State& shared = Shared();
-    if (!self || !self->StartedToRace || !shared.Clocks.OwnStart || sender.FinishTime != RtmParticipant::NOT_FINISHED ||
-        !PeerReach::IsPossibleFinish(finish.Time, Time::RealNow() - *shared.Clocks.OwnStart) ||
-        !IsFinishOfItsCar(finish.Time, *self)) {
+    if (!self || !self->StartedToRace || sender.FinishTime != RtmParticipant::NOT_FINISHED) {
         return;
     }
-    sender.FinishTime = finish.Time;
-    FinishInfoArrived().Fire(finish.Time);
+    const bool hasFinished = self->FinishTime != RtmParticipant::NOT_FINISHED;
+    if (Shared().Check.Claim(finish.Time, Time::RealNow(),
+                             hasFinished ? std::optional(self->FinishTime) : std::nullopt) ==
+        FinishCheck::EVerdict::eCounts) {
+        TakeFinish(sender, finish.Time);
+    }
 }
 
 void Receive(RtmParticipant& sender, const StartInfo&) {
     sender.StartedToRace = true;
-    if (!Shared().Clocks.TheirStart) {
-        Shared().Clocks.TheirStart = Time::RealNow();
-    }
+    Shared().Check.TheirStart(Time::RealNow());
     StartInfoArrived().Fire();
 }
 
@@ -131,7 +125,7 @@ void Initialize() {
         Rtm()->NoViewMessageReceivedEvent.Subscribe(OnMessage);
         Rtm()->RoomConnectedEvent.Subscribe([](bool complete) {
             Shared().SetupWelcome = complete;
-            Shared().Clocks = {};
+            Shared().Check.NewRace();
         });
     }
 }
@@ -161,12 +155,29 @@ void SendRaceAgain() {
 
 void SendStartInfo() {
     SendAndNote(StartInfo{}, &RtmParticipant::StartedToRace, true);
-    Shared().Clocks.OwnStart = Time::RealNow();
+    Shared().Check.OwnStart(Time::RealNow());
 }
 
-const PeerReach::RaceClocks& OpponentClocks() { return Shared().Clocks; }
+void PlaceOpponentCar(float z) { Shared().Check.PlaceCar(z, float(Config::Game::Multiplayer::RaceDistance)); }
 
-void FollowOpponentCar(RtmPlayerSync& car) { Shared().OpponentCar = car; }
+bool IsOpponentCarHeld() { return Shared().Check.IsCarHeld(Time::RealNow()); }
+
+bool AdmitOpponentState(const RtmMessages::PlayerState& state) {
+    FinishCheck& check = Shared().Check;
+    if (!check.Admit(state, Time::RealNow())) {
+        return false;
+    }
+    const RtmInterface* link = Rtm();
+    const RtmParticipant* self = link ? link->ParticipantSelf.get() : nullptr;
+    if (const std::optional<float> time = check.TakeProvenClaim(Time::RealNow()); time && self) {
+        for (const ParticipantPtr& each : link->Participants()) {
+            if (!each->IsLocal && each->FinishTime == RtmParticipant::NOT_FINISHED) {
+                TakeFinish(*each, *time);
+            }
+        }
+    }
+    return true;
+}
 
 // clang-format off
 void SendReady()                  { SendAndNote(ReadyInfo{}, &RtmParticipant::IsReady, true); }

@@ -1,12 +1,10 @@
-// Owns the run's real-time link, and carries an online race's control messages: everything but the cars' states.
+// Owns the run's real-time link, and carries an online race's control messages: everything but the cars' states. The
+// opponent's finish is held to its car's states, which its car hands on here.
 #pragma once
 
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmInterface.h"
-
-namespace vx {
-class RtmPlayerSync;
-}
+#include "multiplayer/messages/RtmMessages.h"
 
 namespace vx::NetworkUtils {
 
@@ -23,15 +21,18 @@ void SendFinishInfo(float time);
 void SendStartInfo();
 void SendVersionInfo(int version);
 
-/// When this race began for us, and when word of the opponent's start came: what its race clock can show.
-const PeerReach::RaceClocks& OpponentClocks();
-/// The opponent's car of this race, whose believed states a finish is held to.
-void FollowOpponentCar(RtmPlayerSync& car);
+/// The opponent's car of this race stands at that z, on its start line.
+void PlaceOpponentCar(float z);
+/// Whether the opponent's car could be where its state says; if so, later states and its finish are held to it.
+bool AdmitOpponentState(const RtmMessages::PlayerState& state);
+/// Whether nothing believable has come of the opponent's car for longer than an honest game can be silent: its game
+/// lies, and where it is shown is no place of a car.
+bool IsOpponentCarHeld();
 
 // Each fires after the sender's participant has been brought up to date. What the opponent's game says is checked
 // where it can be: a set-up counts only in a new room or for a rematch that both players asked for, and a finish only
 // after this player's own start, at a time that a car could have made, and where the sender's own believed car states
-// bring its car to the line.
+// bring its car to the line: a finish that they do not bring there yet counts once they do.
 Event<int>& RoomSetupArrived();
 Event<>& OpponentReady();
 Event<>& OpponentRaceAgain();

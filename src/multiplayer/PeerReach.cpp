@@ -3,6 +3,7 @@
 #include "foundation/config/Game.h"
 #include "foundation/config/Multiplayer.h"
 #include "multiplayer/link/RtmParticipant.h"
+#include "platform/realtime/wire/Host.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,12 @@ namespace {
 constexpr float StartSpeedMs = 20, GainPerSecond = 15, BestSpeedMs = 125;
 constexpr float SecondsToBestSpeed = (BestSpeedMs - StartSpeedMs) / GainPerSecond;
 constexpr float MetresToBestSpeed = (StartSpeedMs + BestSpeedMs) / 2 * SecondsToBestSpeed;
-/// Real seconds that a car state may have been on its way: two hops of the worst network that a race holds up under,
-/// 400 ms each with their jitter, a frame at either end, and room to spare for a machine that is slow for a moment.
-constexpr double StateTransitSeconds = 1.5;
-/// A game's race clock may fall a little behind the real one over a race, in frames longer than the engine counts.
+/// Between the states that an honest game sends, its race clock runs at least at this share of the real clock and
+/// the racing time scale, where no gap shows that it stood still.
 constexpr double LeastClockRate = 0.95;
+/// A car gains speed no faster than this, in m/s a second of race time, but for a burst of this much at once, as when
+/// a crashed car is put back on the road at its start speed. Twice the run of the reach from the start.
+constexpr float MostGainPerSecond = 2 * GainPerSecond, MostBurstMs = 20;
 
 } // namespace
 
@@ -28,6 +30,22 @@ float FarthestFromStart(float raceSeconds) {
         return (StartSpeedMs + GainPerSecond * t / 2) * t;
     }
     return MetresToBestSpeed + (t - SecondsToBestSpeed) * BestSpeedMs;
+}
+
+float FarthestFrom(float speedMs, float raceSeconds) {
+    const float t = std::max(raceSeconds, 0.0f);
+    const float v = std::clamp(speedMs + MostBurstMs, 0.0f, TopSpeedMs);
+    const float toTop = (TopSpeedMs - v) / MostGainPerSecond;
+    if (t <= toTop) {
+        return (v + MostGainPerSecond * t / 2) * t;
+    }
+    return (v + TopSpeedMs) / 2 * toTop + (t - toTop) * TopSpeedMs;
+}
+
+float MostGain(float raceSeconds) { return MostBurstMs + MostGainPerSecond * std::max(raceSeconds, 0.0f); }
+
+double LongestSilenceSeconds() {
+    return std::chrono::duration<double>(wire::Host::DefaultSilenceLimit).count() + StateTransitSeconds;
 }
 
 float ShortestRaceSeconds() {
@@ -48,11 +66,18 @@ bool IsPossibleFinish(float raceSeconds, double realSecondsSinceOwnStart) {
 }
 
 float RaceClocks::TheirRaceSecondsAtMost(double now) const {
-    const double sinceTheirEarliestStart = OwnStart ? now - *OwnStart + StartLeadSeconds : StartLeadSeconds;
+    const double sinceTheirEarliestStart = OwnStart ? now - *OwnStart + StartLeadSeconds : 0;
     return float(std::max(0.0, sinceTheirEarliestStart) * Config::Game::TimeScale);
 }
 
-float RaceClocks::TheirRaceSecondsAtLeast(double arrival) const {
+std::optional<double> RaceClocks::FirstStart() const {
+    if (OwnStart && TheirStart) {
+        return std::min(*OwnStart, *TheirStart);
+    }
+    return OwnStart ? OwnStart : TheirStart;
+}
+
+float RaceClocks::TheirRaceSecondsAtLeast(double arrival, double stillSeconds) const {
     // Its start was before word of it reached us, and not long after our own.
     std::optional<double> latestStart = OwnStart ? std::optional(*OwnStart + StartLeadSeconds) : std::nullopt;
     if (TheirStart) {
@@ -62,7 +87,7 @@ float RaceClocks::TheirRaceSecondsAtLeast(double arrival) const {
         return 0;
     }
     const double sent = arrival - StateTransitSeconds;
-    return float(std::max(0.0, sent - *latestStart) * Config::Game::TimeScale * LeastClockRate);
+    return float(std::max(0.0, sent - *latestStart - stillSeconds) * Config::Game::TimeScale * LeastClockRate);
 }
 
 } // namespace vx::PeerReach

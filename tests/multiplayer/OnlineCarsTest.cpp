@@ -77,7 +77,7 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
 }
 
 // The reach that the opponent's reports are held to must stay beyond the fastest car, fully upgraded, on nitro for
-// ever.
+// ever, and so must the speed that it may gain in a second.
 TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
     StartRace("Ferrari488");
     IVehicleSetupInterface& setup = Car->VehicleSetup();
@@ -86,9 +86,12 @@ TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {
     Hold(Key::eF);
     float fastest = 0;
     const float start = Car->Owner().Position().z;
+    const float gainEachSecond = PeerReach::MostGain(1) - PeerReach::MostGain(0);
     for (int second = 1; second <= 60; ++second) {
         Car->SetNitroLevel(100);
+        const float before = Car->GetSpeedMs();
         Wait(1 / Config::Game::TimeScale);
+        ASSERT_LT(Car->GetSpeedMs() - before, gainEachSecond) << second << " s of race time";
         fastest = std::max(fastest, Car->GetSpeedMs());
         const float covered = Car->Owner().Position().z - start;
         ASSERT_LT(covered, PeerReach::FarthestFromStart(float(second))) << second << " s of race time";

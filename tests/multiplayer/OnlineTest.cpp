@@ -138,6 +138,8 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
 
 // The opponent's game may say anything: a finish counts only after our own start, within a car's reach, where its
 // own believed car states bring its car to the line, and no earlier than they let it get there; the first one stands.
+// A finish that its states have not brought to the line awaits them, and still counts for nothing if they come too
+// late for its time.
 TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     Meet(true);
     Object& car = Object::Create("Opponent");
@@ -149,6 +151,7 @@ TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     RivalSends(FinishInfo{40});
     EXPECT_THAT(Await(1), ElementsAre("load"));
     Game().SendStartInfo();
+    RivalSends(StartInfo{});
     const auto claims = [this](std::initializer_list<float> times) {
         for (const float time : times) {
             RivalSends(FinishInfo{time});
@@ -171,8 +174,9 @@ TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     EXPECT_THAT(claims({29}), ElementsAre("ready")) << "within the time bounds, but 400 m along";
     drive(60, 1540);
     Step(4, 0.25f);
-    EXPECT_THAT(claims({50}), ElementsAre("ready")) << "the states stopped short of the line";
+    EXPECT_THAT(claims({40}), ElementsAre("ready")) << "the states stopped short of the line";
     drive(60, 3010);
+    EXPECT_THAT(claims({}), ElementsAre("ready")) << "the states came to the line too late for 40 s";
     EXPECT_THAT(claims({40}), ElementsAre("ready")) << "earlier than the states let the car get there";
     EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
     EXPECT_THAT(claims({60, 59}), ElementsAre("finished", "ready"));
@@ -422,41 +426,50 @@ TEST(RemoteMotion, StaysSteadyThroughJitterAndLoss) {
     EXPECT_NEAR(motion.SmoothetPosition().z, 3000 * Dt * Speed, 15);
 }
 
-// After a blackout the car drives on at its last speed; when the reports come back from farther on, it closes the gap
-// in about half a second where it can be seen to get there, and jumps only where it cannot.
-TEST(RemoteMotion, ClosesTheGapOfABlackoutAndJumpsOnlyWhereItCannotBeSeenToGetThere) {
+// After a blackout, or a freeze of the other game, the car is shown as a car could move: never back, and changing its
+// speed no faster than a car can brake or speed up. It closes the gap to the reports where they went on, and holds
+// back, and then follows, where they stood still or it went on too far.
+TEST(RemoteMotion, ClosesTheGapOfABlackoutAsACarCould) {
     constexpr float Dt = 1 / 60.0f, Speed = 30;
     struct Case {
         float Blackout, Faster; ///< Seconds without reports, and m/s faster than the car was last reported.
-        bool Jumps;
+        bool Frozen;            ///< The car stood still meanwhile, and its reports go on from where they stopped.
     };
-    for (const auto [blackout, faster, jumps] :
-         {Case{3, 11.2f, false}, Case{4, 11.2f, false}, Case{2, -30, true}, Case{2, 50, true}}) {
+    for (const auto [blackout, faster, frozen] : {Case{3, 11.2f, false}, Case{4, 11.2f, false}, Case{4, -20, false},
+                                                  Case{2, 50, false}, Case{4.8f, 0, true}, Case{2, -30, false}}) {
         RemoteMotion motion;
+        motion.SetShownSpeed(Speed);
         float z = 0, time = 0;
-        const auto run = [&](float seconds, float speed, bool reports, float& largestStep) {
+        float fastest = 0, hardestStop = 0, hardestStart = 0, back = 0;
+        const auto run = [&](float seconds, float speed, bool reports) {
             for (const float end = time + seconds; time < end; time += Dt) {
                 z += speed * Dt;
                 if (reports && int(time / 0.1f) != int((time + Dt) / 0.1f)) {
                     motion.Receive({0, 0, z}, motion.SmoothetPosition());
                 }
                 const float before = motion.SmoothetPosition().z;
+                const float speedBefore = motion.ShownSpeed();
                 motion.Advance(Dt, reports ? speed : Speed, 0);
-                largestStep = std::max(largestStep, std::abs(motion.SmoothetPosition().z - before));
+                const float step = motion.SmoothetPosition().z - before;
+                fastest = std::max(fastest, step / Dt);
+                back = std::max(back, -step);
+                hardestStop = std::max(hardestStop, (speedBefore - motion.ShownSpeed()) / Dt);
+                hardestStart = std::max(hardestStart, (motion.ShownSpeed() - speedBefore) / Dt);
             }
         };
-        float steady = 0, after = 0, settled = 0;
-        run(5, Speed, true, steady);
-        run(blackout, Speed + faster, false, steady);
-        const float gap = z - motion.SmoothetPosition().z;
-        run(0.6f, Speed + faster, true, after);
-        run(2, Speed + faster, true, settled);
-        EXPECT_NEAR(z - motion.SmoothetPosition().z, (Speed + faster) * 0.1f, 4) << blackout << " s";
-        if (jumps) {
-            EXPECT_GT(after, std::abs(gap) * 0.8f) << blackout << " s: a gap of " << gap << " m";
+        run(5, Speed, true);
+        run(blackout, frozen ? 0 : Speed + faster, false);
+        run(15, std::max(Speed + faster, 0.0f), true);
+        const std::string name = std::to_string(blackout) + " s at " + std::to_string(faster) + " m/s more";
+        EXPECT_LE(back, 0) << name;
+        EXPECT_LE(fastest, 140.1f) << name;
+        EXPECT_LE(hardestStop, 30.1f) << name;
+        EXPECT_LE(hardestStart, 30.1f) << name;
+        if (Speed + faster > 0) {
+            EXPECT_NEAR(z - motion.SmoothetPosition().z, (Speed + faster) * 0.1f, 4) << name;
         } else {
-            ASSERT_GT(gap, 30) << "the blackout's gap";
-            EXPECT_LT(after, (Speed + faster + 2 * gap) * Dt * 1.2f) << blackout << " s: a gap of " << gap << " m";
+            EXPECT_EQ(motion.ShownSpeed(), 0) << name;
+            EXPECT_LT(motion.SmoothetPosition().z - z, 40) << name << ": held back where it went on too far";
         }
     }
 }
@@ -467,7 +480,7 @@ TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {
     for (int frame = 0; frame < 150; ++frame) {
         motion.Advance(0.02f, 30, 0);
     }
-    EXPECT_NEAR(motion.InterpolatedPosition().z, 100 + 30 * (3 - 1 / 7.0f), 0.2f);
+    EXPECT_NEAR(motion.InterpolatedPosition().z, 100 + 30 * 0.5f, 0.2f) << "for half a second, and no more";
 
     const Bounds local{{0, 0, 0}, {2, 1, 4}};
     motion.PushOut(1, {{-1.7f, 0, -3}, {0.3f, 1, 1}}, local);

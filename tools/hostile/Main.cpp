@@ -108,6 +108,18 @@ private:
             const float speed = number(0.0f);
             const std::string until = number(std::string()) == "until" ? number(std::string()) : std::string();
             Drive(seconds, speed, until);
+        } else if (command == "lead") {
+            mLead = number(0.0f);
+            mLeadPerSecond = number(0.0f);
+        } else if (command == "hop") {
+            const double seconds = number(0.0);
+            const float speed = number(0.0f);
+            Hop(seconds, speed, number(0.0f));
+        } else if (command == "shadow") {
+            const double seconds = number(0.0);
+            Shadow(seconds, number(0.0f));
+        } else if (command == "halt") {
+            Halt(number(0.0));
         } else if (command == "wait") {
             Pump(number(0.0));
         } else if (command == "expect-opponent") {
@@ -175,10 +187,43 @@ private:
         for (const Clock::time_point end = Clock::now() + Seconds(seconds);
              Clock::now() < end && (until.empty() || mHeard[until] == before);) {
             mZ += speed * float(StateSeconds);
-            Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ, .SpeedMs = speed});
+            mLead += mLeadPerSecond * float(StateSeconds);
+            Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ + mLead, .SpeedMs = speed});
             Pump(StateSeconds);
         }
         Say(fmt::format("stopped at {:.0f} m", mZ));
+    }
+
+    /// As Drive, but every other state puts the car that many metres further on.
+    void Hop(double seconds, float speed, float metres) {
+        for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
+            mZ += speed * float(StateSeconds);
+            mHopped = !mHopped;
+            Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ + (mHopped ? metres : 0), .SpeedMs = speed});
+            Pump(StateSeconds);
+        }
+        Say(fmt::format("stopped at {:.0f} m", mZ));
+    }
+
+    /// States of a car that keeps that many metres ahead of the opponent's last state, in its lane and at its speed.
+    void Shadow(double seconds, float ahead) {
+        for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
+            PlayerState state = mHeardState;
+            state.PositionZ = mZ = std::max(mZ, mHeardState.PositionZ + ahead);
+            Report(state);
+            Pump(StateSeconds);
+        }
+        Say(fmt::format("shadowed to {:.0f} m", mZ));
+    }
+
+    /// States of a car that stands where it is, whatever speed it had.
+    void Halt(double seconds) {
+        const float x = mHeardState.PositionX;
+        for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
+            Report(PlayerState{.PositionX = x, .PositionZ = mZ});
+            Pump(StateSeconds);
+        }
+        Say(fmt::format("halted at {:.0f} m", mZ));
     }
 
     void Flood(int count) {
@@ -262,6 +307,9 @@ private:
                 if (const auto* finish = std::get_if<FinishInfo>(&*message)) {
                     mHeardFinish = finish->Time;
                 }
+                if (const auto* state = std::get_if<PlayerState>(&*message)) {
+                    mHeardState = *state;
+                }
             }
         }
     }
@@ -302,6 +350,10 @@ private:
     std::map<std::string, std::size_t> mHeard;
     std::optional<float> mHeardFinish;
     float mZ = 0;
+    float mLead = 0; ///< Metres that the states of `drive` put the car beyond where it drives
+    float mLeadPerSecond = 0;
+    bool mHopped = false;
+    PlayerState mHeardState;
 };
 
 } // namespace

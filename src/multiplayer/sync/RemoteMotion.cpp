@@ -1,25 +1,24 @@
 #include "multiplayer/sync/RemoteMotion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 namespace {
 
 constexpr float FractionPerSecond = 7;
 constexpr float MostFraction = 20;
-constexpr float KP = 0.002f, KD = 0.001f, KI = 0.0001f;
-constexpr float ShortestDerivativeStep = 0.005f; ///< Seconds; dividing by less would only amplify noise.
-constexpr float LeastCorrection = 0.85f, MostCorrection = 1.15f;
 constexpr float PushGap = 0.2f; ///< Metres left between the bumpers.
 constexpr float PushPerSecond = 2;
-/// Metres between the car and its target beyond which driving a little faster or slower would take too long to close
-/// the gap, as after a blackout or a report that was wrong.
-constexpr float LargestError = 30;
-/// Seconds over which such a gap is closed, where the car can be seen to get there: driving on ahead of its speed, or
-/// holding back without going backwards. Any other gap is closed at once.
-constexpr float CatchUpSeconds = 0.5f;
-/// Metres ahead of the car that it may be seen to catch up in that time.
-constexpr float LargestCatchUp = 60;
+/// Seconds that the target goes on beyond a late report at its speed; after that it waits where that put it, as a car
+/// whose reports stop may have stopped too.
+constexpr float LongestGuessSeconds = 0.5f;
+/// How the shown car may change its speed, in m/s a second: hard, but as a car can.
+constexpr float MostAcceleration = 30, MostBraking = 30;
+/// The most m/s that it may be shown at, and across the road.
+constexpr float MostSpeed = 140, MostLateralSpeed = 10;
+/// 1/s: how quickly a small gap to the target is closed.
+constexpr float GapGain = 2;
 
 /// The shorter way out: sideways or backwards.
 Vec3 Overlap(const Bounds& a, const Bounds& b) {
@@ -50,46 +49,25 @@ void RemoteMotion::MoveTarget(float dt, float speed, float lateralSpeed) {
         mInterpolatedPosition = Math::Lerp(mCurrentPositionOnReceived, mReceivedPosition, mInterploationFraction);
         mdTSum = 0;
     } else {
-        mdTSum += dt;
+        mdTSum = std::min(mdTSum + dt, LongestGuessSeconds);
         mInterpolatedPosition = mReceivedPosition + Vec3{lateralSpeed, 0, speed} * mdTSum;
     }
 }
 
-void RemoteMotion::Advance(float dt, float speed, float lateralSpeed, bool mayJump) {
+void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
     MoveTarget(dt, speed, lateralSpeed);
-    if (mCatchUpLeft > 0) {
-        const float step = std::min(dt, mCatchUpLeft);
-        mCatchUpLeft -= step;
-        mSmoothetPosition = {mInterpolatedPosition.x, 0,
-                             mSmoothetPosition.z - mCollisionOffset.z + dt * speed + step * mCatchUpPerSecond};
-        return;
-    }
-    mSmoothetPosition = {mInterpolatedPosition.x, 0,
-                         mSmoothetPosition.z - mCollisionOffset.z + dt * speed * mPredictionCorrection};
-
-    if (mayJump && std::abs(mInterpolatedPosition.z - mSmoothetPosition.z) > LargestError) {
-        // Straight on to the last report, as easing towards it would only show the gap for longer.
-        mCurrentPositionOnReceived = mReceivedPosition;
-        MoveTarget(0, speed, lateralSpeed);
-        mPredictionCorrection = 1;
-        mOldError = mErrorSum = 0;
-        const float gap = mInterpolatedPosition.z - mSmoothetPosition.z;
-        if (gap <= LargestCatchUp && gap >= -std::max(speed, 0.0f) * CatchUpSeconds) {
-            mCatchUpPerSecond = gap / CatchUpSeconds;
-            mCatchUpLeft = CatchUpSeconds;
-        } else {
-            mSmoothetPosition = {mInterpolatedPosition.x, 0, mInterpolatedPosition.z};
-        }
-        return;
-    }
-    const float error = mInterpolatedPosition.z - mSmoothetPosition.z;
-    mErrorSum += error;
-    mPredictionCorrection += KP * error;
-    if (dt > ShortestDerivativeStep) {
-        mPredictionCorrection += KD * (error - mOldError) / dt + KI * dt * mErrorSum;
-    }
-    mOldError = error;
-    mPredictionCorrection = Math::Clamp(mPredictionCorrection, LeastCorrection, MostCorrection);
+    const bool isGuessing = mInterploationFraction > 1;
+    const float targetSpeed = isGuessing && mdTSum >= LongestGuessSeconds ? 0 : std::max(speed, 0.0f);
+    // The speed at which the gap would close, no faster than braking could take back before the target is reached.
+    const float gap = mInterpolatedPosition.z - mSmoothetPosition.z;
+    const float closing = std::min(GapGain * std::abs(gap), std::sqrt(2 * MostBraking * std::abs(gap)));
+    const float wanted = std::clamp(targetSpeed + std::copysign(closing, gap), 0.0f, MostSpeed);
+    const float shown = mShownSpeed.value_or(std::clamp(speed, 0.0f, MostSpeed));
+    mShownSpeed =
+        std::clamp(shown + std::clamp(wanted - shown, -MostBraking * dt, MostAcceleration * dt), 0.0f, MostSpeed);
+    const float across = mInterpolatedPosition.x - mSmoothetPosition.x;
+    mSmoothetPosition.x += std::clamp(across, -MostLateralSpeed * dt, MostLateralSpeed * dt);
+    mSmoothetPosition.z += *mShownSpeed * dt;
 }
 
 void RemoteMotion::PushOut(float dt, const Bounds& remote, const Bounds& local) {

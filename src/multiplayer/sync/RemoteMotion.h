@@ -1,5 +1,6 @@
 // Makes steady motion out of an opponent's reports, which come ten times a second at best. A target moves towards each
-// report, and on beyond it when the next is late; the car follows the target by driving a little faster or slower.
+// report, and on beyond it for a moment when the next is late; the car follows the target as a car would, never going
+// back, and changing its speed and its place across the road no faster than a car can.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -15,9 +16,13 @@ public:
 
     /// Heads for a new report, from the given place or else from the last report.
     void Receive(Vec3 position, std::optional<Vec3> from);
-    /// Speeds in m/s. Where it may jump, a car too far from its target to catch up soon closes the gap in half a
-    /// second where it can be seen to get there, and is put on its target at once where it cannot.
-    void Advance(float dt, float speed, float lateralSpeed, bool mayJump = true);
+    /// Speeds in m/s, as last reported. A car behind its target drives faster to close the gap, one ahead holds back
+    /// until the target has caught up with it.
+    void Advance(float dt, float speed, float lateralSpeed);
+    /// The speed at which the car is shown, as it is handed over from its own start roll; until then, its first
+    /// reported speed.
+    void SetShownSpeed(float speed) { mShownSpeed = speed; }
+    float ShownSpeed() const { return mShownSpeed.value_or(0); }
     /// Eases the offset towards what would part the two cars' boxes.
     void PushOut(float dt, const Bounds& remote, const Bounds& local);
 
@@ -36,12 +41,8 @@ private:
     Vec3 mInterpolatedPosition{0};
     Vec3 mCollisionOffset{0};
     float mInterploationFraction = 0;
-    float mdTSum = 0;                ///< Seconds spent beyond the last report.
-    float mPredictionCorrection = 1; ///< A factor on the speed.
-    float mOldError = 0;
-    float mErrorSum = 0;
-    float mCatchUpLeft = 0;      ///< Seconds left to close a gap in.
-    float mCatchUpPerSecond = 0; ///< Metres a second beyond the car's speed, or short of it.
+    float mdTSum = 0;                 ///< Seconds spent beyond the last report.
+    std::optional<float> mShownSpeed; ///< m/s along the road
 };
 
 } // namespace vx

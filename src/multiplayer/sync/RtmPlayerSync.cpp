@@ -61,7 +61,6 @@ void RtmPlayerSync::Initialize() {
     mEntity = Owner().Get<CarEntity>();
     mView = Owner().Get<RtmView>();
     mMotion = RemoteMotion(Owner().LocalPosition());
-    mReach = StateReach(Owner().LocalPosition().z, Time::RealNow(), float(Config::Game::Multiplayer::RaceDistance));
     mPivots = {
         {{mEntity->LongitudalRotationPoint()}, {mEntity->SteeringRotationPoint()}, {mEntity->LateralRotationPoint()}}};
     for (Pivot& pivot : mPivots) {
@@ -76,22 +75,23 @@ void RtmPlayerSync::Initialize() {
         StartRoutine(SendStates());
         return;
     }
-    NetworkUtils::FollowOpponentCar(*this);
+    NetworkUtils::PlaceOpponentCar(Owner().LocalPosition().z);
     if (Config::Game::Multiplayer::SimulationEnabled()) {
         StartRoutine(SimulateOpponent());
     }
 }
 
-bool RtmPlayerSync::CouldHaveFinished(float raceSeconds, double now, const PeerReach::RaceClocks& clocks) const {
-    const auto course = float(Config::Game::Multiplayer::RaceDistance);
-    // Written so that a NaN fails too.
-    return mEntity && mReach.CouldHaveCovered(course, now, clocks) &&
-           raceSeconds >= mReach.EarliestFinishRaceSeconds(clocks);
-}
-
 void RtmPlayerSync::StartSync(float offset) {
-    mSyncOffset = offset;
-    mStartSync = true;
+    // The car goes on from where and as fast as it rolled to the start: the measured offset is smoothed, and would put
+    // it a little off. Later starts, after a pause, keep it.
+    const OpponentVehicleController* car = mEntity ? mEntity->OpponentVehicle() : nullptr;
+    if (std::exchange(mStartSync, true)) {
+        return;
+    }
+    mSyncOffset = car ? mMotion.SmoothetPosition().z - mMotion.CollisionOffset().z - Owner().LocalPosition().z : offset;
+    if (car) {
+        mMotion.SetShownSpeed(car->GetSpeedMs());
+    }
 }
 
 Routine RtmPlayerSync::SendStates() {
@@ -159,8 +159,7 @@ bool RtmPlayerSync::IsStatesEqual(const PlayerState& a, const PlayerState& b) {
 }
 
 void RtmPlayerSync::DeserializeState(const PlayerState& state) {
-    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state) ||
-        !mReach.Admit(state, Time::RealNow(), NetworkUtils::OpponentClocks())) {
+    if (!mEntity || mEntity->IsLocal() || !IsPlausible(state) || !NetworkUtils::AdmitOpponentState(state)) {
         return;
     }
     const Vec3 here = Owner().LocalPosition() + Vec3{0, 0, mSyncOffset} + mMotion.CollisionOffset();
@@ -188,15 +187,16 @@ void RtmPlayerSync::DeserializeState(const PlayerState& state) {
 }
 
 void RtmPlayerSync::Follow(float dt) {
-    const OpponentVehicleController* car = mEntity->OpponentVehicle();
+    OpponentVehicleController* car = mEntity->OpponentVehicle();
     if (!car) {
         return;
     }
     // Before the start the car rolls by itself, away from its reports, and only the offset between them is measured.
-    mMotion.Advance(dt, car->GetSpeedMs(), car->GetLateralSpeedMs(), mStartSync);
+    mMotion.Advance(dt, car->GetSpeedMs(), car->GetLateralSpeedMs());
     if (!mStartSync) {
         return; // The car rolls to the start by itself.
     }
+    car->SetSolid(!NetworkUtils::IsOpponentCarHeld());
     const IVehicleControlInterface* player = VehicleManager::PlayerVehicleInterface();
     if (player && player->GetMainCollider() && car->MainCollider) {
         mMotion.PushOut(dt, car->MainCollider->WorldBounds(), player->GetMainCollider()->WorldBounds());

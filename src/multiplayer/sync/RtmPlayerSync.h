@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "multiplayer/messages/RtmMessages.h"
 #include "multiplayer/sync/RemoteMotion.h"
-#include "multiplayer/sync/StateReach.h"
 #include "vehicle/opponent/IOpponentSync.h"
 
 #include <array>
@@ -28,9 +27,6 @@ public:
     /// The local car ignores it, as does any car for numbers that no race can give, or a place or a speed that no car
     /// could have reached since the last report.
     void DeserializeState(const PlayerState& state);
-    /// Whether the states believed so far let the remote car have crossed the course's line at that race time, with
-    /// word of it reaching us by the real time now.
-    bool CouldHaveFinished(float raceSeconds, double now, const PeerReach::RaceClocks& clocks) const;
     /// Whether the difference is too small to be worth a message.
     static bool IsStatesEqual(const PlayerState& a, const PlayerState& b);
 
@@ -53,7 +49,6 @@ private:
     Ref<CarEntity> mEntity;
     Ref<RtmView> mView;
     RemoteMotion mMotion;
-    StateReach mReach;
     std::array<Pivot, 3> mPivots;
     float mBodyHeight = 0;
     float mSyncOffset = 0;

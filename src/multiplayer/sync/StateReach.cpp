@@ -8,53 +8,82 @@
 namespace vx {
 namespace {
 
-/// Metres a real second: a car's game time runs at most at the racing time scale.
-constexpr float ReachPerSecond = PeerReach::TopSpeedMs * Config::Game::TimeScale;
+using Config::Game::TimeScale;
+
 /// Half a second each way covers the jitter of the worst network that a race is meant to hold up under.
-constexpr float JitterSeconds = 0.5f;
+constexpr double JitterSeconds = 0.5;
 /// Metres from the middle of the road: twice the widest road's half, with its verges.
 constexpr float WidestX = 15;
 /// Metres that a body's roll point may stand above or below its car.
 constexpr float HighestBody = 3;
+/// Real seconds between two states that count whole towards the sender's clock. A frame, however long, runs its game
+/// at least the engine's longest step (a third of a second), and a game sends a state at least every frame; a longer
+/// gap may hide a freeze, a slow frame or a load, in which the clock stood still.
+constexpr double WholeGapSeconds = 0.25;
 
 } // namespace
 
-const float StateReach::Slack = ReachPerSecond * JitterSeconds;
+const float StateReach::Slack = PeerReach::TopSpeedMs * TimeScale * float(JitterSeconds);
+
+double StateReach::MovingSeconds(double now, const PeerReach::RaceClocks& clocks) const {
+    if (!clocks.OwnStart) {
+        return 0;
+    }
+    const double from = mAt ? std::max(*mAt, *clocks.OwnStart) : *clocks.OwnStart;
+    return std::clamp(now - from, 0.0, PeerReach::LongestSilenceSeconds());
+}
 
 float StateReach::Farthest(double now, const PeerReach::RaceClocks& clocks) const {
-    const float grown = ReachPerSecond * float(std::max(0.0, now - mAt));
+    const float grown = PeerReach::FarthestFrom(mSpeed, float(MovingSeconds(now, clocks)) * TimeScale);
     const float fromStart = mStartZ + Slack + PeerReach::FarthestFromStart(clocks.TheirRaceSecondsAtMost(now));
     return std::min(mFarthest + grown, fromStart);
 }
 
 bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const PeerReach::RaceClocks& clocks) {
-    const float nearest = mNearest - ReachPerSecond * float(std::max(0.0, now - mAt));
     const float farthest = Farthest(now, clocks);
-    // Written so that a NaN fails too.
-    const bool isPossible = state.PositionZ >= nearest && state.PositionZ <= farthest &&
+    // The report may have been sent that much later after the last than it came.
+    const auto raceSeconds = float(MovingSeconds(now, clocks) + JitterSeconds) * TimeScale;
+    // Written so that a NaN fails too. Going back, a state is out of date: it came after a later one.
+    const bool isPossible = state.PositionZ >= mZ && state.PositionZ <= farthest &&
                             std::abs(state.PositionX) <= WidestX && std::abs(state.LateralPositionY) <= HighestBody &&
                             std::abs(state.SpeedMs) <= PeerReach::TopSpeedMs &&
+                            state.SpeedMs <= std::max(mSpeed, 0.0f) + PeerReach::MostGain(raceSeconds) &&
                             std::abs(state.LateralSpeedMs) <= PeerReach::TopSpeedMs;
     if (!isPossible) {
         return false;
     }
-    mNearest = std::max(nearest, state.PositionZ - Slack);
+    if (const std::optional<double> first = clocks.FirstStart(); first && now > *first) {
+        // Up to the longest silence of a live link, a gap may be a clock that stood still; beyond it, it is not.
+        const double gap = now - (mAt ? std::max(*mAt, *first) : *first);
+        mGaps += std::max(0.0, std::min(gap, PeerReach::LongestSilenceSeconds()) - WholeGapSeconds);
+    }
+    const float topSpeedWay = (state.PositionZ - mZ) / PeerReach::TopSpeedMs;
+    mLeastRace = std::max(mLeastRace + topSpeedWay, clocks.TheirRaceSecondsAtLeast(now, mGaps));
     mFarthest = std::min(farthest, state.PositionZ + Slack);
+    mZ = state.PositionZ;
+    mSpeed = state.SpeedMs;
     mAt = now;
     if (state.PositionZ < mLineZ - Slack) {
         mShortZ = state.PositionZ;
-        mShortAt = now;
+        mShortLeastRace = mLeastRace;
     }
     return true;
+}
+
+bool StateReach::IsHeld(double now, const PeerReach::RaceClocks& clocks) const {
+    if (!clocks.OwnStart) {
+        return false;
+    }
+    return now - (mAt ? std::max(*mAt, *clocks.OwnStart) : *clocks.OwnStart) > PeerReach::LongestSilenceSeconds();
 }
 
 bool StateReach::CouldHaveCovered(float metres, double now, const PeerReach::RaceClocks& clocks) const {
     return mStartZ + metres <= Farthest(now, clocks);
 }
 
-float StateReach::EarliestFinishRaceSeconds(const PeerReach::RaceClocks& clocks) const {
+float StateReach::EarliestFinishRaceSeconds() const {
     const float left = std::max(0.0f, mLineZ - mShortZ - Slack);
-    return clocks.TheirRaceSecondsAtLeast(mShortAt) + left / PeerReach::TopSpeedMs;
+    return mShortLeastRace + left / PeerReach::TopSpeedMs;
 }
 
 } // namespace vx

@@ -156,6 +156,15 @@ void OpponentVehicleController::SetRimColor(Color color) {
     }
 }
 
+void OpponentVehicleController::SetSolid(bool solid) {
+    if (std::exchange(mSolid, solid) == solid) {
+        return;
+    }
+    for (BoxCollider* collider : Owner().GetAllInChildren<BoxCollider>(Search::eAll)) {
+        collider->SetEnabled(solid);
+    }
+}
+
 float OpponentVehicleController::GetNitroLevel() const { return mSync->HasNitro() ? 100 : 0; }
 
 void OpponentVehicleController::SetExplosion(bool enabled) {

@@ -45,6 +45,8 @@ public:
     void SetPlate(const std::string& text);
     void SetBodyColor(Color color);
     void SetRimColor(Color color);
+    /// Whether the player's car can run into it: not where nothing believable has come of it for too long.
+    void SetSolid(bool solid);
     /// 100 while the opponent has any nitro, else 0.
     float GetNitroLevel() const;
 
@@ -89,6 +91,7 @@ private:
     float mSoundEffectVolume = 0;
     bool mRaceStarted = false;
     bool mPausedState = false;
+    bool mSolid = true;
 };
 
 } // namespace vx

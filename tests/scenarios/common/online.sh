@@ -160,3 +160,87 @@ END
     finish
     grep -q "blacked out game 1" lag.log
 }
+
+# race_with_a_stall STALL [SECONDS...]: two honest games race once on a short course, the first in the faster car.
+# Mid-race the first stalls, and its race clock with it: `freeze S...` stops its process for each of those spells in
+# turn, 2 s apart, and `slow S` runs it from 6 s in to its end on frames of that many seconds, more than the engine
+# counts of a frame. It still wins on race time, and both games must say so: one win, paid once. The other game must
+# never have shown its car step back.
+race_with_a_stall() {
+    start_relay
+    play fast --course 1000 <<END
+$(to_search Ferrari488 Random)
+$(at_start_line)
+$(start_race)
+autopilot on
+print race.state
+$([[ $1 == slow ]] && printf 'wait 6\nframe-time %s\n' "$2")
+until race.state == eGameOver within 120
+autopilot off
+print race.time
+print race.crashes
+print result.mission
+END
+    play other --course 1000 <<END
+$(to_search FordFiesta Random)
+$(at_start_line)
+$(start_race)
+autopilot on
+until race.state == eGameOver within 120
+autopilot off
+print result.mission
+print opponent.longest-back
+print race.time
+END
+    timeout 120 bash -c 'until grep -qs eRacing fast.out; do sleep 0.1; done'
+    if [[ $1 == freeze ]]; then
+        for spell in "${@:2}"; do
+            sleep 2
+            kill -STOP "${games[0]}"
+            sleep "$spell"
+            kill -CONT "${games[0]}"
+        done
+    fi
+    finish
+    cat fast.out other.out
+    test "$(tail -1 fast.out)" = 1500
+    test "$(sed -n 1p other.out)" = 0
+    awk 'NR == 2 && $1 >= 1 { exit 1 }' other.out
+}
+
+# What the honest game must have shown of a hostile car, whatever its states said: never faster than a car, never
+# back, never across the road or to a stop faster than a car can go.
+shown_as_a_car() {
+    local figure
+    for figure in fastest longest-back fastest-sideways hardest-stop; do
+        echo "print opponent.$figure"
+    done
+    printf '%s\n' 'expect opponent.fastest < 150' 'expect opponent.longest-back < 1' \
+        'expect opponent.fastest-sideways < 15' "expect opponent.hardest-stop < ${1:-40}"
+}
+
+# hostile_lies CODE COURSE LIE...: a hostile game makes a friend's room and starts the race, and then says the lines
+# given; the honest game joins it, races the course, and must win it and show the other car as a car.
+hostile_lies() {
+    local code=$1 course=$2
+    shift 2
+    start_relay
+    "$HOSTILE" --relay "127.0.0.1:$port" - >hostile.out <<END &
+$(hostile_starts "$code" 3)
+$(printf '%s\n' "$@")
+END
+    local hostile=$!
+    play honest --course "$course" <<END
+$(to_friend Ferrari488 "$code")
+$(at_start_line)
+$(start_race)
+autopilot on
+until race.state == eGameOver within 120
+autopilot off
+$(won)
+$(shown_as_a_car)
+END
+    finish
+    wait "$hostile" || true
+    cat hostile.out honest.out
+}

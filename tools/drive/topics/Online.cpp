@@ -1,4 +1,5 @@
 // What two games in one online race must agree on.
+#include "contracts/RaceClock.h"
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +49,43 @@ auto CardKey(UIMultiplayerStartMenu::Side UIMultiplayerStartMenu::*side) {
     };
 }
 
+/// How the opponent's car was shown to move, frame by frame, while game time ran: what no car could do shows here.
+struct ShownMotion {
+    const Object* Car = nullptr;
+    Vec3 Last{0};
+    std::optional<float> LastSpeed;
+    float Fastest = 0; ///< m/s along the road
+    float FastestSideways = 0;
+    float HardestStop = 0; ///< m/s a second
+    float LongestBack = 0; ///< Metres in one frame
+
+    void Frame() {
+        const auto* opponent =
+            Scenes::ActiveIndex() >= 0 ? Scenes::FindComponent<OpponentVehicleController>() : nullptr;
+        const Object* car = opponent ? &opponent->Owner() : nullptr;
+        // The race's frame time, by which the car is moved; a held game, as after the finish, runs too little of it
+        // for a speed to mean anything.
+        const float dt = RaceClock::Initialized ? RaceClock::DeltaTime.Get() : 0;
+        constexpr float LeastFrame = 0.002f;
+        if (!car || car != Car || dt < LeastFrame) {
+            Car = car;
+            LastSpeed.reset();
+            Last = car ? car->Position() : Vec3{0};
+            return;
+        }
+        const Vec3 step = car->Position() - Last;
+        Last = car->Position();
+        const float speed = step.z / dt;
+        Fastest = std::max(Fastest, speed);
+        FastestSideways = std::max(FastestSideways, std::abs(step.x) / dt);
+        LongestBack = std::max(LongestBack, -step.z);
+        if (LastSpeed) {
+            HardestStop = std::max(HardestStop, (*LastSpeed - speed) / dt);
+        }
+        LastSpeed = speed;
+    }
+};
+
 void ShortenCourse(Session& session) {
     if (const std::optional<int> metres = session.GetOptions().CourseMetres) {
         Config::Game::Multiplayer::RaceDistance = *metres;
@@ -59,6 +97,19 @@ void ShortenCourse(Session& session) {
 
 const Topic Online([](Vocabulary& words) {
     words.SetUps.push_back(ShortenCourse);
+    static ShownMotion shown;
+    words.SetUps.push_back([](Session& session) { session.OnAfterFrame.Subscribe([] { shown.Frame(); }); });
+    const auto figure = [](float ShownMotion::*field) {
+        return [field](Session&) { return fmt::format("{:.1f}", shown.*field); };
+    };
+    words.Keys["opponent.fastest"] = figure(&ShownMotion::Fastest);
+    words.Keys["opponent.fastest-sideways"] = figure(&ShownMotion::FastestSideways);
+    words.Keys["opponent.hardest-stop"] = figure(&ShownMotion::HardestStop);
+    words.Keys["opponent.longest-back"] = figure(&ShownMotion::LongestBack);
+    // Each frame then stands for that many real seconds, paced by the real clock: a machine too slow for the game.
+    words.Commands["frame-time"] = {1, 1, "frame-time SECONDS, with --realtime", [](Session& session, const Words& w) {
+                                        session.FrameSeconds = std::clamp(ToFloat(w[0]), 0.001f, 2.0f);
+                                    }};
     words.Keys["traffic.layout"] = TrafficLayout;
     words.Keys["opponent.car"] = OpponentKey([](const Object& car) { return car.Name(); });
     words.Keys["opponent.z"] = OpponentKey([](const Object& car) { return car.Position().z; });
