@@ -22,7 +22,8 @@ struct SaveCheck {
     /// The keys that every save of the game holds from its first frame on.
     std::vector<std::string> Marks;
     /// Whether a stored value reads as the game wrote it under its key: given its text, or none for a number. A file
-    /// with one that does not is not the game's save. Asked for every value of a file, so it must be cheap.
+    /// with one that does not is not the game's save. Asked for every value of a file, on the disk's thread too, so it
+    /// must be cheap and safe on any thread.
     std::function<bool(std::string_view key, std::optional<std::string_view> text)> IsAsWritten;
 };
 

@@ -124,8 +124,8 @@ PreferenceFile::Values PreferenceFile::ReadAll() {
         values.emplace();
     }
     // Without a copy, an empty table, or one without the marks, is only a first start that ended early, and a value
-    // that does not read as the game wrote it reads as its default. The copy is made only from a file that is the
-    // save, and every file that follows it is.
+    // that the check refuses is left for the game to read as best it can. The copy is made only from a file that is
+    // the save, and every file that follows it is.
     if (hasCopy && !IsSave(*values)) {
         throw Damage(values->empty() ? "the file holds no saved game"
                                      : "the file does not hold what every save holds, as the game writes it");
