@@ -28,7 +28,7 @@ constexpr int LargestWindow = 8192;
 constexpr int FramesBetweenClockChecks = 60;
 
 struct Options {
-    EngineDesc Game{.Seed = std::random_device{}(), .SaveMarks = Content::SaveMarks()};
+    EngineDesc Game{.Seed = std::random_device{}(), .Save = Content::SaveMarks()};
     WindowDesc Frame{.Title = "Vortaxa"};
     bool Verbose = false;
 };

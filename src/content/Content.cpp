@@ -10,7 +10,7 @@
 #include "game/entry/Entrence.h"
 #include "localisation/PlayerTexts.h"
 #include "multiplayer/invitation/QIVInviteLinkManager.h"
-#include "player/PlayerData.h"
+#include "player/GameSave.h"
 #include "services/games/AchievementTable.h"
 
 namespace vx::Content {
@@ -37,7 +37,7 @@ void Install() {
     AddCarTemplates();
 }
 
-std::vector<std::string> SaveMarks() { return {std::string(PlayerData::PortraitModeKey)}; }
+SaveCheck SaveMarks() { return GameSave::Check(); }
 
 void Start() {
     Entrence::BeforeSceneLoadMethod();

@@ -1,8 +1,7 @@
 // The game's content as a whole: its scenes and templates, and the wires between its layers.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/Engine.h"
 
 namespace vx::Content {
 
@@ -10,7 +9,7 @@ namespace vx::Content {
 void Install();
 /// Asks for the entry scene.
 void Start();
-/// The keys that every save of the game holds from its first frame on, for the engine to tell its save by.
-std::vector<std::string> SaveMarks();
+/// What tells the game's save from a file that only looks like it, for the engine.
+SaveCheck SaveMarks();
 
 } // namespace vx::Content

@@ -73,7 +73,7 @@ Engine::Engine(const EngineDesc& desc) {
         Settings::Override(assignment);
     }
     Profile::Open(desc.ProfileFolder);
-    Preferences::Open(desc.ProfileFolder, desc.SaveMarks);
+    Preferences::Open(desc.ProfileFolder, desc.Save);
 
     Time::Reset();
     Clock::Set(desc.StartTime);

@@ -6,13 +6,26 @@
 #include "engine/input/InputEvent.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx {
 
 class Device;
+
+/// Tells the game's save from a file that only looks like it. Without one, any file of the save's shape is the save.
+struct SaveCheck {
+    /// The keys that every save of the game holds from its first frame on.
+    std::vector<std::string> Marks;
+    /// Whether a stored value reads as the game wrote it under its key: given its text, or none for a number. A file
+    /// with one that does not is not the game's save. Asked for every value of a file, on the disk's thread too, so it
+    /// must be cheap and safe on any thread.
+    std::function<bool(std::string_view key, std::optional<std::string_view> text)> IsAsWritten;
+};
 
 struct EngineDesc {
     std::filesystem::path ProfileFolder;
@@ -22,8 +35,7 @@ struct EngineDesc {
     int Width = 1280;
     int Height = 720;
     std::string LaunchAddress; ///< The link that the game was started with, if any.
-    /// The keys that every save of the game holds from its first frame on, by which the save is told from other files.
-    std::vector<std::string> SaveMarks;
+    SaveCheck Save;            ///< What tells the game's save from other files.
 };
 
 class Engine {

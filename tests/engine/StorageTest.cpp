@@ -247,6 +247,45 @@ TEST_F(StorageTest, DamagedFilesAreNumberedOnPastTheLargestNumber) {
     EXPECT_THAT(oldestFirst, ElementsAre("3", "4", "5"));
 }
 
+// The game's check of every value tells its save: beside a copy, a file with a value that the game did not write there
+// is damage, repaired from the copy, and without one it is read as it stands; either way it never becomes the copy.
+TEST_F(StorageTest, AValueThatTheGameDidNotWriteKeepsTheFileFromBeingTheSave) {
+    const std::filesystem::path folder = ProfileFolder() / "checked";
+    std::filesystem::create_directory(folder);
+    const SaveCheck check{.Marks = {"mark"},
+                          .IsAsWritten = [](std::string_view key, std::optional<std::string_view> text) {
+                              return key != "cash" || text != "forged";
+                          }};
+    const auto forge = [&folder] {
+        Database(folder / "preferences.db").Run("UPDATE preferences SET value = 'forged' WHERE key = 'cash'");
+    };
+    const auto cash = [](const PreferenceFile::Values& values) { return values.at("cash"); };
+    {
+        PreferenceFile file(folder, check);
+        file.Load();
+        file.Commit({{"mark", std::string("1")}, {"cash", int64_t{86019}}});
+        file.KeepCopy();
+    }
+    forge();
+    {
+        PreferenceFile file(folder, check);
+        EXPECT_EQ(cash(file.Load()), Database::Value(int64_t{86019}));
+        file.KeepCopy();
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.damaged-1.db"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged")));
+
+    std::filesystem::remove(folder / "preferences.good.db");
+    forge();
+    PreferenceFile file(folder, check);
+    EXPECT_EQ(cash(file.Load()), Database::Value(std::string("forged")));
+    file.KeepCopy();
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.good.db"));
+    file.Commit({{"cash", int64_t{5}}});
+    file.KeepCopy();
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.good.db"));
+}
+
 // The profile's path is outside text: an escape or a line break in it must not reach the log.
 TEST_F(StorageTest, APathInTheLogIsOneReadableLine) {
     const std::filesystem::path odd = ProfileFolder() / std::string(200, 'p') / "\x1b[2J\nfolder";

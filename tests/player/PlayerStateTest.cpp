@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/Device.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/QIVUtils.h"
 #include "localisation/PlayerTexts.h"
 #include "player/CarPicture.h"
 #include "player/ContentTables.h"
+#include "player/GameSave.h"
 #include "player/GameScenario.h"
 #include "player/OrientationCohort.h"
 #include "player/PlayerConfig.h"
@@ -177,6 +179,55 @@ TEST_F(PlayerState, AProfileFromAnEarlierBuildReadsWhole) {
     EXPECT_TRUE(Player().TutorialShown.Get());
     EXPECT_TRUE(Stage(1).Done.Get());
     EXPECT_EQ(Stage(1).Score.Get(), 4321);
+}
+
+// A file is the game's save only where its values read as the game wrote them: the portrait flag as a flag, and what
+// the records encipher as the cipher's text. A file of the save's shape that only carries the keys is not.
+TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
+    const SaveCheck check = GameSave::Check();
+    EXPECT_THAT(check.Marks, ElementsAre("prtrtmd2"));
+    const auto coded = [](std::string_view text) { return Cryp::Encrypt(text, Cryp::Password()); };
+    const std::string cash = coded("86019");
+    const std::optional<std::string_view> number;
+    const std::tuple<std::string_view, std::optional<std::string_view>, bool> cases[] = {
+        {"prtrtmd2", coded("0"), true},
+        {"prtrtmd2", coded("1"), true},
+        {"prtrtmd2", coded("2"), false}, // the cipher's text, but of no flag
+        {"prtrtmd2", cash, false},
+        {"prtrtmd2", "bar", false},
+        {"prtrtmd2", Cryp::Encrypt("1", "another key"), false},
+        {"prtrtmd2", number, false},
+        {"ukzbyt16", cash, true},
+        {"ukzbyt16", coded(""), true},
+        {"ukzbyt16", "bar", false},
+        {"ukzbyt16", cash.substr(1), false},
+        {"ukzbyt16", cash.substr(0, 9), false}, // half a byte
+        {"ukzbyt16", std::string(cash.rbegin(), cash.rend()), false},
+        {"ukzbyt16", number, false},
+        {"asd31226", coded("1"), true}, // a car's
+        {"asd31226", "true", false},
+        {"48usdhxj1000", "1", false},     // a stage's
+        {"1xd538a3_x", "0.5", false},     // a colour's thumb
+        {"34d80394", "12.5", false},      // a statistic
+        {"1cv347431a2", "VX 2026", true}, // kept plain
+        {"MultiplayerFriendVariant", "CODE:", true},
+        {"platform.reminders.1.due", "2026-01-01T12:02:00", true}, // other parts' own
+        {"platform.reminders", number, true},
+        {"asd312x", "bar", true},
+        {"foo", "bar", true},
+    };
+    for (const auto& [key, text, isAsWritten] : cases) {
+        EXPECT_EQ(check.IsAsWritten(key, text), isAsWritten) << key << " = " << text.value_or("a number");
+    }
+
+    // Every value of an earlier build's profile reads as written.
+    Database stored(std::filesystem::canonical(Files::Asset("")).parent_path() / "tests/player/stored-profile.db",
+                    Database::Access::eReadOnly);
+    for (const Database::Row& row : stored.Run("SELECT key, value FROM preferences")) {
+        const std::string& key = std::get<std::string>(row[0]);
+        const std::string* text = std::get_if<std::string>(&row[1]);
+        EXPECT_TRUE(check.IsAsWritten(key, text ? std::optional<std::string_view>(*text) : std::nullopt)) << key;
+    }
 }
 
 TEST_F(PlayerState, PortraitRulesOutTiltAndOneHandedPlayFixesTheControls) {

@@ -37,7 +37,7 @@ Session::Session(Options options) : mOptions(std::move(options)) {
                                                   .Width = width,
                                                   .Height = height,
                                                   .LaunchAddress = mOptions.Link,
-                                                  .SaveMarks = Content::SaveMarks()});
+                                                  .Save = Content::SaveMarks()});
     Content::Install();
     for (const auto& setUp : Vocabulary::Get().SetUps) {
         setUp(*this);

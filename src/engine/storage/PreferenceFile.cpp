@@ -52,8 +52,8 @@ std::optional<PreferenceFile::Values> ReadSave(Database& database) {
 
 } // namespace
 
-PreferenceFile::PreferenceFile(const fs::path& folder, std::vector<std::string> marks)
-    : mPath(folder / "preferences.db"), mCopyPath(folder / "preferences.good.db"), mMarks(std::move(marks)) {
+PreferenceFile::PreferenceFile(const fs::path& folder, SaveCheck check)
+    : mPath(folder / "preferences.db"), mCopyPath(folder / "preferences.good.db"), mCheck(std::move(check)) {
     // The database takes its files by their whole path, and the journal's is the longest.
     std::error_code unresolved;
     fs::path whole = fs::canonical(folder, unresolved);
@@ -123,18 +123,25 @@ PreferenceFile::Values PreferenceFile::ReadAll() {
         database.Run(TableShape);
         values.emplace();
     }
-    // Without a copy, an empty table, or one without the marks, is only a first start that ended early. The copy is
-    // made from a file with them, and every file that follows it keeps them.
-    if (hasCopy && !IsMarked(*values)) {
+    // Without a copy, an empty table, or one without the marks, is only a first start that ended early, and a value
+    // that the check refuses is left for the game to read as best it can. The copy is made only from a file that is
+    // the save, and every file that follows it is.
+    if (hasCopy && !IsSave(*values)) {
         throw Damage(values->empty() ? "the file holds no saved game"
-                                     : "the file lacks the entries that every save holds");
+                                     : "the file does not hold what every save holds, as the game writes it");
     }
     return std::move(*values);
 }
 
-bool PreferenceFile::IsMarked(const Values& values) const {
+bool PreferenceFile::IsSave(const Values& values) const {
+    const auto isAsWritten = [this](const auto& entry) {
+        const auto& [key, value] = entry;
+        const std::string* text = std::get_if<std::string>(&value);
+        return mCheck.IsAsWritten(key, text ? std::optional<std::string_view>(*text) : std::nullopt);
+    };
     return !values.empty() &&
-           std::ranges::all_of(mMarks, [&values](const auto& mark) { return values.contains(mark); });
+           std::ranges::all_of(mCheck.Marks, [&values](const auto& mark) { return values.contains(mark); }) &&
+           (!mCheck.IsAsWritten || std::ranges::all_of(values, isAsWritten));
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
@@ -144,7 +151,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
         }
         Database copy(mCopyPath, Database::Access::eReadOnly);
         std::optional<Values> values = ReadSave(copy);
-        return values && IsMarked(*values) ? std::move(values) : std::nullopt;
+        return values && IsSave(*values) ? std::move(values) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -322,7 +329,7 @@ void PreferenceFile::KeepCopy() {
     }
     try {
         // Damage must never reach the copy, nor a file without the game's entries, which would read as damage.
-        if (IsMarked(ReadAll())) {
+        if (IsSave(ReadAll())) {
             Files::Write(mCopyPath, Files::Read(mPath));
         }
     } catch (const std::exception& problem) {

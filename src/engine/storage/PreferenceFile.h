@@ -1,6 +1,7 @@
 // The preferences on disk: an SQLite file, and the last good copy of it.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/storage/Database.h"
 
 #include <atomic>
@@ -17,9 +18,9 @@ public:
     /// Among changes, an empty value removes its key.
     using Values = std::map<std::string, Database::Value, std::less<>>;
 
-    /// `marks` are the keys that every save holds from its first frame on: a file without them is not the save.
+    /// `check` tells the game's save from a file that only looks like it.
     /// Throws for a folder whose files' paths would be too long for the database.
-    PreferenceFile(const std::filesystem::path& folder, std::vector<std::string> marks);
+    PreferenceFile(const std::filesystem::path& folder, SaveCheck check);
 
     /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
     /// A file that cannot be repaired in place is played from the copy, and nothing is written this run.
@@ -36,8 +37,8 @@ public:
 
 private:
     Values ReadAll();
-    /// The values hold every mark, and so may be the copy.
-    bool IsMarked(const Values& values) const;
+    /// The values hold every mark, and each reads as the game wrote it, so they may be the copy.
+    bool IsSave(const Values& values) const;
     /// The copy's values, read where it is; none when it cannot be read.
     std::optional<Values> ReadCopy() const;
     void Recover();
@@ -53,7 +54,7 @@ private:
 
     std::filesystem::path mPath;
     std::filesystem::path mCopyPath;
-    std::vector<std::string> mMarks;
+    SaveCheck mCheck;
     std::unique_ptr<Database> mDatabase;
     Values mUnwritten;
     std::set<std::string> mReported; ///< Each cause is told once, until a save gets through again.

@@ -88,8 +88,8 @@ void Save() { gSaveWanted = true; }
 
 bool IsKeptInMemory() { return gDisk && gDisk->File.IsKeptInMemory(); }
 
-void Open(const std::filesystem::path& folder, const std::vector<std::string>& marks) {
-    gDisk.reset(new Disk{PreferenceFile(folder, marks)});
+void Open(const std::filesystem::path& folder, const SaveCheck& check) {
+    gDisk.reset(new Disk{PreferenceFile(folder, check)});
     gValues = gDisk->File.Load();
     gChanges.clear();
     if (!gValues.empty()) {

@@ -2,6 +2,8 @@
 // of whole frames, so that a purchase is never half saved.
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,9 +30,9 @@ void Save();
 bool IsKeptInMemory();
 
 // For the engine.
-/// A damaged store is moved aside, and the last good copy takes its place. `marks` are the keys that every save
-/// holds from its first frame on. Throws for a folder whose path is too long for the store.
-void Open(const std::filesystem::path& folder, const std::vector<std::string>& marks = {});
+/// A damaged store is moved aside, and the last good copy takes its place. `check` tells the game's save from a file
+/// that only looks like it. Throws for a folder whose path is too long for the store.
+void Open(const std::filesystem::path& folder, const SaveCheck& check = {});
 void EndFrame(float realSeconds);
 /// Waits until everything is on the disk.
 void Close();

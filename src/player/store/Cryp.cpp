@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/PerRun.h"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -20,8 +21,11 @@ static_assert(Alphabet.size() == 65);
 
 uint8_t KeyByte(std::string_view key, size_t position) { return key.empty() ? 0 : uint8_t(key[position % key.size()]); }
 
+/// The settings hold still while the engine runs, so that they may be read on any thread.
+std::string SettingKey() { return Settings::Text("save.key"); }
+
 struct Secret : QIVSingletone<Secret> {
-    std::string Key = Settings::Text("save.key");
+    std::string Key = SettingKey();
 };
 
 } // namespace
@@ -88,11 +92,36 @@ std::optional<std::string> XOREncryptionDecryption::Decode(std::string_view data
     return text;
 }
 
+bool XOREncryptionDecryption::IsEncoded(std::string_view data) {
+    // The group of each character that is written, and none for the rest, so that a long text costs a look-up a byte.
+    static constexpr std::array<int8_t, 256> GroupOf = [] {
+        std::array<int8_t, 256> groups{};
+        groups.fill(-1);
+        for (size_t n = 0; n + 1 < Alphabet.size(); ++n) {
+            groups[uint8_t(Alphabet[n])] = int8_t(n % Groups);
+        }
+        return groups;
+    }();
+    if (data.size() % 2 != 0) {
+        return false;
+    }
+    for (size_t at = 0; at < data.size(); ++at) {
+        if (GroupOf[uint8_t(data[at])] != int8_t(at % Groups)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const std::string& Cryp::Password() { return Secret::Instance().Key; }
 
 std::optional<std::string> Cryp::Decrypt(std::string_view data, std::string_view password, std::string_view fallback) {
     const std::optional<std::string> text = XOREncryptionDecryption::Decode(data, password);
     return text && text->empty() ? std::string(fallback) : text;
+}
+
+bool Cryp::IsEncryptionOf(std::string_view data, std::string_view text) {
+    return XOREncryptionDecryption::Encode(text, SettingKey()) == data;
 }
 
 } // namespace vx

@@ -21,6 +21,8 @@ int GetNFromB64(char n);
 std::string Encode(std::string_view data, std::string_view key);
 /// Damaged input mostly gives some other text; none only where a character stands for more than four bits.
 std::optional<std::string> Decode(std::string_view data, std::string_view key);
+/// The text is one that Encode gives, under any key: two characters for each byte, each of its position's group.
+bool IsEncoded(std::string_view data);
 } // namespace XOREncryptionDecryption
 
 namespace Cryp {
@@ -31,6 +33,8 @@ inline std::string Encrypt(std::string_view data, std::string_view password) {
 }
 /// Gives the fallback for a text that deciphers to nothing.
 std::optional<std::string> Decrypt(std::string_view data, std::string_view password, std::string_view fallback);
+/// The stored data is the text enciphered under the key of everything saved. May be asked on any thread.
+bool IsEncryptionOf(std::string_view data, std::string_view text);
 } // namespace Cryp
 
 } // namespace vx

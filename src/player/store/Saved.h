@@ -46,6 +46,7 @@ public:
     void Reset() { Set(Default()); }
     T Default() const { return mRules.Default ? mRules.Default() : mDefault; }
     const std::string& Key() const { return mKey; }
+    bool IsPlain() const { return mRules.IsPlain; }
 
 private:
     std::string mKey;

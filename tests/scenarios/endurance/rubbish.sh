@@ -20,7 +20,9 @@ for seed in {13..16}; do
     play "extreme$seed"
 done
 
+# Without a copy, which would take the place of such a file, the game plays what it holds.
 for value in "'rubbish'" "randomblob(40)" -1 1e300 "substr(value, 2)"; do
+    rm -f spoilt1/preferences.good.db
     sqlite3 spoilt1/preferences.db "UPDATE preferences SET value = $value"
     play spoilt1
 done

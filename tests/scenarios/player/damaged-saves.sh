@@ -17,20 +17,25 @@ copyHolds() {
 }
 
 shape='CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID'
-# Files that look like the save and hold no game: the game's table with a stranger's row, the game's own keys with
-# values of a kind that it never writes, keys that are not text, and tables of another shape.
-for damage in foreign emptied stranger blobs nulls numbered strict; do
+# Files that look like the save and hold no game: the game's table with a stranger's row, with the mark of every save
+# beside it, the game's own keys with values of a kind that it never writes, with plain words, or with random texts
+# beside a sound mark, keys that are not text, and tables of another shape.
+for damage in foreign emptied stranger marked blobs nulls words random numbered strict; do
     rm -rf profile
     cp -r made profile
     case $damage in
     blobs) sqlite3 profile/preferences.db 'UPDATE preferences SET value = CAST(value AS BLOB)' ;;
     nulls) sqlite3 profile/preferences.db "UPDATE preferences SET value = NULL WHERE key = 'ukzbyt16'" ;;
+    words) sqlite3 profile/preferences.db "UPDATE preferences SET value = 'bar'" ;;
+    random) sqlite3 profile/preferences.db "UPDATE preferences SET value = hex(randomblob(length(value) / 2 + 1))
+        WHERE key != 'prtrtmd2'" ;;
     *) rm profile/preferences.db ;;
     esac
     case $damage in
     foreign) sqlite3 profile/preferences.db "CREATE TABLE notes (text); INSERT INTO notes VALUES ('a list')" ;;
     emptied) sqlite3 profile/preferences.db "$shape" ;;
     stranger) sqlite3 profile/preferences.db "$shape; INSERT INTO preferences VALUES ('foo', 'bar')" ;;
+    marked) sqlite3 profile/preferences.db "$shape; INSERT INTO preferences VALUES ('prtrtmd2', 'bar'), ('foo', 'bar')" ;;
     numbered)
         sqlite3 profile/preferences.db "ATTACH 'made/preferences.db' AS made;
             CREATE TABLE preferences (key INTEGER PRIMARY KEY, value);

@@ -18,6 +18,13 @@ shape='CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID'
 cp -r made stranger
 rm stranger/preferences.db
 sqlite3 stranger/preferences.db "$shape; INSERT INTO preferences VALUES ('foo', 'bar')"
+cp -r made marked
+rm marked/preferences.db
+sqlite3 marked/preferences.db "$shape; INSERT INTO preferences VALUES ('prtrtmd2', 'bar'), ('foo', 'bar')"
+cp -r made words
+sqlite3 words/preferences.db "UPDATE preferences SET value = 'bar'"
+cp -r made random
+sqlite3 random/preferences.db "UPDATE preferences SET value = hex(randomblob(length(value) / 2 + 1)) WHERE key != 'prtrtmd2'"
 cp -r made blobs
 sqlite3 blobs/preferences.db 'UPDATE preferences SET value = CAST(value AS BLOB)'
 cp -r made numbered
@@ -34,7 +41,7 @@ wait 1'
 checks='print player.Cash
 print vehicle.AudiR8.Owned'
 kills=0
-for start in damaged missing foreign stranger blobs numbered strict; do
+for start in damaged missing foreign stranger marked words random blobs numbered strict; do
     for ((when = 1; ; when++)); do
         rm -rf profile calls
         cp -r "$start" profile
