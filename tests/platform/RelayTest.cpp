@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <system_error>
 
 namespace vx {
 namespace {
@@ -456,7 +457,9 @@ public:
     explicit Link(std::uint16_t relayPort) : mFront(Open()), mBack(Open()) {
         const sockaddr_in relay{
             .sin_family = AF_INET, .sin_port = htons(relayPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(mBack, reinterpret_cast<const sockaddr*>(&relay), sizeof relay);
+        if (connect(mBack, reinterpret_cast<const sockaddr*>(&relay), sizeof relay) != 0) {
+            throw std::system_error(errno, std::generic_category(), "connect");
+        }
         mThread = std::thread([this] { Run(); });
     }
     Link(const Link&) = delete;
@@ -484,7 +487,9 @@ private:
     static int Open() {
         const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
         const sockaddr_in any{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any);
+        if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
+            throw std::system_error(errno, std::generic_category(), "a socket on loopback");
+        }
         return socket;
     }
 
