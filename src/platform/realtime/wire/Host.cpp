@@ -251,8 +251,6 @@ void Host::DropUnresponsive(TransportListener& listener) {
     }
 }
 
-std::uint64_t Host::ReliableSent(PeerId peer) const { return mState->Peers[peer].ReliableSent; }
-
 std::uint64_t Host::AcknowledgedInOrder(PeerId peer) const { return mState->Peers[peer].AcknowledgedInOrder; }
 
 void Host::SetSilenceLimit(std::chrono::milliseconds limit) { mState->SilenceLimit = limit; }

@@ -34,12 +34,10 @@ public:
     /// Waits at most `wait` for traffic, reports all that has arrived and sends what is queued.
     void Service(TransportListener& listener, std::chrono::milliseconds wait);
 
-    /// The reliable packets sent to a peer on its connection, numbered from 1 in the order of Send: the number of the
-    /// latest.
-    std::uint64_t ReliableSent(PeerId peer) const;
-    /// How many of those, from the first, the peer acknowledged without a gap: it has taken them in, in order, and
-    /// hands them on whatever befalls the connection later. A packet refused, or freed when the connection ended,
-    /// is never acknowledged, and holds back those after it. Kept until the peer's next connection stands.
+    /// How many of the reliable packets sent to a peer on its connection, counted from 1 in the order of Send, it has
+    /// acknowledged from the first without a gap. It has taken them in, and, as they are in order, reported them in
+    /// that same pass, whatever befalls the connection later. A packet refused, or freed when the connection ended, is
+    /// never acknowledged, and holds back those after it. Kept until the peer's next connection stands.
     std::uint64_t AcknowledgedInOrder(PeerId peer) const;
 
     void SetSilenceLimit(std::chrono::milliseconds limit);
