@@ -19,7 +19,7 @@ constexpr int SeedCount = 22;
 constexpr float VersionInfoDelay = 0.2f;
 constexpr float RoomSetupDelay = 0.4f;
 constexpr const char* FallbackCar = "bmw_1";
-constexpr std::uint64_t NeverHeard = UINT64_MAX;
+constexpr std::uint64_t NeverSent = UINT64_MAX;
 
 } // namespace
 
@@ -147,7 +147,7 @@ void MultiplayerManager::DescribePlayer() {
 }
 
 void MultiplayerManager::SendRoomSetup() {
-    mFinishMark.reset();
+    mOwnFinish.reset();
     DescribePlayer();
     // Drawn now and not when it is sent: on a rematch the opponent's setup may arrive, and load the race, before that.
     if (IsLeader()) {
@@ -189,14 +189,14 @@ void MultiplayerManager::SendFinishInfo(float time) {
         mPlayer->FinishTime = time;
         return;
     }
-    const std::uint64_t before = Link().SendMark();
+    const std::uint64_t before = Link().ReliableSent();
     NetworkUtils::SendFinishInfo(time);
-    // A finish that the link refused to send is never heard.
-    const std::uint64_t after = Link().SendMark();
-    mFinishMark = mFinishMark.value_or(after > before ? after : NeverHeard);
+    // A finish that the link refused to send is never acknowledged.
+    const std::uint64_t after = Link().ReliableSent();
+    mOwnFinish = mOwnFinish.value_or(after > before ? after : NeverSent);
 }
 
-bool MultiplayerManager::IsOwnFinishHeard() const { return mFinishMark && Link().IsHeardSince(*mFinishMark); }
+bool MultiplayerManager::IsOwnFinishAcknowledged() const { return mOwnFinish && Link().IsAcknowledged(*mOwnFinish); }
 
 void MultiplayerManager::SendRaceAgain() {
     mMultiplayerIsEnabled ? NetworkUtils::SendRaceAgain() : void(mPlayer->RaceAgain = true);

@@ -57,9 +57,9 @@ public:
     void SendStartInfo();
     void SendFinishInfo(float time);
     void SendRaceAgain();
-    /// Whether this race's own finish went out while the link lived, so that the relay passed it on: the relay was
-    /// heard from after it. Still answered once the link is lost.
-    bool IsOwnFinishHeard() const;
+    /// Whether the relay acknowledged this race's own finish, so that it passed it on to the other game. Still
+    /// answered once the link is lost.
+    bool IsOwnFinishAcknowledged() const;
 
     void OnCreate() override;
 
@@ -83,7 +83,7 @@ private:
     bool mMultiplayerIsEnabled = false;
     bool mIgnoreNextLeftRoomEvent = false;
     bool mSilentLeftRoom = false;
-    std::optional<std::uint64_t> mFinishMark; ///< What the link had sent with this race's own finish
+    std::optional<std::uint64_t> mOwnFinish; ///< The reliable message that carried this race's own finish
 };
 
 } // namespace vx

@@ -245,25 +245,24 @@ TEST_F(Online, LosingTheRelayMarksOurOwnPlayerOutAndNotTheOpponent) {
     EXPECT_TRUE(Game().Opponent().InRoom);
 }
 
-// A finish went out while the link lived once the relay has been heard from after it; one that the link could no
-// longer send never did.
-TEST_F(Online, AFinishIsHeardOnlyOnceTheRelayIsHeardAfterIt) {
+// A finish counts as passed on once the relay has acknowledged it; one that the link could no longer send never does.
+TEST_F(Online, AFinishCountsOnlyOnceTheRelayAcknowledgedIt) {
     Meet(true);
     RivalSends(RoomSetup{});
     EXPECT_THAT(Await(1), ElementsAre("load"));
     Game().SendStartInfo();
     Idle();
     Game().SendFinishInfo(60);
-    EXPECT_FALSE(Game().IsOwnFinishHeard()) << "nothing has been heard since";
-    EXPECT_TRUE(PaceUntil([] { return Game().IsOwnFinishHeard(); }));
+    EXPECT_FALSE(Game().IsOwnFinishAcknowledged()) << "not yet acknowledged";
+    EXPECT_TRUE(PaceUntil([] { return Game().IsOwnFinishAcknowledged(); }));
 
     Game().SendRoomSetup();
-    EXPECT_FALSE(Game().IsOwnFinishHeard()) << "a new race";
+    EXPECT_FALSE(Game().IsOwnFinishAcknowledged()) << "a new race";
     Relay.reset();
     ASSERT_TRUE(PaceUntil([] { return !Game().Player().InRoom; }));
     Game().SendFinishInfo(61);
     Idle();
-    EXPECT_FALSE(Game().IsOwnFinishHeard());
+    EXPECT_FALSE(Game().IsOwnFinishAcknowledged());
 }
 
 TEST_F(Online, NewsWaitsWhileAnAdHoldsTheFrames) {

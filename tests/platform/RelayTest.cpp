@@ -2,8 +2,13 @@
 #include "platform/realtime/RoomClient.h"
 #include "support/LoopbackRelay.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+
+#include <algorithm>
 #include <mutex>
+#include <system_error>
 
 namespace vx {
 namespace {
@@ -254,8 +259,9 @@ TEST_F(WaitingRooms, ARoomThatRacedIsLetGoOnceItsPlayersHaveLongBeenQuiet) {
 
 // A real client that writes down what it is told.
 struct Player : realtime::RoomListener {
-    explicit Player(const std::string& address, std::chrono::milliseconds timeout = 20s) {
-        Client.Connect({.Address = address, .Timeout = timeout});
+    explicit Player(const std::string& address, std::chrono::milliseconds timeout = 20s,
+                    std::chrono::milliseconds silenceLimit = wire::Host::DefaultSilenceLimit) {
+        Client.Connect({.Address = address, .Timeout = timeout, .SilenceLimit = silenceLimit});
     }
 
     void OnConnectedToMatchmaking() override { Reports.push_back("matchmaking"); }
@@ -270,6 +276,12 @@ struct Player : realtime::RoomListener {
         Reports.push_back(fmt::format("{} sent {}", event.Sender, event.Payload.at(0)));
     }
 
+    void Idle(std::chrono::milliseconds time) {
+        for (const auto until = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(1ms);
+            Client.Dispatch();
+        }
+    }
     std::vector<std::string> Await(size_t count) {
         for (int waited = 0; Reports.size() < count && waited < 20000; ++waited) {
             std::this_thread::sleep_for(1ms);
@@ -436,6 +448,137 @@ TEST(RoomClient, OutlastsALongFrameWhileASilentPeerIsGivenUp) {
     EXPECT_EQ(player.Client.State(), realtime::RoomClient::EState::eInRoom);
     const std::scoped_lock locked(lock);
     EXPECT_THAT(log, testing::Contains(testing::MatchesRegex("connection [0-9]+ lost: heard nothing for 1\\.[5-9] s")));
+}
+
+// A game's link to the relay on loopback, served by a thread: it passes datagrams both ways, except those towards the
+// relay that carry a marked payload, and, once blacked out, any.
+class Link {
+public:
+    explicit Link(std::uint16_t relayPort) : mFront(Open()), mBack(Open()) {
+        const sockaddr_in relay{
+            .sin_family = AF_INET, .sin_port = htons(relayPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(mBack, reinterpret_cast<const sockaddr*>(&relay), sizeof relay) != 0) {
+            throw std::system_error(errno, std::generic_category(), "connect");
+        }
+        mThread = std::thread([this] { Run(); });
+    }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+    ~Link() {
+        mStop = true;
+        mThread.join();
+        close(mFront);
+        close(mBack);
+    }
+
+    std::string Address() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(mFront, reinterpret_cast<sockaddr*>(&address), &size);
+        return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    void LoseTowardsRelay(wire::Bytes marked) {
+        const std::scoped_lock locked(mLock);
+        mMarked = std::move(marked);
+    }
+    void BlackOut() { mBlackedOut = true; }
+
+private:
+    static int Open() {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const sockaddr_in any{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
+            throw std::system_error(errno, std::generic_category(), "a socket on loopback");
+        }
+        return socket;
+    }
+
+    bool IsLost(const std::vector<std::uint8_t>& datagram) {
+        const std::scoped_lock locked(mLock);
+        return mBlackedOut || (!mMarked.empty() && std::ranges::search(datagram, mMarked).begin() != datagram.end());
+    }
+
+    void Run() {
+        std::array<pollfd, 2> sockets{pollfd{.fd = mFront, .events = POLLIN}, pollfd{.fd = mBack, .events = POLLIN}};
+        std::vector<std::uint8_t> datagram(4096);
+        sockaddr_in game{};
+        while (!mStop) {
+            if (poll(sockets.data(), sockets.size(), 5) <= 0) {
+                continue;
+            }
+            if ((sockets[0].revents & POLLIN) != 0) {
+                socklen_t size = sizeof game;
+                const ssize_t got =
+                    recvfrom(mFront, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&game), &size);
+                datagram.resize(std::max<ssize_t>(got, 0));
+                if (!IsLost(datagram)) {
+                    send(mBack, datagram.data(), datagram.size(), 0);
+                }
+                datagram.resize(4096);
+            }
+            if ((sockets[1].revents & POLLIN) != 0) {
+                const ssize_t got = recv(mBack, datagram.data(), datagram.size(), 0);
+                if (got > 0 && !mBlackedOut) {
+                    sendto(mFront, datagram.data(), got, 0, reinterpret_cast<const sockaddr*>(&game), sizeof game);
+                }
+            }
+        }
+    }
+
+    int mFront;
+    int mBack;
+    std::mutex mLock;
+    wire::Bytes mMarked;
+    std::atomic<bool> mBlackedOut = false;
+    std::atomic<bool> mStop = false;
+    std::thread mThread;
+};
+
+// The relay has taken in a reliable request, and passed it on, once it has acknowledged it and every one before it;
+// hearing from the relay after sending it says nothing of that. The answer stands once the link is lost: here it fails
+// for good, and the relay drops the game as silent.
+TEST(RoomClient, ARequestIsTakenInOnceItAndAllBeforeItAreAcknowledged) {
+    const LoopbackRelay relay({.SilenceLimit = 1500ms});
+    const std::uint16_t relayPort = wire::Endpoint::Parse(relay.Address())->Port;
+    const wire::Bytes earlier{0xE1, 0x5A, 0xA5, 0x5A, 0xA5, 0x5A};
+    const wire::Bytes finish{0xF1, 0x5A, 0xA5, 0x5A, 0xA5, 0x5A};
+    struct Case {
+        const char* What;
+        wire::Bytes Lost; ///< Every datagram towards the relay that carries it, retries included
+        bool TakenIn;
+        std::vector<std::string> OtherHears;
+    };
+    const std::vector<Case> cases = {
+        {"all gets through", {}, true, {"1 sent 225", "1 sent 241", "1 left"}},
+        {"the finish is lost", finish, false, {"1 sent 225", "1 left"}},
+        {"an earlier request is lost", earlier, false, {"1 left"}},
+    };
+    for (std::size_t room = 0; room < cases.size(); ++room) {
+        const auto& [what, lost, takenIn, otherHears] = cases[room];
+        Link link(relayPort);
+        Player racer(link.Address(), 20s, 1000ms);
+        racer.Join(Named(std::to_string(room)));
+        EXPECT_THAT(racer.Await(2), ElementsAre("created with 1", "joined with 1")) << what;
+        Player other(relay.Address());
+        other.Join(Named(std::to_string(room)));
+        EXPECT_THAT(other.Await(1), ElementsAre("joined with 2")) << what;
+        EXPECT_THAT(racer.Await(1), ElementsAre("2 entered")) << what;
+
+        link.LoseTowardsRelay(lost);
+        racer.Client.SendEvent(0, earlier, Delivery::eReliable);
+        racer.Idle(100ms); // in datagrams of their own
+        racer.Client.SendEvent(0, finish, Delivery::eReliable);
+        const std::uint64_t sent = racer.Client.ReliableSent();
+        other.Client.SendEvent(0, {7}, Delivery::eReliable);
+        EXPECT_THAT(racer.Await(1), ElementsAre("2 sent 7")) << what << ": the relay is heard after the finish";
+        racer.Idle(600ms); // for the retries that get through, and their acknowledgements
+        EXPECT_EQ(racer.Client.IsAcknowledged(sent), takenIn) << what;
+
+        link.BlackOut();
+        EXPECT_THAT(racer.Await(1), ElementsAre("disconnected")) << what;
+        EXPECT_EQ(racer.Client.IsAcknowledged(sent), takenIn) << what << ", once the link is lost";
+        EXPECT_EQ(other.Await(otherHears.size()), otherHears) << what;
+    }
 }
 
 } // namespace

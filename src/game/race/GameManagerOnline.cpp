@@ -254,7 +254,8 @@ void GameManager::OnPeerDisconnected() {
 void GameManager::OnConnectionLost() {
     WithdrawRematch();
     mUIManager->mGameOverManager->SetPlayerStatus(Words::LeftRace());
-    mFinishOutlivedLink = Room().Player().FinishTime != RtmParticipant::NOT_FINISHED && Room().IsOwnFinishHeard();
+    mFinishOutlivedLink =
+        Room().Player().FinishTime != RtmParticipant::NOT_FINISHED && Room().IsOwnFinishAcknowledged();
     EndMultiplayerGame(false, false, !mFinishOutlivedLink);
 }
 

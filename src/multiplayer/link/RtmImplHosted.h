@@ -19,8 +19,8 @@ public:
     void SendToAll(bool reliable, const RtmMessages::Message& message, uint8_t targetViewId) override;
     bool IsConnected() const override { return mClient.IsConnected(); }
     bool IsConnectedAndReady() const override { return mClient.State() == EState::eMatchmaking; }
-    std::uint64_t SendMark() const override { return mClient.SentCount(); }
-    bool IsHeardSince(std::uint64_t mark) const override { return mClient.IsHeardAfter(mark); }
+    std::uint64_t ReliableSent() const override { return mClient.ReliableSent(); }
+    bool IsAcknowledged(std::uint64_t message) const override { return mClient.IsAcknowledged(message); }
 
 private:
     using EState = realtime::RoomClient::EState;

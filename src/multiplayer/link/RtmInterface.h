@@ -66,11 +66,11 @@ public:
     virtual bool IsConnected() const = 0;
     /// Connected, and outside any room.
     virtual bool IsConnectedAndReady() const { return IsConnected(); }
-    /// Counts what has been sent so far, for IsHeardSince.
-    virtual std::uint64_t SendMark() const { return 0; }
-    /// Whether the relay was heard from after all that was sent up to the mark had gone out: it left while the link
-    /// lived. Still answered once the link is lost.
-    virtual bool IsHeardSince(std::uint64_t /*mark*/) const { return false; }
+    /// Reliable messages sent so far: the number of the latest, for IsAcknowledged.
+    virtual std::uint64_t ReliableSent() const { return 0; }
+    /// Whether the relay acknowledged that reliable message and every one before it, so that it has passed them on.
+    /// Still answered once the link is lost.
+    virtual bool IsAcknowledged(std::uint64_t /*message*/) const { return false; }
 
 protected:
     virtual void OnInitialize() {}

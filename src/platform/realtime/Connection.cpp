@@ -26,13 +26,8 @@ public:
             const wire::PeerId peer = host.Connect(relay);
             Resolving = false;
             while (!Stop) {
-                // What this pass sends was handed over before it; only a datagram of a later pass came after.
-                const std::uint64_t sentByThisPass = mHandedOver;
                 host.Service(*this, SendLatency);
-                if (const std::uint32_t heard = host.DatagramsHeard(); std::exchange(mDatagramsHeard, heard) != heard) {
-                    HeardAfter = mSentByLastPass;
-                }
-                mSentByLastPass = sentByThisPass;
+                Acknowledged = host.AcknowledgedInOrder(peer);
                 Flush(host, peer);
             }
         } catch (const std::runtime_error& error) {
@@ -46,8 +41,9 @@ public:
 
     std::atomic<bool> Resolving = true;
     std::atomic<bool> Stop = false;
-    std::atomic<std::uint64_t> HeardAfter = 0;
+    std::atomic<std::uint64_t> Acknowledged = 0;
     std::mutex Mutex;
+    std::uint64_t ReliableQueued = 0; ///< Under the mutex, like the outbox
     std::vector<std::pair<wire::Bytes, wire::Delivery>> Outbox;
     Arrivals Inbox;
 
@@ -72,14 +68,10 @@ private:
         const std::lock_guard lock(Mutex);
         for (const auto& [packet, delivery] : std::exchange(Outbox, {})) {
             host.Send(peer, packet, delivery);
-            ++mHandedOver;
         }
     }
 
     bool mConnected = false;
-    std::uint64_t mHandedOver = 0;     ///< Packets given to the host, in the order of Send
-    std::uint64_t mSentByLastPass = 0; ///< Of them, those that the last pass over the socket had sent
-    std::uint32_t mDatagramsHeard = 0;
     std::string mWhy; ///< Only the pump's thread writes it before the end
 };
 
@@ -93,12 +85,14 @@ Connection::~Connection() {
     mPump->Resolving ? mThread.detach() : mThread.join();
 }
 
-void Connection::Send(wire::Bytes packet, wire::Delivery delivery) {
+std::uint64_t Connection::Send(wire::Bytes packet, wire::Delivery delivery) {
     const std::lock_guard lock(mPump->Mutex);
     mPump->Outbox.emplace_back(std::move(packet), delivery);
+    // The host numbers them alike: the outbox reaches it whole and in order, and only once the connection stands.
+    return delivery == wire::Delivery::eReliable ? ++mPump->ReliableQueued : 0;
 }
 
-std::uint64_t Connection::HeardAfter() const { return mPump->HeardAfter; }
+std::uint64_t Connection::AcknowledgedInOrder() const { return mPump->Acknowledged; }
 
 Connection::Arrivals Connection::Receive() {
     const std::lock_guard lock(mPump->Mutex);

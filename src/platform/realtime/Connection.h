@@ -23,10 +23,12 @@ public:
     Connection(wire::Endpoint relay, std::chrono::milliseconds silenceLimit);
     ~Connection(); ///< Hangs up
 
-    void Send(wire::Bytes packet, wire::Delivery delivery); ///< Queued until the connection stands
+    /// Queued until the connection stands. A reliable packet's number on this connection, from 1; 0 for another.
+    std::uint64_t Send(wire::Bytes packet, wire::Delivery delivery);
     Arrivals Receive();
-    /// How many of the packets sent, counted in order, the relay was heard from after: they left while it lived.
-    std::uint64_t HeardAfter() const;
+    /// How many reliable packets, from the first, the relay has acknowledged without a gap. Final once Receive has
+    /// told the end.
+    std::uint64_t AcknowledgedInOrder() const;
 
 private:
     class Pump;

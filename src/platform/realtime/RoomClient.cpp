@@ -28,7 +28,7 @@ bool RoomClient::Connect(const ConnectOptions& options) {
     mConnectDeadline = std::chrono::steady_clock::now() + options.Timeout;
     mConnectSeconds = std::chrono::duration<double>(options.Timeout).count();
     mConnection = std::make_unique<Connection>(*relay, options.SilenceLimit);
-    mSentBeforeConnection = mSent;
+    mReliableBeforeConnection = mAcknowledgedThrough = mReliableSent;
     Ask(wire::Hello{.GameVersion = options.GameVersion, .AppVersion = options.AppVersion});
     return true;
 }
@@ -92,7 +92,7 @@ void RoomClient::Dispatch() {
     if (mConnection) {
         const Connection::Arrivals arrivals = mConnection->Receive();
         // Before the arrivals are told, so that an end among them finds it up to date.
-        mHeardAfter = std::max(mHeardAfter, mSentBeforeConnection + mConnection->HeardAfter());
+        mAcknowledgedThrough = mReliableBeforeConnection + mConnection->AcknowledgedInOrder();
         for (const wire::Bytes& packet : arrivals.Packets) {
             if (const std::optional<wire::Notice> notice = wire::DecodeNotice(packet)) {
                 std::visit([this](const auto& fields) { Apply(fields); }, *notice);
@@ -115,8 +115,9 @@ void RoomClient::Dispatch() {
 }
 
 void RoomClient::Ask(wire::Request request, wire::Delivery delivery) {
-    ++mSent;
-    mConnection->Send(wire::Encode(std::move(request)), delivery);
+    if (mConnection->Send(wire::Encode(std::move(request)), delivery) != 0) {
+        ++mReliableSent;
+    }
 }
 
 // Each notice counts only in the state that waits for it. That is what undoes a pending join, and what

@@ -57,11 +57,14 @@ public:
     EState State() const { return mState; }
     bool IsConnected() const { return mConnection && mState != EState::eConnecting; }
     const std::vector<wire::Player>& Players() const { return mPlayers; } ///< In order of arrival
-    /// Requests sent since this client was made, events included, counted across connections.
-    std::uint64_t SentCount() const { return mSent; }
-    /// Whether the relay was heard from after that many had gone out: they left while the connection lived. Still
-    /// answered once the connection has ended.
-    bool IsHeardAfter(std::uint64_t sent) const { return sent <= mHeardAfter; }
+    /// Reliable requests sent since this client was made, events included, counted across connections: the number
+    /// of the latest.
+    std::uint64_t ReliableSent() const { return mReliableSent; }
+    /// Whether the relay acknowledged that reliable request, and every one before it on its connection: the relay has
+    /// taken it in. Only the latest connection's are known, also once it has ended; an earlier one's never count.
+    bool IsAcknowledged(std::uint64_t request) const {
+        return request > mReliableBeforeConnection && request <= mAcknowledgedThrough;
+    }
     wire::PlayerNumber LocalPlayer() const { return mLocalPlayer; }
 
 private:
@@ -83,9 +86,9 @@ private:
     double mConnectSeconds = 0;
     std::vector<wire::Player> mPlayers;
     wire::PlayerNumber mLocalPlayer = 0;
-    std::uint64_t mSent = 0;
-    std::uint64_t mSentBeforeConnection = 0; ///< The connection counts its own from 0
-    std::uint64_t mHeardAfter = 0;
+    std::uint64_t mReliableSent = 0;
+    std::uint64_t mReliableBeforeConnection = 0; ///< The connection numbers its own from 1
+    std::uint64_t mAcknowledgedThrough = 0;
 };
 
 } // namespace vx::realtime

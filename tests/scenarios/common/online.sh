@@ -128,7 +128,8 @@ END
 # blackout_near_line CONDITION PAUSE FAST SLOW: two games race 500 m through 150 ms each way, 50 ms of jitter and 5%
 # loss, and only the first drives. Once its CONDITION holds, and PAUSE seconds after, its link fails for 8 s: longer
 # than the relay and the game wait for a silent one. FAST and SLOW are what each result then says, "YOU WIN" or
-# "YOU LOST"; the winner alone is paid.
+# "YOU LOST"; the winner alone is paid. With "any" for both, the results may say anything but two wins: no more than
+# one game is paid.
 blackout_near_line() {
     start_relay
     "$LAG" --relay-port "$port" --delay 150 --jitter 50 --loss 5 --blackout 8 >lag.log &
@@ -147,9 +148,11 @@ $(start_race)
 $([[ $name == slow ]] || printf '%s\n' 'autopilot on' "until $1 within 60" 'print time.wall')
 until race.state == eGameOver within 60
 autopilot off
-expect text "$result"
-expect result.mission == $paid
-expect player.MultiplayerRaceWins == $wins
+$(if [[ $result == any ]]; then
+            echo 'print result.mission'
+        else
+            printf '%s\n' "expect text \"$result\"" "expect result.mission == $paid" "expect player.MultiplayerRaceWins == $wins"
+        fi)
 END
         # The fast game speaks to the relay first, and so is the one that the blackout takes.
         timeout 30 bash -c "until grep -qs eMultiplayerSearching $name.out; do sleep 0.05; done"
@@ -159,6 +162,12 @@ END
     kill -USR2 "$lag"
     finish
     grep -q "blacked out game 1" lag.log
+    if [[ $3 == any ]]; then
+        (($(tail -1 fast.out) + $(tail -1 slow.out) <= 1500)) || {
+            echo "both games paid: $(tail -1 fast.out) and $(tail -1 slow.out)" >&2
+            return 1
+        }
+    fi
 }
 
 # race_with_a_stall STALL [SECONDS...]: two honest games race once on a short course, the first in the faster car.

@@ -1,4 +1,5 @@
-# The first game over the line loses its link 0.3 s after its finish. That finish went out while the link lived, so
-# the game wins as against an opponent whose time never came, and the other game, which heard it, loses.
+# The first game over the line loses its link as soon as the relay has acknowledged its finish, before the other's
+# concession can come. The relay took that finish in, so the game wins as against an opponent whose time never came,
+# and the other game, which heard it, loses.
 source "$SCENARIOS/common/online.sh"
-blackout_near_line "race.state == eBeforeGameOver" 0.25 "YOU WIN" "YOU LOST"
+blackout_near_line "online.finishAcknowledged == true" 0 "YOU WIN" "YOU LOST"

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/config/Multiplayer.h"
 #include "game/results/UIMultiplayerStartMenu.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
@@ -118,6 +119,9 @@ const Topic Online([](Vocabulary& words) {
     words.Keys["opponent.distance"] = [](Session&) {
         const auto* opponent = Scenes::FindComponent<OpponentVehicleController>();
         return opponent ? fmt::format("{}", opponent->GetDistanceMeters()) : "none";
+    };
+    words.Keys["online.finishAcknowledged"] = [](Session&) {
+        return MultiplayerManager::Instance().IsOwnFinishAcknowledged() ? "true" : "false";
     };
     // The machine's clock, in seconds, so that the outputs of two games can be laid side by side.
     words.Keys["time.wall"] = [](Session&) {

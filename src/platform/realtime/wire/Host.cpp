@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -66,10 +67,34 @@ std::string Seconds(enet_uint32 milliseconds) { return fmt::format("{:.1f} s", m
 
 struct Host::State {
     struct Peer {
+        /// Its reliable packets are numbered from 1, in the order of Send. Those that ENet frees on an
+        /// acknowledgement come here; those freed because the connection ended or the packet was refused never do.
+        void Acknowledge(std::uint64_t number) {
+            AcknowledgedAhead.insert(number);
+            for (auto next = AcknowledgedAhead.begin();
+                 next != AcknowledgedAhead.end() && *next == AcknowledgedInOrder + 1;
+                 next = AcknowledgedAhead.erase(next)) {
+                ++AcknowledgedInOrder;
+            }
+        }
+        void Restart() {
+            ReliableSent = AcknowledgedInOrder = 0;
+            AcknowledgedAhead.clear();
+        }
+
         std::size_t Unsent = 0;
         enet_uint32 HeardAt = 0;
         enet_uint32 BytesHeard = 0;
         bool IsConnected = false; ///< Reported as connected, and not yet as disconnected
+        std::uint64_t ReliableSent = 0;
+        std::uint64_t AcknowledgedInOrder = 0;
+        std::set<std::uint64_t> AcknowledgedAhead; ///< Of a packet after one still unacknowledged
+    };
+
+    /// What each packet handed to ENet remembers until ENet frees it.
+    struct Handed {
+        Peer* To;
+        std::uint64_t Number; ///< 0 for an unreliable one
     };
 
     State(const ENetAddress* address, std::size_t peers, const std::string& what) : Peers(peers) {
@@ -91,6 +116,7 @@ struct Host::State {
         const auto peer = static_cast<PeerId>(event.peer - Enet->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer, PingInterval);
+            Peers[peer].Restart(); // a slot is reused, and the connection's packets are numbered anew
             Peers[peer].HeardAt = Enet->serviceTime;
             Peers[peer].IsConnected = true;
             listener.OnConnected(peer);
@@ -145,8 +171,17 @@ void Host::Send(PeerId peer, ByteView packet, Delivery delivery) {
     if (!copy) {
         throw std::bad_alloc();
     }
-    copy->userData = &++mState->Peers[peer].Unsent;
-    copy->freeCallback = [](ENetPacket* sent) { --*static_cast<std::size_t*>(sent->userData); };
+    State::Peer& record = mState->Peers[peer];
+    ++record.Unsent;
+    copy->userData = new State::Handed{&record, delivery == Delivery::eReliable ? ++record.ReliableSent : 0};
+    copy->freeCallback = [](ENetPacket* freed) {
+        const std::unique_ptr<State::Handed> handed(static_cast<State::Handed*>(freed->userData));
+        --handed->To->Unsent;
+        // ENet marks a reliable packet as sent only when the other side has acknowledged it.
+        if (handed->Number != 0 && (freed->flags & ENET_PACKET_FLAG_SENT) != 0) {
+            handed->To->Acknowledge(handed->Number);
+        }
+    };
     if (enet_peer_send(&mState->Enet->peers[peer], static_cast<enet_uint8>(delivery), copy) != 0) {
         enet_packet_destroy(copy);
     }
@@ -216,7 +251,7 @@ void Host::DropUnresponsive(TransportListener& listener) {
     }
 }
 
-std::uint32_t Host::DatagramsHeard() const { return mState->Enet->totalReceivedPackets; }
+std::uint64_t Host::AcknowledgedInOrder(PeerId peer) const { return mState->Peers[peer].AcknowledgedInOrder; }
 
 void Host::SetSilenceLimit(std::chrono::milliseconds limit) { mState->SilenceLimit = limit; }
 

@@ -34,9 +34,11 @@ public:
     /// Waits at most `wait` for traffic, reports all that has arrived and sends what is queued.
     void Service(TransportListener& listener, std::chrono::milliseconds wait);
 
-    /// Every datagram that the socket has taken in, of any peer, acknowledgements and pings included. For a host of
-    /// one connection, a change is a sign that the other side lives.
-    std::uint32_t DatagramsHeard() const;
+    /// How many of the reliable packets sent to a peer on its connection, counted from 1 in the order of Send, it has
+    /// acknowledged from the first without a gap. It has taken them in, and, as they are in order, reported them in
+    /// that same pass, whatever befalls the connection later. A packet refused, or freed when the connection ended, is
+    /// never acknowledged, and holds back those after it. Kept until the peer's next connection stands.
+    std::uint64_t AcknowledgedInOrder(PeerId peer) const;
 
     void SetSilenceLimit(std::chrono::milliseconds limit);
     /// For the connections made from now on. The relay's are spread between 0.5 and 1 s, so that those who arrived
