@@ -188,8 +188,9 @@ TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
     EXPECT_THAT(check.Marks, ElementsAre("prtrtmd2"));
     const auto coded = [](std::string_view text) { return Cryp::Encrypt(text, Cryp::Password()); };
     const std::string cash = coded("86019");
-    const std::optional<std::string_view> number;
-    const std::tuple<std::string_view, std::optional<std::string_view>, bool> cases[] = {
+    // The cases own their texts: the cipher's are made here, and a view of one would outlive it.
+    const std::optional<std::string> number;
+    const std::tuple<std::string_view, std::optional<std::string>, bool> cases[] = {
         {"prtrtmd2", coded("0"), true},
         {"prtrtmd2", coded("1"), true},
         {"prtrtmd2", coded("2"), false}, // the cipher's text, but of no flag
@@ -217,7 +218,8 @@ TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
         {"foo", "bar", true},
     };
     for (const auto& [key, text, isAsWritten] : cases) {
-        EXPECT_EQ(check.IsAsWritten(key, text), isAsWritten) << key << " = " << text.value_or("a number");
+        const std::optional<std::string_view> value = text ? std::optional<std::string_view>(*text) : std::nullopt;
+        EXPECT_EQ(check.IsAsWritten(key, value), isAsWritten) << key << " = " << text.value_or("a number");
     }
 
     // Every value of an earlier build's profile reads as written.
