@@ -481,7 +481,7 @@ public:
         const std::scoped_lock locked(mLock);
         mMarked = std::move(marked);
     }
-    void BlackOut() { mBlackedOut = true; }
+    void BlackOut(bool on = true) { mBlackedOut = on; }
 
 private:
     static int Open() {
@@ -579,6 +579,37 @@ TEST(RoomClient, ARequestIsTakenInOnceItAndAllBeforeItAreAcknowledged) {
         EXPECT_EQ(racer.Client.IsAcknowledged(sent), takenIn) << what << ", once the link is lost";
         EXPECT_EQ(other.Await(otherHears.size()), otherHears) << what;
     }
+}
+
+// Two games that both finished during an outage of one's link: each side has a message on its way and nothing else
+// to say. Once the link is back, neither side is taken for lost, and both messages arrive within moments, and not at
+// the next retry.
+TEST(RoomClient, ALinkBackFromAnOutageIsHeardAtOnceBothWays) {
+    const LoopbackRelay relay({.SilenceLimit = 3000ms});
+    Link link(wire::Endpoint::Parse(relay.Address())->Port);
+    Player racer(link.Address(), 20s, 3000ms);
+    racer.Join(Named("outage"));
+    EXPECT_THAT(racer.Await(2), ElementsAre("created with 1", "joined with 1"));
+    Player other(relay.Address(), 20s, 3000ms);
+    other.Join(Named("outage"));
+    EXPECT_THAT(other.Await(1), ElementsAre("joined with 2"));
+    EXPECT_THAT(racer.Await(1), ElementsAre("2 entered"));
+
+    link.BlackOut();
+    racer.Client.SendEvent(0, {1}, Delivery::eReliable);
+    other.Client.SendEvent(0, {2}, Delivery::eReliable);
+    racer.Idle(2000ms);
+    link.BlackOut(false);
+    const auto back = std::chrono::steady_clock::now();
+    EXPECT_THAT(racer.Await(1), ElementsAre("2 sent 2"));
+    EXPECT_THAT(other.Await(1), ElementsAre("1 sent 1"));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 450ms) << "both came with the first word after the outage";
+
+    racer.Idle(1500ms);
+    other.Idle(100ms);
+    EXPECT_THAT(racer.Reports, IsEmpty());
+    EXPECT_THAT(other.Reports, IsEmpty());
+    EXPECT_EQ(racer.Client.State(), realtime::RoomClient::EState::eInRoom);
 }
 
 } // namespace

@@ -28,6 +28,12 @@ constexpr enet_uint32 SweepIntervalMs = 100;
 // too few to congest anything, so a retry waits no longer than the first try did, or than this, whichever is longer.
 // The floor keeps a round trip that ENet has misjudged from flooding the link.
 constexpr enet_uint32 RetryCeilingMs = 1000;
+// ENet pings a peer only while nothing reliable awaits its acknowledgement, and a retry may be a second away: once a
+// link comes back from an outage, either side could go on unheard for that long, and past the silence limit. So a
+// peer that has been unheard for a second is pinged five times a second, whatever awaits a retry, and one that is
+// heard again after it is sent all that awaits its acknowledgement at once.
+constexpr enet_uint32 QuietMs = 1000;
+constexpr enet_uint32 QuietPingMs = 200;
 // ENet's own time-out drops a peer without a word of why. DropUnresponsive decides instead, and says why, so ENet's
 // waits a day, at the least and at the most. Its other term, how many times its first wait a retry may wait before
 // it gives up, keeps ENet's own value, which the day outlasts.
@@ -51,14 +57,40 @@ void Tune(ENetPeer* peer, std::optional<std::chrono::milliseconds> pingInterval)
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, NeverMs, NeverMs);
 }
 
+template <class Change> void EachAwaitingAcknowledgement(ENetPeer& peer, Change change) {
+    for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
+         each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
+        change(*reinterpret_cast<ENetOutgoingCommand*>(each));
+    }
+}
+
+/// ENet looks at its retries only once the first in line is due, and it set that time from the wait before the cap.
+void RetryFirstWhenDue(ENetPeer& peer) {
+    if (enet_list_empty(&peer.sentReliableCommands)) {
+        return;
+    }
+    const auto& first = *reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
+    const enet_uint32 due = first.sentTime + first.roundTripTimeout;
+    if (ENET_TIME_LESS(due, peer.nextTimeout)) {
+        peer.nextTimeout = due;
+    }
+}
+
 // While ENet's estimate of the round trip is fresh, its first wait is what we keep to.
 void CapRetries(ENetPeer& peer) {
     const enet_uint32 ceiling = std::max(RetryCeilingMs, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
-    for (ENetListIterator each = enet_list_begin(&peer.sentReliableCommands);
-         each != enet_list_end(&peer.sentReliableCommands); each = enet_list_next(each)) {
-        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(each);
+    EachAwaitingAcknowledgement(peer, [ceiling](ENetOutgoingCommand& command) {
         command.roundTripTimeout = std::min(command.roundTripTimeout, ceiling);
-    }
+    });
+    RetryFirstWhenDue(peer);
+}
+
+/// Every packet that awaits an acknowledgement is sent again in the next pass.
+void RetryNow(ENetPeer& peer, enet_uint32 now) {
+    EachAwaitingAcknowledgement(peer, [now](ENetOutgoingCommand& command) {
+        command.roundTripTimeout = std::max<enet_uint32>(1, ENET_TIME_DIFFERENCE(now, command.sentTime));
+    });
+    RetryFirstWhenDue(peer);
 }
 
 std::string Seconds(enet_uint32 milliseconds) { return fmt::format("{:.1f} s", milliseconds / 1000.0); }
@@ -84,6 +116,7 @@ struct Host::State {
 
         std::size_t Unsent = 0;
         enet_uint32 HeardAt = 0;
+        enet_uint32 PingedAt = 0; ///< By us, while it was unheard
         enet_uint32 BytesHeard = 0;
         bool IsConnected = false; ///< Reported as connected, and not yet as disconnected
         std::uint64_t ReliableSent = 0;
@@ -222,17 +255,25 @@ void Host::DropUnresponsive(TransportListener& listener) {
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
             continue;
         }
-        CapRetries(peer);
         // Any datagram is a sign of life. ENet's own record counts only acknowledgements, which a few losses in a
         // row can hold up for many seconds.
         auto& record = mState->Peers[id];
-        if (std::exchange(record.BytesHeard, peer.incomingDataTotal) != peer.incomingDataTotal) {
+        const bool isHeard = std::exchange(record.BytesHeard, peer.incomingDataTotal) != peer.incomingDataTotal;
+        if (isHeard && ENET_TIME_DIFFERENCE(now, record.HeardAt) >= QuietMs) {
+            RetryNow(peer, now);
+        }
+        if (isHeard) {
             record.HeardAt = now;
         }
+        CapRetries(peer);
         if (peer.state != ENET_PEER_STATE_CONNECTED) {
             continue;
         }
         const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, record.HeardAt);
+        if (silence >= QuietMs && ENET_TIME_DIFFERENCE(now, record.PingedAt) >= QuietPingMs) {
+            enet_peer_ping(&peer);
+            record.PingedAt = now;
+        }
         // Set by ENet when a reliable packet first needed a retry, and cleared by any acknowledgement.
         const enet_uint32 unanswered = peer.earliestTimeout ? ENET_TIME_DIFFERENCE(now, peer.earliestTimeout) : 0;
         std::string why;
