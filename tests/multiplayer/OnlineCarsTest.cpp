@@ -76,6 +76,48 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
     EXPECT_NEAR(gauge.Opponent.y - gauge.Player.y, Lane, 0.05f);
 }
 
+// The opponent crashes: its reports stop dead, and the car shown runs on past the place, braking as a car can. Where
+// it stands then is no place of a car, and the player drives through it; once the crashed car is back on the road and
+// its reports have caught up, it is solid again.
+TEST_F(OnlineCars, TheOpponentShownBeyondItsReportsIsNoObstacle) {
+    StartRace();
+    NetworkUtils::SendStartInfo();
+    Object& other = Templates::Instantiate("AudiR8", Car->Owner().Position() + Axis::Right * 3.27f);
+    other.Add<CarEntity>().SetIsLocal(false);
+    other.Add<RtmView>();
+    RtmPlayerSync& receiver = other.Add<RtmPlayerSync>();
+    auto& opponent = OpponentVehicleController::Convert(other);
+    Game->Owner().Add<VehicleManager>().Init(Car->Owner(), Car.Get(), &opponent);
+    Step(2);
+    opponent.StartSync();
+
+    RtmMessages::PlayerState state{.PositionX = other.LocalPosition().x, .PositionZ = other.LocalPosition().z};
+    float speed = 20;
+    bool wasEverThrough = false;
+    const auto drive = [&](float raceSeconds, float gain, float top) {
+        for (float time = 0; time < raceSeconds; time += RaceClock::DeltaTime) {
+            speed = std::clamp(speed + gain * RaceClock::DeltaTime, 0.0f, top);
+            state.PositionZ += speed * RaceClock::DeltaTime;
+            state.SpeedMs = speed;
+            if (int(time / 0.1f) != int((time + RaceClock::DeltaTime) / 0.1f)) {
+                receiver.DeserializeState(state);
+            }
+            Step();
+            wasEverThrough = wasEverThrough || !opponent.IsSolid();
+        }
+    };
+    drive(6, 10, 70);
+    EXPECT_FALSE(wasEverThrough) << "following its reports";
+    speed = 0;
+    drive(2, 0, 0);
+    EXPECT_GT(other.LocalPosition().z, state.PositionZ + 30) << "no car brakes as hard as a crash stops one";
+    EXPECT_FALSE(opponent.IsSolid());
+    speed = 20;
+    drive(10, 10, 70);
+    EXPECT_TRUE(opponent.IsSolid());
+    EXPECT_NEAR(other.LocalPosition().z, state.PositionZ, 15);
+}
+
 // The reach that the opponent's reports are held to must stay beyond the fastest car, fully upgraded, on nitro for
 // ever, and so must the speed that it may gain in a second.
 TEST_F(OnlineCars, NoCarOutrunsTheReachOfTheReports) {

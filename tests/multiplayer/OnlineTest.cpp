@@ -421,6 +421,7 @@ TEST(RemoteMotion, StaysSteadyThroughJitterAndLoss) {
         const float before = motion.SmoothetPosition().z;
         motion.Advance(Dt, Speed, 0);
         ASSERT_NEAR(motion.SmoothetPosition().z - before, Speed * Dt, 0.151f * Speed * Dt);
+        ASSERT_FALSE(motion.IsAheadOfReports()) << frame;
     }
     EXPECT_NEAR(motion.SmoothetPosition().z, 3000 * Dt * Speed, 15);
 }
@@ -471,6 +472,39 @@ TEST(RemoteMotion, ClosesTheGapOfABlackoutAsACarCould) {
             EXPECT_LT(motion.SmoothetPosition().z - z, 40) << name << ": held back where it went on too far";
         }
     }
+}
+
+// A car that crashes stops dead in its reports, harder than the shown one can brake, and the shown one runs on past the
+// place. While it stands beyond its reports it is no place of a car; once the crashed car is back on the road and its
+// reports have caught up with it, it is.
+TEST(RemoteMotion, ACarShownBeyondItsReportsIsNoPlaceOfACar) {
+    constexpr float Dt = 1 / 60.0f;
+    RemoteMotion motion;
+    motion.SetShownSpeed(100);
+    float z = 0, speed = 100, time = 0, farthestAhead = 0;
+    int framesAhead = 0;
+    const auto run = [&](float seconds, float gain) {
+        for (const float end = time + seconds; time < end; time += Dt) {
+            speed = std::clamp(speed + gain * Dt, 0.0f, std::max(speed, 80.0f));
+            z += speed * Dt;
+            if (int(time / 0.1f) != int((time + Dt) / 0.1f)) {
+                motion.Receive({0, 0, z}, motion.SmoothetPosition());
+            }
+            motion.Advance(Dt, speed, 0);
+            farthestAhead = std::max(farthestAhead, motion.SmoothetPosition().z - z);
+            framesAhead += motion.IsAheadOfReports() ? 1 : 0;
+        }
+    };
+    run(3, 0);
+    EXPECT_EQ(framesAhead, 0) << "following its reports";
+    speed = 0;
+    run(2, 0);
+    EXPECT_GT(farthestAhead, 100) << "it cannot brake as hard as a crash stops a car";
+    EXPECT_TRUE(motion.IsAheadOfReports());
+    speed = 20;
+    run(10, 10);
+    EXPECT_FALSE(motion.IsAheadOfReports()) << "back on the road, the reports have caught up with it";
+    EXPECT_NEAR(motion.SmoothetPosition().z, z, 15);
 }
 
 TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {

@@ -19,6 +19,9 @@ constexpr float MostAcceleration = 30, MostBraking = 30;
 constexpr float MostSpeed = 140, MostLateralSpeed = 10;
 /// 1/s: how quickly a small gap to the target is closed.
 constexpr float GapGain = 2;
+/// Metres beyond its target at which the car is no longer where its reports could be: a few car lengths, more than
+/// the jitter of a late report puts between them.
+constexpr float MostAhead = 10;
 
 /// The shorter way out: sideways or backwards.
 Vec3 Overlap(const Bounds& a, const Bounds& b) {
@@ -69,6 +72,8 @@ void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
     mSmoothetPosition.x += std::clamp(across, -MostLateralSpeed * dt, MostLateralSpeed * dt);
     mSmoothetPosition.z += *mShownSpeed * dt;
 }
+
+bool RemoteMotion::IsAheadOfReports() const { return mSmoothetPosition.z > mInterpolatedPosition.z + MostAhead; }
 
 void RemoteMotion::PushOut(float dt, const Bounds& remote, const Bounds& local) {
     mCollisionOffset = Math::Lerp(mCollisionOffset, Overlap(remote, local), PushPerSecond * dt);

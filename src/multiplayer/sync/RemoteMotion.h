@@ -29,6 +29,9 @@ public:
     Vec3 InterpolatedPosition() const { return mInterpolatedPosition; }
     Vec3 SmoothetPosition() const { return mSmoothetPosition; }
     Vec3 CollisionOffset() const { return mCollisionOffset; }
+    /// Whether the car is shown well beyond where its reports put it: they stopped harder than it can brake, as a
+    /// crashed car does, and it cannot go back. Where it stands then is no place of a car.
+    bool IsAheadOfReports() const;
     /// How far the target has come towards the last report, 0 to 1.
     float Progress() const { return Math::Clamp01(mInterploationFraction); }
 

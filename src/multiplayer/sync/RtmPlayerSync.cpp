@@ -196,7 +196,7 @@ void RtmPlayerSync::Follow(float dt) {
     if (!mStartSync) {
         return; // The car rolls to the start by itself.
     }
-    car->SetSolid(!NetworkUtils::IsOpponentCarHeld());
+    car->SetSolid(!NetworkUtils::IsOpponentCarHeld() && !mMotion.IsAheadOfReports());
     const IVehicleControlInterface* player = VehicleManager::PlayerVehicleInterface();
     if (player && player->GetMainCollider() && car->MainCollider) {
         mMotion.PushOut(dt, car->MainCollider->WorldBounds(), player->GetMainCollider()->WorldBounds());

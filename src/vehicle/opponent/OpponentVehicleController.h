@@ -47,6 +47,7 @@ public:
     void SetRimColor(Color color);
     /// Whether the player's car can run into it: not where nothing believable has come of it for too long.
     void SetSolid(bool solid);
+    bool IsSolid() const { return mSolid; }
     /// 100 while the opponent has any nitro, else 0.
     float GetNitroLevel() const;
 
