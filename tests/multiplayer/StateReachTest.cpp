@@ -213,6 +213,43 @@ TEST(FinishCheck, NoSilenceNorImpossibleStateCarriesALieToTheLine) {
 }
 
 // The reach that each state is held to: what a car can do since the last believed one.
+// Our own game stops for a while, as under a long load or a frozen machine, while a fast car goes on reporting: its
+// states wait for us and all come in the same frame. Together they carry the car no farther than the real time since
+// the last believed one lets it go, and each is believed; so are those that come after, and its finish.
+TEST(FinishCheck, StatesThatWaitedForOurOwnFrozenGameComeTogether) {
+    FinishCheck check;
+    check.NewRace();
+    check.PlaceCar(0, Course);
+    check.OwnStart(0);
+    check.TheirStart(Transit);
+    // A car that gains 12 m/s each second of race time up to 120 m/s, as the fastest one nearly does.
+    constexpr double FrozenFrom = 12, FrozenFor = 4.8;
+    float z = 0, speed = 20;
+    double sent = 0, crossing = 0;
+    for (; z < Course + 100; sent += StateStep) {
+        speed = std::min(120.0f, speed + 12 * StateStep * TimeScale);
+        z += speed * StateStep * TimeScale;
+        crossing = z < Course ? sent : crossing;
+        const double arrival = sent + Transit;
+        const double seen = arrival > FrozenFrom && arrival < FrozenFrom + FrozenFor ? FrozenFrom + FrozenFor : arrival;
+        ASSERT_TRUE(check.Admit({.PositionX = 1.67f, .PositionZ = z, .SpeedMs = speed}, seen))
+            << "an honest report sent at " << sent << " s, seen at " << seen;
+    }
+    EXPECT_EQ(check.Claim(float(crossing * TimeScale), sent + Transit, std::nullopt), Verdict::eCounts);
+
+    // A run of states in one frame, each a little farther, goes no farther than one state could then.
+    const PeerReach::RaceClocks clocks{.OwnStart = 0, .TheirStart = 0.2};
+    StateReach reach(0, Course);
+    for (int step = 1; step <= 100; ++step) {
+        const float speed = std::min(50.0f, 20.0f + float(step));
+        ASSERT_TRUE(
+            reach.Admit({.PositionX = 1.67f, .PositionZ = 3.0f * float(step), .SpeedMs = speed}, step * 0.1, clocks));
+    }
+    const float farthest = 300 + StateReach::Slack + PeerReach::FarthestFrom(50, 0.1f * TimeScale);
+    EXPECT_TRUE(reach.Admit({.PositionX = 1.67f, .PositionZ = farthest - 1, .SpeedMs = 50}, 10.1, clocks));
+    EXPECT_FALSE(reach.Admit({.PositionX = 1.67f, .PositionZ = farthest + 1, .SpeedMs = 50}, 10.1, clocks));
+}
+
 TEST(StateReach, AStateIsHeldToWhatACarCanDoSinceTheLastBelievedOne) {
     const PeerReach::RaceClocks clocks{.OwnStart = 0, .TheirStart = 0.2};
     struct Case {

@@ -40,7 +40,10 @@ float StateReach::Farthest(double now, const PeerReach::RaceClocks& clocks) cons
 }
 
 bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const PeerReach::RaceClocks& clocks) {
-    const float farthest = Farthest(now, clocks);
+    // States that come in the same frame waited together, as while our own game stood still: each is held to the reach
+    // as it stood before the first of them, and together they go no farther than one could.
+    const bool isSameFrame = mAt && now == *mAt;
+    const float farthest = isSameFrame ? mFrameFarthest : Farthest(now, clocks);
     // The report may have been sent that much later after the last than it came.
     const auto raceSeconds = float(MovingSeconds(now, clocks) + JitterSeconds) * TimeScale;
     // Written so that a NaN fails too. Going back, a state is out of date: it came after a later one.
@@ -59,6 +62,7 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
     }
     const float topSpeedWay = (state.PositionZ - mZ) / PeerReach::TopSpeedMs;
     mLeastRace = std::max(mLeastRace + topSpeedWay, clocks.TheirRaceSecondsAtLeast(now, mGaps));
+    mFrameFarthest = farthest;
     mFarthest = std::min(farthest, state.PositionZ + Slack);
     mZ = state.PositionZ;
     mSpeed = state.SpeedMs;

@@ -50,6 +50,7 @@ private:
     float mZ;                  ///< Of the last believed report
     float mSpeed = 0;          ///< Of the last believed report
     float mFarthest;           ///< z, as of mAt
+    float mFrameFarthest = 0;  ///< z, as it stood before the first believed report of mAt
     std::optional<double> mAt; ///< When the last believed report came, real time
     float mLeastRace = 0;      ///< Race seconds, as the last believed report was sent
     double mGaps = 0;          ///< Real seconds of gaps in the reports in which the clock may have stood still
