@@ -80,8 +80,10 @@ won() {
     printf '%s\n' 'expect text "YOU WIN"' 'expect result.mission == 1500' 'expect player.MultiplayerRaceWins == 1'
 }
 
+# Two random searches that start more than a class's 8 s apart miss each other class by class, and meet only once the
+# later one reaches the open room, 20 s after it started: the start line may be that far off the earlier search.
 at_start_line() {
-    printf '%s\n' 'until race.state == eNothing' 'until text "VS"' 'wait 0.5'
+    printf '%s\n' 'until race.state == eNothing within 60' 'until text "VS"' 'wait 0.5'
 }
 
 start_race() {
