@@ -48,6 +48,10 @@ void MenuManagerConnector::WireSettings() {
     });
     page->OnUnitsChangedEvent.Subscribe(this, [this, &player](int units) {
         player.Units.Set(units);
+        // The settings open over the garage too, which must not wait to be entered again.
+        if (auto* garage = Owner().Get<UIGarage>()) {
+            garage->RefreshUnits();
+        }
         SetCarrierRaceInfo();
     });
 }

@@ -96,6 +96,8 @@ public:
     void RefreshUIData(bool fistVehicleOnSceneLoad = false);
     void RefreshVehicleTunningUIData();
     void RefreshLocalizedUIData();
+    /// Whatever depends on kilometres or miles, for a change of units while the page stands.
+    void RefreshUnits();
     void OnGarageEnter();
     void OnGarageExit();
     /// Drops paint that has not been paid for.
@@ -135,8 +137,6 @@ private:
     void RefreshVehiclePropertiesUIData(bool fistVehicleOnSceneLoad);
     void UpdateReflection();
     void RefreshPerformance();
-    /// Whatever depends on kilometres or miles.
-    void RefreshUnits();
     /// Null without a sound controller.
     IMenuSoundInterface* Sound() const;
     void OnVehicleLoadingStateChanged(bool isLoading);
