@@ -45,19 +45,32 @@ void MultiplayerFriendsInput::OnUpdate() {
     if (!IsOpen() || IsClosing()) {
         return;
     }
-    if (!Input || !Input->HasFocus()) {
-        for (int digit = 0; digit <= 9; ++digit) {
-            if (vx::Input::WentDown(Key(int(Key::e0) + digit))) {
-                OnDigitClick(digit);
-            }
+    // The field, in the frames in which it has the keys, takes them all itself, Enter too: OnFieldSubmitted.
+    if (Input && (Input->HasFocus() || Input->TookKeysThisFrame())) {
+        return;
+    }
+    // Each press in its turn, however many came in this frame; a held key's repeats count as presses, as in a field.
+    for (const InputEvent& event : vx::Input::Events()) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        if (!key || !key->IsDown) {
+            continue;
         }
-        if (vx::Input::WentDown(Key::eBackspace)) {
+        if (key->Which >= Key::e0 && key->Which <= Key::e9) {
+            OnDigitClick(int(key->Which) - int(Key::e0));
+        } else if (key->Which == Key::eBackspace) {
             OnBackSpaceClick();
+        } else if (key->Which == Key::eEnter && CanBeDone()) {
+            return OnDoneButtonClicked(); // Keys after Enter are not the code's.
         }
     }
-    if (vx::Input::WentDown(Key::eEnter) && DoneButton && DoneButton->IsInteractable()) {
+}
+
+void MultiplayerFriendsInput::OnFieldSubmitted() {
+    if (CanBeDone()) {
         OnDoneButtonClicked();
     }
 }
+
+bool MultiplayerFriendsInput::CanBeDone() const { return DoneButton && DoneButton->IsInteractable(); }
 
 } // namespace vx

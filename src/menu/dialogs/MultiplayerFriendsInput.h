@@ -19,10 +19,15 @@ public:
     void OnDigitClick(int digit) { OnFilterClicked(Text() + std::to_string(digit)); }
     void OnBackSpaceClick();
 
+    /// Enter in the field, once the field holds all that came before it.
+    void OnFieldSubmitted();
+
     /// The keyboard's digits, Backspace and Enter work the keypad, unless the field has the keys itself.
     void OnUpdate() override;
 
 private:
+    /// The code is long enough.
+    bool CanBeDone() const;
     Saved<std::string>& SavedText() const override;
     std::string Filter(const std::string& typed) const override;
     void SetText(std::string text) override;

@@ -2,6 +2,10 @@
 #include "drive/Session.h"
 #include "engine/input/Device.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 namespace vx::Drive {
 
 namespace {
@@ -12,18 +16,43 @@ void Deliver(Session& session, InputEvent event) {
     session.Frame();
 }
 
-void UseKey(Session& session, const Words& words) {
-    const std::optional<Key> key = KeyByName(words[1]);
+Key KeyNamed(const std::string& name) {
+    const std::optional<Key> key = KeyByName(name);
     if (!key) {
-        throw ScriptError("there is no key named \"" + words[1] + '"');
+        throw ScriptError("there is no key named \"" + name + '"');
+    }
+    return *key;
+}
+
+void UseKey(Session& session, const Words& words) {
+    const Key key = KeyNamed(words[1]);
+    if (words[0] == "repeat") {
+        // What the keyboard sends while the key is held.
+        return Deliver(session, KeyEvent{key, true, true});
     }
     if (words[0] != "down" && words[0] != "up" && words[0] != "press") {
-        throw ScriptError("usage: key down|up|press NAME");
+        throw ScriptError("usage: key down|up|press|repeat NAME");
     }
-    Deliver(session, KeyEvent{*key, words[0] != "up"});
+    Deliver(session, KeyEvent{key, words[0] != "up"});
     if (words[0] == "press" && !Engine::IsQuitRequested()) {
-        Deliver(session, KeyEvent{*key, false});
+        Deliver(session, KeyEvent{key, false});
     }
+}
+
+/// As fast a burst as a keyboard can send: each key goes down, types its character if it has one, and comes up, in its
+/// turn, all before one frame.
+void UseKeys(Session& session, const Words& words) {
+    std::vector<Key> keys;
+    std::ranges::transform(words, std::back_inserter(keys), KeyNamed);
+    session.Start();
+    for (size_t each = 0; each < keys.size(); ++each) {
+        session.Send(KeyEvent{keys[each], true});
+        if (words[each].size() == 1) {
+            session.Send(TextEvent{std::string(1, char(std::tolower(static_cast<unsigned char>(words[each][0]))))});
+        }
+        session.Send(KeyEvent{keys[each], false});
+    }
+    session.Frame();
 }
 
 Vocabulary::Command PointerCommand(const std::string& name, PointerEvent::Kind kind) {
@@ -35,7 +64,8 @@ Vocabulary::Command PointerCommand(const std::string& name, PointerEvent::Kind k
 
 const Topic Devices([](Vocabulary& words) {
     auto& commands = words.Commands;
-    commands["key"] = {2, 2, "key down|up|press NAME", UseKey};
+    commands["key"] = {2, 2, "key down|up|press|repeat NAME", UseKey};
+    commands["keys"] = {1, 64, "keys NAME...", UseKeys};
     commands["press"] = PointerCommand("press", PointerEvent::Kind::ePress);
     commands["move"] = PointerCommand("move", PointerEvent::Kind::eMove);
     commands["release"] = PointerCommand("release", PointerEvent::Kind::eRelease);

@@ -46,7 +46,8 @@ void BuildKeypad(const MenuHost& host) {
     BuildPopUp(host.PopUps, keypad, "CodeDialog", Dialog(Closable(Loc(MenuText::eRaceWithFriends), keypad, &Keypad::OnCloseButtonClicked), {
         Column({.Gap = 16}, {
             Text(Loc(MenuText::eEnterSameCode), Styles::Caption).Height(48),
-            Field(keypad, CodeStyle).Named("CodeField").Left().Right().Height(72),
+            Field(keypad, CodeStyle).Named("CodeField").Left().Right().Height(72)
+                .On(&TextInput::OnSubmitEvent, keypad, [&keypad](const std::string&) { keypad.OnFieldSubmitted(); }),
             Grid({.Columns = 3, .Gap = Vec2{12}}, keys).Grow(),
             PrimaryButton({.Caption = &keypad.DoneButtonLabel}).Named("CodeDone").Left(8).Right(8).Bind(keypad.DoneButton)
                 .OnClick(keypad, &Keypad::OnDoneButtonClicked),

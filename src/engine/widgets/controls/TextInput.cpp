@@ -63,10 +63,13 @@ void TextInput::HandlePress(bool pressed) {
     Widget::HandlePress(pressed);
 }
 
+bool TextInput::TookKeysThisFrame() const { return mKeysFrame == Time::FrameCount(); }
+
 void TextInput::OnUpdate() {
     if (!HasFocus()) {
         return;
     }
+    mKeysFrame = Time::FrameCount();
     for (const InputEvent& event : Input::Events()) {
         if (const auto* key = std::get_if<KeyEvent>(&event); key && key->IsDown && HasFocus()) {
             HandleKey(key->Which);

@@ -4,6 +4,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/widgets/Label.h"
 
+#include <cstdint>
+
 namespace vx {
 
 class TextInput : public Widget {
@@ -30,6 +32,8 @@ public:
     void SetText(std::string_view text);
     bool HasFocus() const { return Focused() == this; }
     void SetFocus(bool focus);
+    /// Whether it had the keyboard as this frame's keys came to it, even if Enter or Escape then took it back.
+    bool TookKeysThisFrame() const;
 
     void OnEnable() override { Refresh(); }
     void OnUpdate() override;
@@ -47,6 +51,7 @@ private:
     std::string mText;
     size_t mCaret = 0; ///< In characters.
     double mBlinkStart = 0;
+    int64_t mKeysFrame = -1; ///< The last frame whose keys it took.
 };
 
 } // namespace vx
