@@ -67,17 +67,21 @@ protected:
         return hints;
     }
 
-    /// Ticks the hints as the race does, and says whether the shift-up hint stands by the end.
-    bool DriveFor(UIShiftUpDownPopUp& hints, float seconds, bool needsShiftUp) {
+    /// Ticks the hints as the race does, and says whether the shift-up hint stands by the end. Counts the frames in
+    /// which both stood.
+    bool DriveFor(UIShiftUpDownPopUp& hints, float seconds, bool needsShiftUp, bool needsShiftDown = false) {
         for (int frame = 0; frame < int(std::round(seconds / FrameSeconds)); ++frame) {
-            hints.Tick(needsShiftUp, false, FrameSeconds);
+            hints.Tick(needsShiftUp, needsShiftDown, FrameSeconds);
             Step();
+            FramesWithBothHints += int(hints.ShiftUpPopUp->Owner().IsActive() && IsShiftingDown(hints));
         }
         return hints.ShiftUpPopUp->Owner().IsActive();
     }
+    static bool IsShiftingDown(const UIShiftUpDownPopUp& hints) { return hints.ShiftDownPopUp->Owner().IsActive(); }
 
     Object& Root = CreateRoot("Hud");
     std::string Answers;
+    int FramesWithBothHints = 0;
 };
 
 // What the car reports as it happens shows on the HUD: the oncoming lane, nitro that is ready, high speed.
@@ -304,6 +308,26 @@ TEST_F(HudTest, TheShiftUpHintComesOnlyForANeedThatLasts) {
     EXPECT_TRUE(DriveFor(hints, 0.2f, true));
     EXPECT_TRUE(DriveFor(hints, 0.6f, false));
     EXPECT_FALSE(DriveFor(hints, 0.3f, false));
+}
+
+// The two hints stand in one place: the one whose need comes takes it, once the other has slid out, and never while
+// the other lingers after its own need.
+TEST_F(HudTest, TheShiftHintsTakeTheirPlaceInTurn) {
+    UIShiftUpDownPopUp& hints = BuildShiftHints();
+    EXPECT_TRUE(DriveFor(hints, 1.5f, true));
+    // Shifted up too far: the car asks for a lower gear at once.
+    EXPECT_FALSE(DriveFor(hints, 1.5f, false, true));
+    EXPECT_TRUE(IsShiftingDown(hints));
+    // And back, before the lower gear's hint has left by itself.
+    EXPECT_TRUE(DriveFor(hints, 1.5f, true));
+    EXPECT_FALSE(IsShiftingDown(hints));
+    EXPECT_EQ(FramesWithBothHints, 0);
+    // A hint put aside comes back only with a new need, as after a pause.
+    EXPECT_FALSE(DriveFor(hints, 0.5f, false, true));
+    EXPECT_TRUE(IsShiftingDown(hints));
+    EXPECT_FALSE(DriveFor(hints, 0.5f, false));
+    EXPECT_FALSE(IsShiftingDown(hints));
+    EXPECT_EQ(FramesWithBothHints, 0);
 }
 
 TEST_F(HudTest, AShiftNeedAtTheFirstTickShowsItsHintAtOnce) {

@@ -4,6 +4,12 @@
 
 namespace vx {
 
+namespace {
+
+constexpr float SlideSeconds = 0.1f;
+
+} // namespace
+
 void UIShiftUpDownPopUp::OnCreate() {
     // They sit low on the screen, and leave by its bottom.
     mUp.Slide = Slides::ToBottom(ShiftUpPopUp, 20);
@@ -14,18 +20,36 @@ void UIShiftUpDownPopUp::OnCreate() {
 void UIShiftUpDownPopUp::Tick(bool shiftUp, bool shiftDown, float deltaTime) {
     UpdateShiftUpWidget(mUp.IsDue(shiftUp, deltaTime));
     UpdateShiftDownWidget(mDown.IsDue(shiftDown, deltaTime));
+    Settle();
 }
 
 void UIShiftUpDownPopUp::HideAll(float duration, float delay) {
-    mUp.Slide.Hide(duration, delay);
-    mDown.Slide.Hide(duration, delay);
+    for (Hint* hint : {&mUp, &mDown}) {
+        hint->Slide.Hide(duration, delay);
+        hint->IsWanted = false;
+        hint->IsShown = false;
+    }
 }
 
-// Only a change of state moves the hint.
-void UIShiftUpDownPopUp::Hint::Update(bool status) {
-    constexpr float Seconds = 0.1f;
+void UIShiftUpDownPopUp::Hint::Update(bool status, Hint& other) {
     if (std::exchange(IsOn, status) != status) {
-        status ? Slides::In(Slide, Seconds, 0, {}, EaseType::InOut) : Slide.Hide(Seconds, 0);
+        IsWanted = status;
+        other.IsWanted = other.IsWanted && !status;
+    }
+}
+
+void UIShiftUpDownPopUp::Settle() {
+    for (Hint* hint : {&mUp, &mDown}) {
+        if (hint->IsShown && !hint->IsWanted) {
+            hint->Slide.Hide(SlideSeconds, 0);
+            hint->IsShown = false;
+        }
+    }
+    for (auto [hint, other] : {std::pair(&mUp, &mDown), std::pair(&mDown, &mUp)}) {
+        if (hint->IsWanted && !hint->IsShown && !other->IsInTheWay()) {
+            Slides::In(hint->Slide, SlideSeconds, 0, {}, EaseType::InOut);
+            hint->IsShown = true;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
-// The gear assist's two hints, steadied so that they do not flicker.
+// The gear assist's two hints, steadied so that they do not flicker. They share one place on the screen, so one at a
+// time stands there: a need that comes takes the place, and its hint slides in once the other has slid out.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,15 +23,21 @@ private:
         QIVOnDelayTimer OnDelay;
         QIVOffDelayTimer OffDelay;
         PositionAnimatedEnable Slide{};
-        bool IsOn = false;
+        bool IsOn = false;     ///< Due, after the delays.
+        bool IsWanted = false; ///< Due, and not put aside by the other's coming or by HideAll.
+        bool IsShown = false;  ///< Standing, or on its way in.
 
         /// Whether the hint is due, after the delays have steadied the need.
         bool IsDue(bool isNeeded, float deltaTime) { return OnDelay.Run(OffDelay.Run(isNeeded, deltaTime), deltaTime); }
-        void Update(bool status);
+        /// Only a change of state counts. One that comes on takes the place from the other.
+        void Update(bool status, Hint& other);
+        bool IsInTheWay() const { return IsShown || Slide.IsHiding(); }
     };
 
-    void UpdateShiftUpWidget(bool status) { mUp.Update(status); }
-    void UpdateShiftDownWidget(bool status) { mDown.Update(status); }
+    void UpdateShiftUpWidget(bool status) { mUp.Update(status, mDown); }
+    void UpdateShiftDownWidget(bool status) { mDown.Update(status, mUp); }
+    /// Slides out what is no longer wanted, and then in what is, once its place is clear.
+    void Settle();
 
     Hint mUp{QIVOnDelayTimer(1), QIVOffDelayTimer(0.7f)};
     Hint mDown{QIVOnDelayTimer(0.2f), QIVOffDelayTimer(0.2f)};

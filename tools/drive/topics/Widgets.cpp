@@ -96,15 +96,19 @@ void PrintTexts(Session& session, const Words& /*words*/) {
     }
 }
 
-/// The rectangle is x, y, width and height in pixels from the top left, as `press` takes them.
+/// The part in view: x, y, width and height in pixels from the top left, as `press` takes them.
+std::string PixelsInView(const VisibleWidget& visible) {
+    const Rect rect = visible.InView();
+    return fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", rect.X, float(Screen::Height()) - rect.Y - rect.Height,
+                       rect.Width, rect.Height);
+}
+
 void PrintWidgets(Session& session, const Words& /*words*/) {
     session.Start();
     for (const VisibleWidget& visible : PressableWidgets()) {
-        const Rect rect = visible.InView();
         const auto* button = dynamic_cast<const Button*>(visible.Shown);
         const auto* caption = button ? button->Owner().GetInChildren<Label>() : nullptr;
-        fmt::print("@{} {:.0f} {:.0f} {:.0f} {:.0f}{}{}\n", visible.Shown->Owner().Name(), rect.X,
-                   float(Screen::Height()) - rect.Y - rect.Height, rect.Width, rect.Height,
+        fmt::print("@{} {}{}{}\n", visible.Shown->Owner().Name(), PixelsInView(visible),
                    caption ? " \"" + TextOf(*caption) + '"' : "",
                    button && !button->IsInteractable() ? " disabled" : "");
     }
@@ -125,6 +129,15 @@ void PrintCramped(Session& session, const Words& /*words*/) {
     }
 }
 
+/// The part in view of the frontmost widget of that name, as `widgets` gives it, or "none".
+std::optional<std::string> RectangleOf(Session& session, const std::string& name) {
+    session.Start();
+    const std::vector<VisibleWidget> shown = WidgetsInView();
+    const auto found =
+        std::ranges::find_if(shown, [&](const VisibleWidget& each) { return each.Shown->Owner().Name() == name; });
+    return found == shown.end() ? "none" : PixelsInView(*found);
+}
+
 const Topic Widgets([](Vocabulary& words) {
     auto& commands = words.Commands;
     commands["click"] = {1, 1, "click \"TEXT\"|@Name", [](Session& s, const Words& w) { Tap(s, PointOf(s, w[0])); }};
@@ -137,6 +150,7 @@ const Topic Widgets([](Vocabulary& words) {
     commands["texts"] = {0, 0, "texts", PrintTexts};
     commands["widgets"] = {0, 0, "widgets", PrintWidgets};
     commands["cramped"] = {0, 0, "cramped", PrintCramped};
+    words.KeyFamilies["rect."] = RectangleOf;
     words.VisibleTexts = VisibleTexts;
 });
 
