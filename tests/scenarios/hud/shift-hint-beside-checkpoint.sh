@@ -1,15 +1,8 @@
 # The "SHIFT UP" hint is never drawn over the banner of a checkpoint's gate, as the car comes up to it and under it.
 watch=$(for _ in $(seq 240); do printf '%s\n' 'expect over-banner.ShiftUpHint == false' 'wait 0.05'; done)
 "$DRIVE" - <<END
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.AutomaticTransmission false
-set player.GearAssist true
-until menu.state == eMainMenu
-race career "LEVEL 1"
-until race.state == eRacing within 30
+$(cat "$SCENARIOS/hud/common/gear-assist-race.drive")
 # Held in second gear, the car asks all the way for a higher one.
-autopilot steering
 until car.speed > 60 within 20
 key down T
 wait 0.2

@@ -12,14 +12,7 @@ frames=$(for _ in $(seq 90); do printf '%s\n' 'print rect.ShiftUpHint' 'print re
         if (downShown && seenUp) seenDown = 1
     }
     END { print overlaps + 0, "frames with the two over each other"; exit !(seenUp && seenDown && overlaps == 0) }'
-set player.TutorialShown true
-set player.LogInDialogShown true
-set player.AutomaticTransmission false
-set player.GearAssist true
-until menu.state == eMainMenu
-race career "LEVEL 1"
-until race.state == eRacing within 30
-autopilot steering
+$(cat "$SCENARIOS/hud/common/gear-assist-race.drive")
 until text "SHIFT UP" within 20
 wait 0.3
 key press T
