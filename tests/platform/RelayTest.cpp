@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "foundation/config/Multiplayer.h"
 #include "platform/realtime/RoomClient.h"
 #include "support/LoopbackRelay.h"
 
@@ -21,7 +22,8 @@ using wire::Delivery;
 using wire::JoinMode;
 
 wire::Join Random(const std::string& pool) {
-    return {.Mode = JoinMode::eJoinRandomOrCreate, .Properties = {{"var", int64_t{65793}}, {"frndVar", pool}}};
+    return {.Mode = JoinMode::eJoinRandomOrCreate,
+            .Properties = {{"var", int64_t{Config::Game::Multiplayer::RaceGameVariant}}, {"frndVar", pool}}};
 }
 
 wire::Join Named(const std::string& name, JoinMode mode = JoinMode::eJoinOrCreate) {

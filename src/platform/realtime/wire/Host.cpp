@@ -9,11 +9,19 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
+
+// What follows reaches into the library's own records of a connection: its queue of packets awaiting an
+// acknowledgement and their timers, its mark on a packet that was acknowledged, and how it tells which connection a
+// datagram belongs to. Those are not part of its interface; they were read for this version, and the build checks it.
+#if ENET_VERSION != ENET_VERSION_CREATE(1, 3, 17)
+#error "another ENet: see ENetVersions in cmake/Libraries.cmake"
+#endif
 
 namespace vx::wire {
 namespace {
@@ -55,6 +63,28 @@ void Tune(ENetPeer* peer, std::optional<std::chrono::milliseconds> pingInterval)
     // ENet reads jitter as congestion and would throw away car states, which are far too few to cause any.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, NeverMs, NeverMs);
+}
+
+/// The connection that a datagram just received belongs to, found as the library will find it, or none: a request for a
+/// new connection, a stray, or one from another address or an older connection of that slot.
+ENetPeer* SenderOf(const ENetHost& host) {
+    enet_uint16 word = 0;
+    if (host.receivedDataLength < offsetof(ENetProtocolHeader, sentTime)) {
+        return nullptr;
+    }
+    std::memcpy(&word, host.receivedData + offsetof(ENetProtocolHeader, peerID), sizeof word);
+    word = ENET_NET_TO_HOST_16(word);
+    const std::size_t id = word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    const auto session = enet_uint8((word & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    if (id >= host.peerCount) {
+        return nullptr;
+    }
+    ENetPeer& peer = host.peers[id];
+    const bool isSameConnection =
+        peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
+        peer.address.host == host.receivedAddress.host && peer.address.port == host.receivedAddress.port &&
+        (peer.outgoingPeerID >= ENET_PROTOCOL_MAXIMUM_PEER_ID || session == peer.incomingSessionID);
+    return isSameConnection ? &peer : nullptr;
 }
 
 template <class Change> void EachAwaitingAcknowledgement(ENetPeer& peer, Change change) {
@@ -115,9 +145,8 @@ struct Host::State {
         }
 
         std::size_t Unsent = 0;
-        enet_uint32 HeardAt = 0;
+        enet_uint32 HeardAt = 0;  ///< When its latest datagram came
         enet_uint32 PingedAt = 0; ///< By us, while it was unheard
-        enet_uint32 BytesHeard = 0;
         bool IsConnected = false; ///< Reported as connected, and not yet as disconnected
         std::uint64_t ReliableSent = 0;
         std::uint64_t AcknowledgedInOrder = 0;
@@ -138,12 +167,33 @@ struct Host::State {
         }
         Enet->maximumPacketSize = MaxPacketBytes;
         Enet->maximumWaitingData = MaxWaitingBytes;
+        Enet->intercept = Hear;
+        for (std::size_t peer = 0; peer < Peers.size(); ++peer) {
+            Enet->peers[peer].data = &Peers[peer];
+        }
         enet_socket_set_option(Enet->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
         enet_socket_set_option(Enet->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
     }
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { enet_host_destroy(Enet); }
+
+    /// Called by the library for every datagram that comes in, before it reads it. Any datagram is a sign of life.
+    /// The library's own records will not do: the time of the latest arrival counts only acknowledgements, which a few
+    /// losses in a row can hold up for many seconds, and the count of bytes received is set back to 0 every second.
+    static int Hear(ENetHost* host, ENetEvent* /*event*/) {
+        ENetPeer* peer = SenderOf(*host);
+        if (!peer) {
+            return 0; // the library reads it as it would without us
+        }
+        auto& record = *static_cast<Peer*>(peer->data);
+        const enet_uint32 now = host->serviceTime;
+        if (peer->state == ENET_PEER_STATE_CONNECTED && ENET_TIME_DIFFERENCE(now, record.HeardAt) >= QuietMs) {
+            RetryNow(*peer, now); // in this same pass: what this datagram acknowledges is taken off before it is sent
+        }
+        record.HeardAt = now;
+        return 0;
+    }
 
     void Report(const ENetEvent& event, TransportListener& listener) {
         const auto peer = static_cast<PeerId>(event.peer - Enet->peers);
@@ -255,16 +305,7 @@ void Host::DropUnresponsive(TransportListener& listener) {
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
             continue;
         }
-        // Any datagram is a sign of life. ENet's own record counts only acknowledgements, which a few losses in a
-        // row can hold up for many seconds.
         auto& record = mState->Peers[id];
-        const bool isHeard = std::exchange(record.BytesHeard, peer.incomingDataTotal) != peer.incomingDataTotal;
-        if (isHeard && ENET_TIME_DIFFERENCE(now, record.HeardAt) >= QuietMs) {
-            RetryNow(peer, now);
-        }
-        if (isHeard) {
-            record.HeardAt = now;
-        }
         CapRetries(peer);
         if (peer.state != ENET_PEER_STATE_CONNECTED) {
             continue;
