@@ -72,7 +72,8 @@ public:
 
     // Gears.
     virtual void SetGear(int gear, bool silent) = 0;
-    /// Given the button's state in every frame, these shift once for each press.
+    /// Given the button's state in every frame, and more often for presses quicker than a frame, these shift once for
+    /// each press.
     virtual void SetIncrementGear(bool pressed) = 0;
     virtual void SetDecrementGear(bool pressed) = 0;
     virtual void SetAutomaticGearMode(EAutomaticGearMode mode) = 0;

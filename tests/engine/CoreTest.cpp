@@ -78,6 +78,23 @@ TEST_F(CoreTest, LosingTheFocusReleasesKeysAndPointers) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(CoreTest, EveryPressOfAKeyCountsInItsFrame) {
+    Send(KeyEvent{Key::eT, true});
+    Send(KeyEvent{Key::eT, false});
+    Send(KeyEvent{Key::eT, true});
+    Send(KeyEvent{Key::eT, true, true});
+    Send(KeyEvent{Key::eO, true});
+    Send(KeyEvent{Key::eO, false});
+    Step();
+    EXPECT_EQ(Input::Presses(Key::eT), 2); // The repeat of the held key is none.
+    EXPECT_EQ(Input::Presses(Key::eO), 1);
+    EXPECT_TRUE(Input::IsHeld(Key::eT) && Input::IsHeld(Key::eO));
+    Send(KeyEvent{Key::eT, true, true});
+    Step();
+    EXPECT_EQ(Input::Presses(Key::eT), 0);
+    EXPECT_EQ(Input::Presses(Key::eO), 0);
+}
+
 BoxCollider& MakeBox(Vec3 position, bool isTrigger = false) {
     Object& object = Object::Create("box");
     object.SetPosition(position);

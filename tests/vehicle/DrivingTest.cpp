@@ -203,6 +203,19 @@ TEST_F(DrivingTest, InTheCockpitThingsMoveAndAShiftWaitsForTheHand) {
     EXPECT_TRUE(hands.IsHandOnGear());
     Wait(1);
     EXPECT_EQ(hands.State(), HandsAnimator::RightHandState::ON_STEERING);
+
+    // Presses quicker than the hand shift once each, as it reaches the lever, and a press down undoes one up.
+    Tap(Key::eT);
+    Tap(Key::eT);
+    EXPECT_EQ(hands.State(), HandsAnimator::RightHandState::GOING_TO_GEAR);
+    ASSERT_TRUE(StepUntil([&] { return Car->GetGearStr() != "M2"; }, 0.5f));
+    EXPECT_EQ(Car->GetGearStr(), "M4");
+    Wait(1);
+    Tap(Key::eT);
+    Tap(Key::eT);
+    Tap(Key::eG);
+    Wait(1);
+    EXPECT_EQ(Car->GetGearStr(), "M5");
 }
 
 class TrafficContactTest : public CarRig {

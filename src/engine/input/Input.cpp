@@ -3,7 +3,10 @@
 #include "engine/input/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <limits>
 
 namespace vx {
 
@@ -29,6 +32,7 @@ using KeySet = std::bitset<size_t(Key::eCount)>;
 
 struct State {
     KeySet Held, WentDown, WentUp;
+    std::array<uint8_t, size_t(Key::eCount)> Presses{};
     std::vector<Pointer> Pointers;
     Vec2 Mouse{0};
     Vec2 Wheel{0};
@@ -44,6 +48,9 @@ void Apply(const KeyEvent& event) {
     if (gState.Held[key] != event.IsDown) {
         gState.Held[key] = event.IsDown;
         (event.IsDown ? gState.WentDown : gState.WentUp).set(key);
+        if (event.IsDown && gState.Presses[key] < std::numeric_limits<uint8_t>::max()) {
+            ++gState.Presses[key];
+        }
     }
 }
 
@@ -102,6 +109,7 @@ void Accept(const InputEvent& event) {
 
 bool IsHeld(Key key) { return gState.Held[size_t(key)] || WentDown(key); }
 bool WentDown(Key key) { return gState.WentDown[size_t(key)]; }
+int Presses(Key key) { return gState.Presses[size_t(key)]; }
 bool WentUp(Key key) { return gState.WentUp[size_t(key)]; }
 bool AnyKeyWentDown() { return gState.WentDown.any(); }
 const std::vector<Pointer>& Pointers() { return gState.Pointers; }
@@ -117,6 +125,7 @@ void Reset() { gState = {}; }
 void BeginFrame(std::span<const InputEvent> events) {
     gState.WentDown.reset();
     gState.WentUp.reset();
+    gState.Presses.fill(0);
     gState.Wheel = Vec2{0};
     gState.Events.clear();
     std::erase_if(gState.Pointers, [](const Pointer& pointer) { return pointer.Ended; });

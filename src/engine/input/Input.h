@@ -24,6 +24,8 @@ namespace Input {
 /// A key that went down and up within one frame counts as held for that frame.
 bool IsHeld(Key key);
 bool WentDown(Key key);
+/// How many times it went down in this frame, for keys that act on each press; a held key's repeats are not presses.
+int Presses(Key key);
 bool WentUp(Key key);
 bool AnyKeyWentDown();
 

@@ -59,10 +59,12 @@ void UIManuelGearPupUp::OnUpdate() {
     if (!mIsAsking) {
         return;
     }
-    if (Input::WentDown(AutomaticKey)) {
-        Choose(true);
-    } else if (Input::WentDown(ManualKey)) {
-        Choose(false);
+    // The first of the two keys to go down in this frame answers, as the first click would.
+    for (const InputEvent& event : Input::Events()) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        if (key && key->IsDown && !key->IsRepeat && (key->Which == AutomaticKey || key->Which == ManualKey)) {
+            return Choose(key->Which == AutomaticKey);
+        }
     }
 }
 

@@ -223,7 +223,9 @@ void GameManager::OnApplicationPauseInner() {
 void GameManager::HandleHudKey() {
     const bool isRacing = mGameState == EGameState::eRacing && !mRaceEnded;
     const bool isVisible = mUIManager->IsRootVisible();
-    if (isVisible ? isRacing && Input::WentDown(Key::eR) : !isRacing || Input::WentDown(Key::eR)) {
+    // Each press turns it over: two in one frame leave it as it was.
+    const bool turnsOver = Input::Presses(Key::eR) % 2 == 1;
+    if (isVisible ? isRacing && turnsOver : !isRacing || turnsOver) {
         mUIManager->SetRootVisible(!isVisible);
     }
 }

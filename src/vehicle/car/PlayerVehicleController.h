@@ -12,6 +12,7 @@
 #include "vehicle/car/CameraFeel.h"
 #include "vehicle/car/TrafficProbes.h"
 
+#include <optional>
 #include <vector>
 
 namespace vx {
@@ -201,6 +202,10 @@ private:
 
     // PlayerVehicleDrive.cpp
     void HandleGearButton(bool pressed, bool& wasPressed, int step);
+    /// A gear was asked for while the driver's hand goes to the lever.
+    bool IsHandBringingGear() const;
+    /// The gear being put in: the one that the hand brings, or else the one in.
+    int ComingGear() const;
     void WaitHandAndShiftGear(int gear);
     void Advance(float dt, const Contacts& contacts);
     float AccelerationSimulation(float realDt, float steer, float friction, float mass, bool simulateOnly);
@@ -266,6 +271,7 @@ private:
     bool mSelector = false;
     bool mIncGearReq = false;
     bool mDecGearReq = false;
+    std::optional<int> mGearAwaitingHand; ///< Asked for while the hand goes to the lever; it takes the last asked.
     bool mAutoShiftGearFromThrottleAndBrake = false;
     int mCurrentGeaar = Gears::Neutral; ///< As it was when the frame began.
 

@@ -65,29 +65,44 @@ void PlayerVehicleController::HandleGearButton(bool pressed, bool& wasPressed, i
     if (AutomaticTransmission) {
         return;
     }
+    // From the gear being put in, so that presses quicker than the hand or the frame each shift once more.
     if (pressed && !wasPressed) {
-        ShiftGear(mCurrentGeaar + step);
+        ShiftGear(ComingGear() + step);
     }
     wasPressed = pressed;
 }
 
+bool PlayerVehicleController::IsHandBringingGear() const {
+    return mGearAwaitingHand && mHands && mHands->State() == HandsAnimator::RightHandState::GOING_TO_GEAR;
+}
+
+int PlayerVehicleController::ComingGear() const {
+    return IsHandBringingGear() ? *mGearAwaitingHand : mEngine->GetCurrentGear();
+}
+
 void PlayerVehicleController::ShiftGear(int gear) {
-    if (gear < Gears::Neutral || gear >= int(mEngine->GearRatio.size()) || gear == mCurrentGeaar) {
+    if (gear < Gears::Neutral || gear >= int(mEngine->GearRatio.size()) || gear == ComingGear()) {
         return;
     }
     if (!mHands || mHands->IsHandOnGear()) {
+        mGearAwaitingHand.reset();
         WaitHandAndShiftGear(gear);
-    } else {
-        mHands->ShiftGear([car = Ref(*this), gear] {
-            if (car) {
-                car->WaitHandAndShiftGear(gear);
+        return;
+    }
+    // The hand, once sent, puts in whatever gear was asked for last as it reaches the lever.
+    const bool isHandOnItsWay = IsHandBringingGear();
+    mGearAwaitingHand = gear;
+    if (!isHandOnItsWay) {
+        mHands->ShiftGear([car = Ref(*this)] {
+            if (car && car->mGearAwaitingHand) {
+                car->WaitHandAndShiftGear(*std::exchange(car->mGearAwaitingHand, std::nullopt));
             }
         });
     }
 }
 
 void PlayerVehicleController::WaitHandAndShiftGear(int gear) {
-    if (mCurrentGeaar < Gears::First && gear >= Gears::First) {
+    if (mEngine->GetCurrentGear() < Gears::First && gear >= Gears::First) {
         OnIntendedDirectionChangedEvent.Fire(true);
     }
     SetGear(gear, false);

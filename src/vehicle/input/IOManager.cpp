@@ -25,6 +25,7 @@ struct Keys {
 
     bool AreHeld() const { return Input::IsHeld(First) || Input::IsHeld(Second); }
     bool WentDown() const { return Input::WentDown(First) || Input::WentDown(Second); }
+    int Presses() const { return Input::Presses(First) + Input::Presses(Second); }
 };
 
 constexpr Keys ThrottleKeys{Key::eUp, Key::eW};
@@ -49,6 +50,17 @@ constexpr float BrakeRate = 6;
 Controller ControllerOf(int mode) { return Controller(mode / 2); }
 
 float Direction(bool left, bool right) { return left ? -1.0f : float(right); }
+
+/// The car shifts once for each press of a gear button that it is told of. A key pressed in this frame was let go
+/// before the next press or the frame's end, however fast they came; a button on the screen may still be held.
+void PressGearButton(IVehicleControlInterface& car, void (IVehicleControlInterface::*press)(bool), bool isHeld,
+                     int keyPresses) {
+    for (int each = 0; each < keyPresses; ++each) {
+        (car.*press)(false);
+        (car.*press)(true);
+    }
+    (car.*press)(isHeld);
+}
 
 template <class Value> auto ForwardTo(Channel channel) {
     return [channel](Value value) { OutputManager::Instance().SetData(channel, value); };
@@ -180,8 +192,8 @@ IOManager::Buttons IOManager::ReadButtons() {
     buttons.HandBrake |= Input::IsHeld(HandBrakeKey);
     buttons.Left |= LeftKeys.AreHeld();
     buttons.Right |= RightKeys.AreHeld();
-    buttons.ShiftUp |= ShiftUpKeys.WentDown();
-    buttons.ShiftDown |= ShiftDownKeys.WentDown();
+    buttons.ShiftUpPresses = ShiftUpKeys.Presses();
+    buttons.ShiftDownPresses = ShiftDownKeys.Presses();
     buttons.Selector |= SelectorKeys.AreHeld();
     buttons.Nitro |= NitroKeys.AreHeld();
     return buttons;
@@ -219,7 +231,7 @@ void IOManager::MovePedals(const Buttons& buttons) {
 }
 
 void IOManager::AnnounceKeys() {
-    if (Input::WentDown(CameraKey)) {
+    for (int press = 0; press < Input::Presses(CameraKey); ++press) {
         ChangeNextCamera();
     }
     const std::pair<bool, const Event<>*> notices[] = {
@@ -242,8 +254,8 @@ void IOManager::SendCommands(const Axes& axes, const Buttons& buttons) const {
     car.SetExtraBrake(mInputsEnabled ? 0 : 0.8f);
     car.SetHandBrake(axes.HandBrake);
     car.SetSteer(axes.Steer);
-    car.SetIncrementGear(buttons.ShiftUp);
-    car.SetDecrementGear(buttons.ShiftDown);
+    PressGearButton(car, &IVehicleControlInterface::SetIncrementGear, buttons.ShiftUp, buttons.ShiftUpPresses);
+    PressGearButton(car, &IVehicleControlInterface::SetDecrementGear, buttons.ShiftDown, buttons.ShiftDownPresses);
     car.SetSelector(buttons.Selector);
     car.UseNitro(buttons.Nitro);
 }

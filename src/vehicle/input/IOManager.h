@@ -87,6 +87,7 @@ private:
     struct Buttons {
         bool Throttle = false, Brake = false, HandBrake = false, Left = false, Right = false;
         bool ShiftUp = false, ShiftDown = false, Selector = false, Nitro = false;
+        int ShiftUpPresses = 0, ShiftDownPresses = 0; ///< Of the keys, in this frame.
     };
     struct Axes {
         float Throttle = 0, Brake = 0, HandBrake = 0, Steer = 0;
