@@ -1,11 +1,10 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/DamagedSaves.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 namespace vx {
 
@@ -74,9 +73,14 @@ PreferenceFile::Values PreferenceFile::Load() {
         // Three tries: the file, its copy, and a new file.
         for (int attempt = 0;; ++attempt) {
             try {
-                Values values = ReadAll();
-                mHasReadGameData = !values.empty();
-                return values;
+                Open();
+                std::optional<Values> values = ReadAll();
+                if (!values) {
+                    mDatabase->Run(TableShape);
+                    values.emplace();
+                }
+                mHasReadGameData = !values->empty();
+                return std::move(*values);
             } catch (const Database::Error& error) {
                 if (!error.IsDamage || attempt == 2) {
                     throw;
@@ -100,37 +104,35 @@ PreferenceFile::Values PreferenceFile::Load() {
     }
 }
 
-PreferenceFile::Values PreferenceFile::ReadAll() {
-    // A copy that cannot be looked at is no copy.
-    const bool hasCopy = IsPlain(mCopyPath);
+void PreferenceFile::Open() {
     const fs::file_type type = Files::TypeOf(mPath);
     // A pipe or a device would hold the start up, and a link would write where the game does not know.
     if (type != fs::file_type::regular && type != fs::file_type::not_found) {
         throw Database::Error(Files::Quoted(mPath) + ": it is not a plain file", false);
     }
     // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve.
-    if (hasCopy && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
+    if (IsPlain(mCopyPath) && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
         throw Damage(type == fs::file_type::not_found ? "the file is missing" : "the file is empty");
     }
     ClearCompanions();
-    Database& database = Connection();
-    std::optional<Values> values = ReadSave(database);
+    Connection();
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::ReadAll() const {
+    std::optional<Values> values = ReadSave(*mDatabase);
     // A sound database of something else, or one whose entries are gone, is damage as much as random bytes are.
     if (!values && !mIsNew) {
         throw Damage("the file holds no saved game");
     }
-    if (!values) {
-        database.Run(TableShape);
-        values.emplace();
-    }
     // Without a copy, an empty table, or one without the marks, is only a first start that ended early, and a value
     // that the check refuses is left for the game to read as best it can. The copy is made only from a file that is
     // the save, and every file that follows it is.
-    if (hasCopy && !IsSave(*values)) {
-        throw Damage(values->empty() ? "the file holds no saved game"
-                                     : "the file does not hold what every save holds, as the game writes it");
+    if (IsPlain(mCopyPath) && !IsSave(values.value_or(Values()))) {
+        throw Damage(!values || values->empty()
+                         ? "the file holds no saved game"
+                         : "the file does not hold what every save holds, as the game writes it");
     }
-    return std::move(*values);
+    return values;
 }
 
 bool PreferenceFile::IsSave(const Values& values) const {
@@ -162,7 +164,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
 void PreferenceFile::Recover() {
     mDatabase.reset();
     const bool wasThere = Files::TypeOf(mPath) != fs::file_type::not_found;
-    const fs::path aside = wasThere ? SetAside() : fs::path();
+    const fs::path aside = wasThere ? DamagedSaves(mPath).SetAside() : fs::path();
     const bool hasCopy = IsPlain(mCopyPath) && !mHasRestoredCopy;
     if (hasCopy) {
         Files::Write(mPath, Files::Read(mCopyPath));
@@ -172,102 +174,13 @@ void PreferenceFile::Recover() {
         fs::remove(mCopyPath);
         fs::remove(mPath);
     }
-    ForgetOldDamage();
+    DamagedSaves(mPath).ForgetOld();
     const char* outcome =
         hasCopy ? "The last good copy takes its place." : "There is no good copy, so the game starts anew.";
     if (wasThere) {
         Log::Warning("The saved game was damaged, and is kept as {}. {}", Files::Quoted(aside), outcome);
     } else {
         Log::Warning("The saved game was missing. {}", outcome);
-    }
-}
-
-namespace {
-
-/// How many damaged files are kept aside, the newest.
-constexpr int KeptDamage = 3;
-/// Past this, the damaged files kept aside are numbered from 1 again.
-constexpr int64_t LargestDamageNumber = std::numeric_limits<int>::max();
-
-fs::path DamagePath(const fs::path& folder, int64_t number) {
-    return folder / fmt::format("preferences.damaged-{}.db", number);
-}
-
-/// The numbers of the damaged files kept aside, in ascending order.
-std::vector<int64_t> DamageNumbers(const fs::path& folder) {
-    constexpr std::string_view Start = "preferences.damaged-";
-    constexpr std::string_view End = ".db";
-    std::vector<int64_t> numbers;
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(Start) || !name.ends_with(End) || name.size() <= Start.size() + End.size() ||
-            name[Start.size()] == '0') {
-            continue;
-        }
-        const char* first = name.data() + Start.size();
-        const char* last = name.data() + name.size() - End.size();
-        int64_t number = 0;
-        if (const auto [end, error] = std::from_chars(first, last, number);
-            error == std::errc() && end == last && number > 0 && number <= LargestDamageNumber) {
-            numbers.push_back(number);
-        }
-    }
-    std::ranges::sort(numbers);
-    return numbers;
-}
-
-/// Moves a file with its journal, if it has one.
-void Rename(const fs::path& from, const fs::path& to) {
-    fs::rename(from, to);
-    std::error_code noJournal;
-    fs::rename(from.string() + "-journal", to.string() + "-journal", noJournal);
-}
-
-} // namespace
-
-fs::path PreferenceFile::SetAside() const {
-    const fs::path folder = mPath.parent_path();
-    std::vector<int64_t> numbers = DamageNumbers(folder);
-    // The kept files are numbered from 1 again, in their order, before the numbers run out.
-    if (!numbers.empty() && numbers.back() == LargestDamageNumber) {
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            if (numbers[i] != int64_t(i) + 1) {
-                Rename(DamagePath(folder, numbers[i]), DamagePath(folder, int64_t(i) + 1));
-            }
-        }
-        numbers = DamageNumbers(folder);
-    }
-    // After the newest, so that the oldest are the ones with the lowest numbers. Nothing that stands under a name is
-    // written over, not even a link that leads nowhere.
-    fs::path aside;
-    for (int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
-         aside.empty() || Files::TypeOf(aside) != fs::file_type::not_found; ++number) {
-        aside = DamagePath(folder, number);
-    }
-    // A second name for the damaged file, so that the main name can then be replaced in one step.
-    std::error_code noLinks;
-    fs::create_hard_link(mPath, aside, noLinks);
-    if (noLinks) {
-        fs::copy_file(mPath, aside);
-    }
-    // The journal belongs to the damaged file: beside the copy's twin, SQLite would play it into that.
-    const fs::path journal = mPath.string() + "-journal";
-    std::error_code noJournal;
-    fs::rename(journal, aside.string() + "-journal", noJournal);
-    if (noJournal && Files::TypeOf(journal) != fs::file_type::not_found) {
-        fs::remove(journal);
-    }
-    return aside;
-}
-
-void PreferenceFile::ForgetOldDamage() const {
-    const std::vector<int64_t> numbers = DamageNumbers(mPath.parent_path());
-    for (size_t i = 0; i + KeptDamage < numbers.size(); ++i) {
-        const fs::path old = DamagePath(mPath.parent_path(), numbers[i]);
-        std::error_code ignored;
-        fs::remove(old.string() + "-journal", ignored);
-        fs::remove(old, ignored);
     }
 }
 
@@ -329,7 +242,8 @@ void PreferenceFile::KeepCopy() {
     }
     try {
         // Damage must never reach the copy, nor a file without the game's entries, which would read as damage.
-        if (IsSave(ReadAll())) {
+        Connection();
+        if (const std::optional<Values> values = ReadAll(); values && IsSave(*values)) {
             Files::Write(mCopyPath, Files::Read(mPath));
         }
     } catch (const std::exception& problem) {

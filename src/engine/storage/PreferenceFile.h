@@ -36,16 +36,15 @@ public:
     void Close();
 
 private:
-    Values ReadAll();
+    /// Opens the file, after moving aside what would stand in the database's way.
+    void Open();
+    /// The open file's values, read without a change; none for a new file, which holds no table yet.
+    std::optional<Values> ReadAll() const;
     /// The values hold every mark, and each reads as the game wrote it, so they may be the copy.
     bool IsSave(const Values& values) const;
     /// The copy's values, read where it is; none when it cannot be read.
     std::optional<Values> ReadCopy() const;
     void Recover();
-    /// Keeps the damaged file under a new name, and returns that.
-    std::filesystem::path SetAside() const;
-    /// Removes all but the newest few of the damaged files kept aside.
-    void ForgetOldDamage() const;
     /// Moves away whatever stands as one of the database's own companion files without being a plain file, so that
     /// the database never opens it.
     void ClearCompanions() const;
