@@ -124,4 +124,8 @@ bool Cryp::IsEncryptionOf(std::string_view data, std::string_view text) {
     return XOREncryptionDecryption::Encode(text, SettingKey()) == data;
 }
 
+std::optional<std::string> Cryp::Decipher(std::string_view data) {
+    return XOREncryptionDecryption::Decode(data, SettingKey());
+}
+
 } // namespace vx

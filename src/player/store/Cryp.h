@@ -35,6 +35,8 @@ inline std::string Encrypt(std::string_view data, std::string_view password) {
 std::optional<std::string> Decrypt(std::string_view data, std::string_view password, std::string_view fallback);
 /// The stored data is the text enciphered under the key of everything saved. May be asked on any thread.
 bool IsEncryptionOf(std::string_view data, std::string_view text);
+/// The stored data deciphered under the key of everything saved, as Decode gives it. May be asked on any thread.
+std::optional<std::string> Decipher(std::string_view data);
 } // namespace Cryp
 
 } // namespace vx
