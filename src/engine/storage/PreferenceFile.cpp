@@ -5,6 +5,9 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
 
 namespace vx {
 
@@ -15,26 +18,67 @@ namespace {
 /// The game's table as it has always made it. A table of the same name in another shape is someone else's.
 constexpr const char* TableShape = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
-/// The names beside a database that it opens of its own accord.
-constexpr const char* Companions[] = {"-journal", "-wal", "-shm"};
+/// The names beside a database that it opens of its own accord. The game keeps its changes in place, so a log of
+/// changes beside the save is never its own, and the database would play it into the save.
+constexpr struct {
+    const char* Suffix;
+    bool IsOurs;
+} Companions[] = {{"-journal", true}, {"-wal", false}, {"-shm", false}};
 
 Database::Error Damage(const char* what) { return {what, true}; }
 
 bool IsPlain(const fs::path& path) { return Files::TypeOf(path) == fs::file_type::regular; }
 
+/// Where a database's header says how it keeps its changes, and how its text is encoded.
+constexpr size_t HeaderSize = 100;
+constexpr size_t WriteVersionAt = 18;
+constexpr size_t ReadVersionAt = 19;
+constexpr size_t EncodingAt = 56;
+/// Changes made in place, with a journal to undo them: not in a log of their own, which a copy of the file would lack.
+constexpr char InPlace = 1;
+constexpr char Utf8 = 1;
+
+/// The game makes every save in place and in UTF-8. A file that keeps its changes in a log beside it, or its text in
+/// another encoding, acts on what the game writes, and is damage before it is opened, which would start that log.
+void CheckHeader(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, HeaderSize> header{};
+    if (!stream.read(header.data(), header.size())) {
+        return; // Too short to be opened as a database, which says so.
+    }
+    if (header[WriteVersionAt] != InPlace || header[ReadVersionAt] != InPlace) {
+        throw Damage("the file keeps its changes in a log of its own, as the game never does");
+    }
+    if (header[EncodingAt] != 0 || header[EncodingAt + 1] != 0 || header[EncodingAt + 2] != 0 ||
+        (header[EncodingAt + 3] != 0 && header[EncodingAt + 3] != Utf8)) {
+        throw Damage("the file's text is not in UTF-8, as the game writes it");
+    }
+}
+
 /// A save's values; none when it holds no table of the game's name. Anything that the game would not have written
-/// is damage: a table of another shape, a key that is not text, or a value that is neither text nor a number.
+/// is damage: a table of another shape, anything beside it in the schema (a trigger, a view, an index or a table, any
+/// of which could change what the game writes or reads, and would travel with a copy of the file), a key that is not
+/// text, or a value that is neither text nor a number.
 std::optional<PreferenceFile::Values> ReadSave(Database& database) {
     if (database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{std::string("ok")}}) {
         throw Damage("the check failed");
     }
-    const std::vector<Database::Row> shape =
-        database.Run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'preferences' COLLATE NOCASE");
-    if (shape.empty()) {
+    const std::vector<Database::Row> schema = database.Run("SELECT type, name, sql FROM sqlite_schema");
+    const auto isTable = [](const Database::Row& row) {
+        const std::string* name = std::get_if<std::string>(&row[1]);
+        return row[0] == Database::Value(std::string("table")) && name &&
+               std::ranges::equal(*name, std::string_view("preferences"),
+                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    const auto table = std::ranges::find_if(schema, isTable);
+    if (table == schema.end()) {
         return std::nullopt;
     }
-    if (shape != std::vector<Database::Row>{{std::string(TableShape)}}) {
+    if ((*table)[2] != Database::Value(std::string(TableShape))) {
         throw Damage("the file's table is not the game's");
+    }
+    if (schema.size() != 1) {
+        throw Damage("the file holds more than the game's table: something that may act on what the game writes");
     }
     if (!database
              .Run("SELECT 1 FROM preferences WHERE typeof(key) != 'text' OR typeof(value) NOT IN ('text', 'integer', "
@@ -114,6 +158,9 @@ void PreferenceFile::Open() {
     if (IsPlain(mCopyPath) && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
         throw Damage(type == fs::file_type::not_found ? "the file is missing" : "the file is empty");
     }
+    if (type == fs::file_type::regular) {
+        CheckHeader(mPath);
+    }
     ClearCompanions();
     Connection();
 }
@@ -151,6 +198,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
         if (!IsPlain(mCopyPath)) {
             return std::nullopt;
         }
+        CheckHeader(mCopyPath);
         Database copy(mCopyPath, Database::Access::eReadOnly);
         std::optional<Values> values = ReadSave(copy);
         return values && IsSave(*values) ? std::move(values) : std::nullopt;
@@ -185,10 +233,11 @@ void PreferenceFile::Recover() {
 }
 
 void PreferenceFile::ClearCompanions() const {
-    for (const char* suffix : Companions) {
+    for (const auto& [suffix, isOurs] : Companions) {
         const fs::path companion = mPath.string() + suffix;
         const fs::file_type type = Files::TypeOf(companion);
-        if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none) {
+        if ((type == fs::file_type::regular && isOurs) || type == fs::file_type::not_found ||
+            type == fs::file_type::none) {
             continue;
         }
         const fs::path aside = companion.string() + ".odd";
@@ -199,7 +248,8 @@ void PreferenceFile::ClearCompanions() const {
                                               Files::Quoted(companion), refused.message()),
                                   false);
         }
-        Log::Warning("{} was not a plain file, and is moved aside as {}.", Files::Quoted(companion),
+        Log::Warning("{} was {}, and is moved aside as {}.", Files::Quoted(companion),
+                     type == fs::file_type::regular ? "no file of the game's" : "not a plain file",
                      Log::Quote(aside.filename().string()));
     }
 }
