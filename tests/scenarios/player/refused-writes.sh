@@ -51,3 +51,31 @@ expect vehicle.MiniCooper.Owned == false
 END
 done
 
+# A change refused during a race, or on its result, is told there at once, as the player may close the game before the
+# menu comes back. The disk goes bad once the race is under way, or once the result shows.
+for screen in race result; do
+    rm -rf profile bad.png
+    cp -r made profile
+    case $screen in
+    race) until='race free Desert evening two-way
+until race.state == eRacing
+wait 1' ;;
+    result) until='race infinite Highway morning one-way AudiR8
+key down W
+until race.state == eBeforeGameOver within 200
+until text "CONTINUE" within 3
+wait 0.6
+key press Escape
+key up W
+until text "EARN MORE" within 10' ;;
+    esac
+    VORTAXA_FAULTS_FOLDER=profile VORTAXA_FAULTS_FAIL_WHILE=$PWD/bad.png LD_PRELOAD=$BUILD/libvortaxa-faults.so \
+        "$DRIVE" --profile profile - <<END 2>/dev/null || { echo "a change refused on the $screen was not told there"; exit 1; }
+until menu.state == eMainMenu
+$until
+shot bad.png
+set player.Gold 77
+until text "PROGRESS CANNOT BE SAVED" within 5
+expect menu.state == none
+END
+done
