@@ -121,6 +121,14 @@ SaveCheck Check() {
                 const std::optional<std::string> plain = *kind == Kind::eText ? std::string() : Cryp::Decipher(*text);
                 return plain && IsWrittenAs(*kind, *plain);
             },
+        // Under any key, each value that the records encipher is the cipher's text, and the flag is one character.
+        .HasWrittenForm =
+            [enciphered](std::string_view key, std::optional<std::string_view> text) {
+                if (key == PlayerData::PortraitModeKey) {
+                    return text && text->size() == 2 && XOREncryptionDecryption::IsEncoded(*text);
+                }
+                return !enciphered->Find(key) || (text && XOREncryptionDecryption::IsEncoded(*text));
+            },
     };
 }
 

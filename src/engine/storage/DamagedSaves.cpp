@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -57,9 +58,16 @@ void Rename(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-fs::path DamagedSaves::SetAside() const {
+fs::path DamagedSaves::SetAside(const fs::path& file) const {
     const fs::path folder = mSave.parent_path();
     std::vector<int64_t> numbers = DamageNumbers(folder);
+    // A start killed after keeping the file aside keeps it again at the next: once is enough.
+    for (const int64_t number : numbers) {
+        std::error_code unlike;
+        if (const fs::path kept = DamagePath(folder, number); fs::equivalent(file, kept, unlike)) {
+            return kept;
+        }
+    }
     // The kept files are numbered from 1 again, in their order, before the numbers run out.
     if (!numbers.empty() && numbers.back() == LargestDamageNumber) {
         for (size_t i = 0; i < numbers.size(); ++i) {
@@ -78,9 +86,12 @@ fs::path DamagedSaves::SetAside() const {
     }
     // A second name for the damaged file, so that the main name can then be replaced in one step.
     std::error_code noLinks;
-    fs::create_hard_link(mSave, aside, noLinks);
+    fs::create_hard_link(file, aside, noLinks);
     if (noLinks) {
-        fs::copy_file(mSave, aside);
+        fs::copy_file(file, aside);
+    }
+    if (file != mSave) {
+        return aside;
     }
     // The journal belongs to the damaged file: beside the copy's twin, SQLite would play it into that.
     const fs::path journal = mSave.string() + "-journal";
@@ -92,14 +103,36 @@ fs::path DamagedSaves::SetAside() const {
     return aside;
 }
 
-void DamagedSaves::ForgetOld() const {
+std::optional<fs::path> DamagedSaves::NewestGame() const {
     const std::vector<int64_t> numbers = DamageNumbers(mSave.parent_path());
-    for (size_t i = 0; i + KeptDamage < numbers.size(); ++i) {
-        const fs::path old = DamagePath(mSave.parent_path(), numbers[i]);
-        std::error_code ignored;
-        fs::remove(old.string() + "-journal", ignored);
-        fs::remove(old, ignored);
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+        if (const fs::path kept = DamagePath(mSave.parent_path(), *number); JudgeAt(kept) == Holds::eTheGame) {
+            return kept;
+        }
     }
+    return std::nullopt;
+}
+
+void DamagedSaves::ForgetOld(bool isSaveSound) const {
+    const std::vector<int64_t> numbers = DamageNumbers(mSave.parent_path());
+    bool isNewestGameSeen = false;
+    for (size_t fromNewest = 0; fromNewest < numbers.size(); ++fromNewest) {
+        const fs::path kept = DamagePath(mSave.parent_path(), numbers[numbers.size() - 1 - fromNewest]);
+        const Holds holds = JudgeAt(kept);
+        const bool isNewestGame = holds == Holds::eTheGame && !std::exchange(isNewestGameSeen, true);
+        const bool isGame = holds == Holds::eAGame || (holds == Holds::eTheGame && (isNewestGame || !isSaveSound));
+        if (fromNewest < size_t(KeptDamage) || isGame) {
+            continue;
+        }
+        std::error_code ignored;
+        fs::remove(kept.string() + "-journal", ignored);
+        fs::remove(kept, ignored);
+    }
+}
+
+DamagedSaves::Holds DamagedSaves::JudgeAt(const fs::path& file) const {
+    // A pipe or a device under the name would hold the game up.
+    return Files::TypeOf(file) == fs::file_type::regular ? mJudge(file) : Holds::eNothing;
 }
 
 } // namespace vx

@@ -1,7 +1,6 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/DamagedSaves.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>
@@ -93,6 +92,17 @@ std::optional<PreferenceFile::Values> ReadSave(Database& database) {
     return values;
 }
 
+/// The values of a file read where it is, as ReadSave gives them; none for any damage.
+std::optional<PreferenceFile::Values> ReadWhereItIs(const fs::path& file) {
+    try {
+        CheckHeader(file);
+        Database save(file, Database::Access::eReadOnly);
+        return ReadSave(save);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, SaveCheck check)
@@ -114,19 +124,28 @@ PreferenceFile::PreferenceFile(const fs::path& folder, SaveCheck check)
 
 PreferenceFile::Values PreferenceFile::Load() {
     try {
-        // Three tries: the file, its copy, and a new file.
+        // Four tries: the file, its copy, the newest save kept aside, and a new file.
         for (int attempt = 0;; ++attempt) {
             try {
                 Open();
                 std::optional<Values> values = ReadAll();
+                // Without a copy, a file that is no save is a game that started anew and ended early, as after a
+                // start under another key, and a save kept aside is then taken back.
+                if (!IsPlain(mCopyPath) && !mHasRecovered && !IsSave(values.value_or(Values())) &&
+                    Damaged().NewestGame()) {
+                    throw Damage("the file holds a game that started anew, and a save is kept aside");
+                }
                 if (!values) {
                     mDatabase->Run(TableShape);
                     values.emplace();
                 }
                 mHasReadGameData = !values->empty();
+                if (mHasRecovered) {
+                    Damaged().ForgetOld(IsSave(*values));
+                }
                 return std::move(*values);
             } catch (const Database::Error& error) {
-                if (!error.IsDamage || attempt == 2) {
+                if (!error.IsDamage || attempt == 3) {
                     throw;
                 }
                 Recover();
@@ -139,10 +158,17 @@ PreferenceFile::Values PreferenceFile::Load() {
             Files::TypeOf(mPath) != fs::file_type::not_found || Files::TypeOf(mCopyPath) != fs::file_type::not_found;
         mIsKeptInMemory = mIsReadOnly;
         Report(problem);
-        // The progress is still in the copy, though it cannot take the main file's place.
+        // The progress is still in the copy, or in a save kept aside, though it cannot take the main file's place.
         if (std::optional<Values> kept = ReadCopy()) {
             Log::Warning("The game plays from the last good copy, and keeps this run's changes in memory only.");
             return std::move(*kept);
+        }
+        if (const std::optional<fs::path> newest = Damaged().NewestGame()) {
+            if (std::optional<Values> kept = ReadGame(*newest)) {
+                Log::Warning("The game plays from {}, and keeps this run's changes in memory only.",
+                             Files::Quoted(*newest));
+                return std::move(*kept);
+            }
         }
         return {};
     }
@@ -154,8 +180,10 @@ void PreferenceFile::Open() {
     if (type != fs::file_type::regular && type != fs::file_type::not_found) {
         throw Database::Error(Files::Quoted(mPath) + ": it is not a plain file", false);
     }
-    // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve.
-    if (IsPlain(mCopyPath) && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
+    // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve, or
+    // else a save kept aside: a game killed as it started anew leaves neither file.
+    const bool isMissing = type == fs::file_type::not_found || fs::file_size(mPath) == 0;
+    if (isMissing && (IsPlain(mCopyPath) || (!mHasRecovered && Damaged().NewestGame()))) {
         throw Damage(type == fs::file_type::not_found ? "the file is missing" : "the file is empty");
     }
     if (type == fs::file_type::regular) {
@@ -194,41 +222,73 @@ bool PreferenceFile::IsSave(const Values& values) const {
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
-    try {
-        if (!IsPlain(mCopyPath)) {
-            return std::nullopt;
-        }
-        CheckHeader(mCopyPath);
-        Database copy(mCopyPath, Database::Access::eReadOnly);
-        std::optional<Values> values = ReadSave(copy);
-        return values && IsSave(*values) ? std::move(values) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return IsPlain(mCopyPath) ? ReadGame(mCopyPath) : std::nullopt;
 }
 
-// Each step leaves the good copy where it is, and a file in the main place that is either the damaged one or the
-// copy's twin, so that a game killed at any step recovers at its next start.
+std::optional<PreferenceFile::Values> PreferenceFile::ReadGame(const fs::path& file) const {
+    std::optional<Values> values = ReadWhereItIs(file);
+    return values && IsSave(*values) ? std::move(values) : std::nullopt;
+}
+
+bool PreferenceFile::HoldsAGame(const Values& values) const {
+    const auto hasForm = [this](const auto& entry) {
+        const auto& [key, value] = entry;
+        const std::string* text = std::get_if<std::string>(&value);
+        return mCheck.HasWrittenForm(key, text ? std::optional<std::string_view>(*text) : std::nullopt);
+    };
+    return mCheck.HasWrittenForm && !values.empty() &&
+           std::ranges::all_of(mCheck.Marks, [&values](const auto& mark) { return values.contains(mark); }) &&
+           std::ranges::all_of(values, hasForm);
+}
+
+DamagedSaves PreferenceFile::Damaged() const {
+    return DamagedSaves(mPath, [this](const fs::path& file) {
+        const std::optional<Values> values = ReadWhereItIs(file);
+        if (values && IsSave(*values)) {
+            return DamagedSaves::Holds::eTheGame;
+        }
+        return values && HoldsAGame(*values) ? DamagedSaves::Holds::eAGame : DamagedSaves::Holds::eNothing;
+    });
+}
+
+// Each step leaves a file that holds the game where it is, or a second name for it, and a file in the main place
+// that is either the damaged one or a twin of a save, so that a game killed at any step recovers at its next start.
+// No file that held a game is removed here: a save's twin stands beside whatever goes.
 void PreferenceFile::Recover() {
     mDatabase.reset();
+    mHasRecovered = true;
+    const DamagedSaves damaged = Damaged();
     const bool wasThere = Files::TypeOf(mPath) != fs::file_type::not_found;
-    const fs::path aside = wasThere ? DamagedSaves(mPath).SetAside() : fs::path();
-    const bool hasCopy = IsPlain(mCopyPath) && !mHasRestoredCopy;
-    if (hasCopy) {
+    // The copy is judged where it stands. One that is no save is kept aside before the save, whose later progress then
+    // bears the newer number; after its twin was tried in the save's place, the save is that twin.
+    const bool isCopyGood = !mHasRestoredCopy && ReadCopy();
+    const bool isCopyKept = !isCopyGood && !mHasRestoredCopy && IsPlain(mCopyPath);
+    const fs::path copyAside = isCopyKept ? damaged.SetAside(mCopyPath) : fs::path();
+    const fs::path aside = wasThere ? damaged.SetAside(mPath) : fs::path();
+    std::string outcome;
+    if (isCopyGood) {
         Files::Write(mPath, Files::Read(mCopyPath));
         mHasRestoredCopy = true;
+        outcome = "The last good copy takes its place.";
+    } else if (const std::optional<fs::path> newest = mHasRestoredKept ? std::nullopt : damaged.NewestGame()) {
+        // As under the key put back, after a run under another.
+        Files::Write(mPath, Files::Read(*newest));
+        mHasRestoredKept = true;
+        outcome = fmt::format("There is no good copy, so {}, the newest save kept aside, takes its place.",
+                              Files::Quoted(*newest));
     } else {
-        // What is left is the damaged copy's twin, which SetAside has kept.
-        fs::remove(mCopyPath);
+        if (Files::TypeOf(mCopyPath) != fs::file_type::directory) {
+            fs::remove(mCopyPath);
+        }
         fs::remove(mPath);
+        outcome = "There is no good copy, so the game starts anew, and what is kept aside stays.";
     }
-    DamagedSaves(mPath).ForgetOld();
-    const char* outcome =
-        hasCopy ? "The last good copy takes its place." : "There is no good copy, so the game starts anew.";
+    const std::string copy =
+        isCopyKept ? fmt::format(", and its copy, no save either, as {}", Files::Quoted(copyAside)) : std::string();
     if (wasThere) {
-        Log::Warning("The saved game was damaged, and is kept as {}. {}", Files::Quoted(aside), outcome);
+        Log::Warning("The saved game was damaged, and is kept as {}{}. {}", Files::Quoted(aside), copy, outcome);
     } else {
-        Log::Warning("The saved game was missing. {}", outcome);
+        Log::Warning("The saved game was missing{}. {}", copy, outcome);
     }
 }
 

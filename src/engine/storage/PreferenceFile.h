@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/storage/DamagedSaves.h"
 #include "engine/storage/Database.h"
 
 #include <atomic>
@@ -42,8 +43,13 @@ private:
     std::optional<Values> ReadAll() const;
     /// The values hold every mark, and each reads as the game wrote it, so they may be the copy.
     bool IsSave(const Values& values) const;
-    /// The copy's values, read where it is; none when it cannot be read.
+    /// The copy's values, read where it is; none when it cannot be read or is no save.
     std::optional<Values> ReadCopy() const;
+    /// The values of a plain file, read where it is; none when it cannot be read or is no save.
+    std::optional<Values> ReadGame(const std::filesystem::path& file) const;
+    /// The values hold every mark, each in the form that the game gives it, whatever the key: they are a game's.
+    bool HoldsAGame(const Values& values) const;
+    DamagedSaves Damaged() const;
     void Recover();
     /// Moves away whatever stands as one of the database's own companion files without being a plain file, so that
     /// the database never opens it.
@@ -62,6 +68,8 @@ private:
     bool mIsNew = false;           ///< The file was made this run, or was empty.
     bool mHasReadGameData = false; ///< The start read the game's entries from a file, so it may become the copy.
     bool mHasRestoredCopy = false; ///< A copy that turns out damaged too is not restored again.
+    bool mHasRestoredKept = false; ///< Nor is a save kept aside.
+    bool mHasRecovered = false;    ///< The start repaired the save, so the damaged files kept aside are sorted.
 };
 
 } // namespace vx
