@@ -7,6 +7,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace vx::GameSave {
 
@@ -98,14 +99,29 @@ private:
     std::map<std::pair<std::string, std::string>, Kind> mRecordKeys;
 };
 
+/// The save's key, read from the settings at the first check, on whichever thread: they hold still while the engine
+/// runs, and a look-up for every value of a large save would cost more than its deciphering.
+class SaveKey {
+public:
+    const std::string& Get() {
+        std::call_once(mIsRead, [this] { mKey = Cryp::SettingKey(); });
+        return mKey;
+    }
+
+private:
+    std::once_flag mIsRead;
+    std::string mKey;
+};
+
 } // namespace
 
 SaveCheck Check() {
     auto enciphered = std::make_shared<const EncipheredKeys>();
+    auto password = std::make_shared<SaveKey>();
     return {
         .Marks = {std::string(PlayerData::PortraitModeKey)},
         .IsAsWritten =
-            [enciphered](std::string_view key, std::optional<std::string_view> text) {
+            [enciphered, password](std::string_view key, std::optional<std::string_view> text) {
                 // A flag is stored as the number 0 or 1.
                 if (key == PlayerData::PortraitModeKey) {
                     return text && (Cryp::IsEncryptionOf(*text, "0") || Cryp::IsEncryptionOf(*text, "1"));
@@ -118,8 +134,7 @@ SaveCheck Check() {
                 if (!text || !XOREncryptionDecryption::IsEncoded(*text)) {
                     return false;
                 }
-                const std::optional<std::string> plain = *kind == Kind::eText ? std::string() : Cryp::Decipher(*text);
-                return plain && IsWrittenAs(*kind, *plain);
+                return *kind == Kind::eText || IsWrittenAs(*kind, Cryp::DecipherEncoded(*text, password->Get()));
             },
         // Under any key, each value that the records encipher is the cipher's text, and the flag is one character.
         .HasWrittenForm =

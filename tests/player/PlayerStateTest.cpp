@@ -148,6 +148,11 @@ TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
     EXPECT_EQ(Decode(coded, key), text);
     EXPECT_EQ(Decode("=" + coded.substr(1), key), std::nullopt) << "the unused character, where it means 16";
     EXPECT_EQ(Decode(coded + "q", key), text) << "an odd last character is dropped";
+    // The quick reading of the cipher's own texts, which the save's check uses, reads as the slow one does.
+    for (const std::string& each : {text, std::string("-86019"), std::string(), std::string("\xff\x01 13")}) {
+        EXPECT_EQ(Cryp::DecipherEncoded(Encode(each, key), key), Decode(Encode(each, key), key)) << each;
+        EXPECT_EQ(Cryp::DecipherEncoded(Encode(each, "another key"), key), Decode(Encode(each, "another key"), key));
+    }
 }
 
 // A profile that an earlier build wrote, after buying a car and changing a few settings. Every stored profile is
