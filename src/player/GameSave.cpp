@@ -28,7 +28,7 @@ template <class T> constexpr Kind KindOf() {
 
 /// The text is a number as the game writes one of that kind: digits after an optional minus, and for a real number
 /// the shortest text that reads back as it, which may also be "inf" or "nan".
-bool IsWrittenAs(Kind kind, std::string_view text) {
+bool IsWrittenAs(Kind kind, const std::string& text) {
     if (kind == Kind::eText) {
         return true;
     }
@@ -38,7 +38,7 @@ bool IsWrittenAs(Kind kind, std::string_view text) {
         const auto [stop, error] = std::from_chars(text.data(), end, number);
         return error == std::errc() && stop == end;
     }
-    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
     return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 

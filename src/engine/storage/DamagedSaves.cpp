@@ -106,7 +106,7 @@ fs::path DamagedSaves::SetAside(const fs::path& file) const {
 std::optional<fs::path> DamagedSaves::NewestGame() const {
     const std::vector<int64_t> numbers = DamageNumbers(mSave.parent_path());
     for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
-        if (const fs::path kept = DamagePath(mSave.parent_path(), *number); JudgeAt(kept) == Holds::eTheGame) {
+        if (fs::path kept = DamagePath(mSave.parent_path(), *number); JudgeAt(kept) == Holds::eTheGame) {
             return kept;
         }
     }

@@ -131,8 +131,7 @@ PreferenceFile::Values PreferenceFile::Load() {
                 std::optional<Values> values = ReadAll();
                 // Without a copy, a file that is no save is a game that started anew and ended early, as after a
                 // start under another key, and a save kept aside is then taken back.
-                if (!IsPlain(mCopyPath) && !mHasRecovered && !IsSave(values.value_or(Values())) &&
-                    Damaged().NewestGame()) {
+                if (!IsPlain(mCopyPath) && !mHasRecovered && !(values && IsSave(*values)) && Damaged().NewestGame()) {
                     throw Damage("the file holds a game that started anew, and a save is kept aside");
                 }
                 if (!values) {
@@ -202,7 +201,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::ReadAll() const {
     // Without a copy, an empty table, or one without the marks, is only a first start that ended early, and a value
     // that the check refuses is left for the game to read as best it can. The copy is made only from a file that is
     // the save, and every file that follows it is.
-    if (IsPlain(mCopyPath) && !IsSave(values.value_or(Values()))) {
+    if (IsPlain(mCopyPath) && !(values && IsSave(*values))) {
         throw Damage(!values || values->empty()
                          ? "the file holds no saved game"
                          : "the file does not hold what every save holds, as the game writes it");
