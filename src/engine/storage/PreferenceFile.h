@@ -23,8 +23,9 @@ public:
     /// Throws for a folder whose files' paths would be too long for the database.
     PreferenceFile(const std::filesystem::path& folder, SaveCheck check);
 
-    /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
-    /// A file that cannot be repaired in place is played from the copy, and nothing is written this run.
+    /// Reads everything. A damaged or missing file gives way to the last good copy, or else to the newest save kept
+    /// aside, and a damaged one is kept aside. A file that cannot be repaired in place is played from the copy, and
+    /// nothing is written this run.
     Values Load();
     /// Some of this run's changes are in memory only: the disk refused them, or the save could not be read or
     /// repaired in place. May be asked on any thread.
