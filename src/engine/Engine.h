@@ -25,6 +25,10 @@ struct SaveCheck {
     /// with one that does not is not the game's save. Asked for every value of a file, on the disk's thread too, so it
     /// must be cheap and safe on any thread.
     std::function<bool(std::string_view key, std::optional<std::string_view> text)> IsAsWritten;
+    /// Whether a stored value has the form that the game gives it under its key, whatever key the save was enciphered
+    /// with. A file whose values all have it, with every mark, held a game, and is never thrown away while another key
+    /// could read it. The same demands as IsAsWritten.
+    std::function<bool(std::string_view key, std::optional<std::string_view> text)> HasWrittenForm;
 };
 
 struct EngineDesc {

@@ -6,7 +6,8 @@
 namespace vx::GameSave {
 
 /// Every save holds the portrait flag, enciphered as a flag, and every value that the player's records keep
-/// enciphered is the cipher's text. What the records keep plain, and what other parts store, may be anything.
+/// enciphered is the cipher's text, under the save's key, of what they write there: a number or a flag deciphers to a
+/// number of its kind. What the records keep plain, and what other parts store, may be anything.
 SaveCheck Check();
 
 } // namespace vx::GameSave

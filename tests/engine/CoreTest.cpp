@@ -48,6 +48,18 @@ TEST(Log, AQuoteFitsItsRoomAndCutsNoLetter) {
         {"ab", 2, "ab"},
         {"ab", 1, "."},
         {"a\nb\x7f", 4, "a?b?"},
+        // The C1 controls, as one byte or as their UTF-8, and whatever is not UTF-8: a lone continuation, a lead
+        // without its continuation, a long form, a surrogate, a value past Unicode.
+        {"a\x9b"
+         "2J\x85",
+         9, "a?2J?"},
+        {"a\xc2\x9b"
+         "2J\xc2\x80",
+         9, "a?2J?"},
+        {"\xc2\xa0\xc2\x9f\xc2", 9, "\u00a0??"},
+        {"\xbf\xe2\x82z\xc0\xaf", 9, "???z??"},
+        {"\xed\xa0\x80\xf4\x90\x80\x80\xf5", 9, "????????"},
+        {"\xe2\x82\xac\xf0\x9f\x9a\x97", 9, "\u20ac\U0001F697"},
         {accents, 4, "..."},
         {accents, 6, "\u00e9..."},
         {accents, 9, "\u00e9\u00e9...\u00e9"},

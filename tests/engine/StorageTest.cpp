@@ -286,9 +286,14 @@ TEST_F(StorageTest, AValueThatTheGameDidNotWriteKeepsTheFileFromBeingTheSave) {
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.good.db"));
 }
 
-// The profile's path is outside text: an escape or a line break in it must not reach the log.
+// The profile's path is outside text: an escape or a line break in it must not reach the log, nor a terminal's command
+// in one byte or in UTF-8, nor what is not UTF-8.
 TEST_F(StorageTest, APathInTheLogIsOneReadableLine) {
-    const std::filesystem::path odd = ProfileFolder() / std::string(200, 'p') / "\x1b[2J\nfolder";
+    const std::filesystem::path odd = ProfileFolder() / std::string(200, 'p') /
+                                      "\x1b[2J\nfo\x9b"
+                                      "2J\xc2\x9b"
+                                      "2Jl\xff"
+                                      "der";
     std::filesystem::create_directories(odd);
     Files::Write(odd / "preferences.db", std::string(5000, 'x'));
     PreferenceFile(odd, {}).Load();
@@ -313,6 +318,7 @@ TEST_F(StorageTest, APathInTheLogIsOneReadableLine) {
         EXPECT_LT(line.size(), 300U) << line;
         EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
             << line;
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) << line;
     }
 }
 

@@ -148,6 +148,11 @@ TEST(PreferenceCipher, WritesEightDigitsABytePickedFromFourGroups) {
     EXPECT_EQ(Decode(coded, key), text);
     EXPECT_EQ(Decode("=" + coded.substr(1), key), std::nullopt) << "the unused character, where it means 16";
     EXPECT_EQ(Decode(coded + "q", key), text) << "an odd last character is dropped";
+    // The quick reading of the cipher's own texts, which the save's check uses, reads as the slow one does.
+    for (const std::string& each : {text, std::string("-86019"), std::string(), std::string("\xff\x01 13")}) {
+        EXPECT_EQ(Cryp::DecipherEncoded(Encode(each, key), key), Decode(Encode(each, key), key)) << each;
+        EXPECT_EQ(Cryp::DecipherEncoded(Encode(each, "another key"), key), Decode(Encode(each, "another key"), key));
+    }
 }
 
 // A profile that an earlier build wrote, after buying a car and changing a few settings. Every stored profile is
@@ -199,13 +204,26 @@ TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
         {"prtrtmd2", Cryp::Encrypt("1", "another key"), false},
         {"prtrtmd2", number, false},
         {"ukzbyt16", cash, true},
-        {"ukzbyt16", coded(""), true},
+        {"ukzbyt16", coded("-5"), true},
+        // The cipher's text, but of no number: a name, nothing, a real, a number set apart, under another key.
+        {"ukzbyt16", coded("RIVA"), false},
+        {"ukzbyt16", coded(""), false},
+        {"ukzbyt16", coded("5.5"), false},
+        {"ukzbyt16", coded(" 5"), false},
+        {"ukzbyt16", Cryp::Encrypt("86019", "another key"), false},
+        {Player().SoundLevel.Key(), coded("0.25"), true},
+        {Player().SoundLevel.Key(), coded("1e+10"), true},
+        {Player().SoundLevel.Key(), coded("loud"), false},
+        {Player().PlayerName.Key(), coded("RIVA"), true},
+        {Player().PlayerName.Key(), coded(""), true},
         {"ukzbyt16", "bar", false},
         {"ukzbyt16", cash.substr(1), false},
         {"ukzbyt16", cash.substr(0, 9), false}, // half a byte
         {"ukzbyt16", std::string(cash.rbegin(), cash.rend()), false},
         {"ukzbyt16", number, false},
         {"asd31226", coded("1"), true}, // a car's
+        {"asd31226", coded("2"), true}, // a flag that reads as false
+        {"asd31226", coded("RIVA"), false},
         {"asd31226", "true", false},
         {"48usdhxj1000", "1", false},     // a stage's
         {"1xd538a3_x", "0.5", false},     // a colour's thumb

@@ -5,6 +5,7 @@
 //   VORTAXA_FAULTS_FOLDER   the folder whose files count, the folder itself included
 //   VORTAXA_FAULTS_KILL_AT  the number of the call, from 1, at which the game is killed before the call is made
 //   VORTAXA_FAULTS_FAIL_AT  the number of the call that fails with EIO instead of being made
+//   VORTAXA_FAULTS_FAIL_WHILE  a file: while it exists, every call counted fails with EIO, as a disk gone bad does
 //   VORTAXA_FAULTS_LOG      a file that gets "NUMBER CALL THREAD PATH" for each call counted, THREAD "main" or "other"
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,6 +30,7 @@ char gFolder[PATH_MAX];
 size_t gFolderLength = 0;
 long gKillAt = 0;
 long gFailAt = 0;
+char gFailWhile[PATH_MAX];
 int gLog = -1;
 std::atomic<long> gCount{0};
 thread_local bool tInside = false;
@@ -50,6 +52,9 @@ __attribute__((constructor)) void Start() {
     }
     if (const char* at = std::getenv("VORTAXA_FAULTS_FAIL_AT")) {
         gFailAt = std::atol(at);
+    }
+    if (const char* marker = std::getenv("VORTAXA_FAULTS_FAIL_WHILE")) {
+        std::snprintf(gFailWhile, sizeof gFailWhile, "%s", marker);
     }
     if (const char* log = std::getenv("VORTAXA_FAULTS_LOG")) {
         using OpenCall = int (*)(const char*, int, ...);
@@ -99,7 +104,7 @@ bool Count(const char* call, const std::string& path) {
     if (number == gKillAt) {
         kill(getpid(), SIGKILL);
     }
-    return number != gFailAt;
+    return number != gFailAt && (gFailWhile[0] == '\0' || access(gFailWhile, F_OK) != 0);
 }
 
 bool CountFd(const char* call, int fd) { return tInside || gFolderLength == 0 || Count(call, FdPath(fd)); }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -32,9 +33,58 @@ size_t NextCharacterStart(std::string_view text, size_t at) {
     return at;
 }
 
+/// The bytes of the well-formed UTF-8 character at `at`, or 0 where none begins. By hand, as the text folder that
+/// knows Unicode stands below this one.
+size_t CharacterLength(std::string_view text, size_t at) {
+    const auto byte = [&text](size_t offset) { return uint8_t(text[offset]); };
+    const uint8_t lead = byte(at);
+    if (lead < 0x80U) {
+        return 1;
+    }
+    // The first continuation byte's range follows from the lead, which rules out long forms, surrogates and values
+    // past U+10FFFF; the others span 0x80 to 0xBF.
+    size_t length = 0;
+    uint8_t low = 0x80U;
+    uint8_t high = 0xBFU;
+    if (lead >= 0xC2U && lead <= 0xDFU) {
+        length = 2;
+    } else if (lead >= 0xE0U && lead <= 0xEFU) {
+        length = 3;
+        low = lead == 0xE0U ? 0xA0U : low;
+        high = lead == 0xEDU ? 0x9FU : high;
+    } else if (lead >= 0xF0U && lead <= 0xF4U) {
+        length = 4;
+        low = lead == 0xF0U ? 0x90U : low;
+        high = lead == 0xF4U ? 0x8FU : high;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) {
+        return 0;
+    }
+    for (size_t next = at + 2; next < at + length; ++next) {
+        if ((byte(next) & 0xC0U) != 0x80U) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// Each control character, of C0, DEL or C1, and each byte of what is not UTF-8, becomes '?'. A terminal reads C1 and
+/// the bytes 0x80 to 0x9F alike as commands.
 void AppendPrintable(std::string& line, std::string_view text) {
-    for (const char each : text) {
-        line += uint8_t(each) < 0x20U || each == 0x7F ? '?' : each;
+    constexpr char Shown = '?';
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = CharacterLength(text, at);
+        const uint8_t lead = uint8_t(text[at]);
+        const bool isControl = (length == 1 && (lead < 0x20U || lead == 0x7FU)) ||
+                               (length == 2 && lead == 0xC2U && uint8_t(text[at + 1]) < 0xA0U);
+        if (length == 0 || isControl) {
+            line += Shown;
+        } else {
+            line.append(text.substr(at, length));
+        }
+        at += std::max<size_t>(length, 1);
     }
 }
 

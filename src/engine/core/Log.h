@@ -22,8 +22,8 @@ Sink SetSink(Sink sink);
 /// Whether standard error also gets the eInfo lines.
 void SetVerbose(bool verbose);
 /// What a line may quote of a text from outside: all of a short one, the start and the end of a long one, and
-/// control characters as '?', so that the line stays one readable line. It takes at most `most` bytes, and cuts no
-/// UTF-8 letter in two.
+/// control characters (C1 too) and each byte that is not UTF-8 as '?', so that the line stays one readable line. It
+/// takes at most `most` bytes, and cuts no UTF-8 letter in two.
 std::string Quote(std::string_view text, size_t most = 80);
 
 template <class... Args> void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -4,8 +4,9 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
+#include <array>
+#include <cctype>
+#include <fstream>
 
 namespace vx {
 
@@ -16,26 +17,67 @@ namespace {
 /// The game's table as it has always made it. A table of the same name in another shape is someone else's.
 constexpr const char* TableShape = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
-/// The names beside a database that it opens of its own accord.
-constexpr const char* Companions[] = {"-journal", "-wal", "-shm"};
+/// The names beside a database that it opens of its own accord. The game keeps its changes in place, so a log of
+/// changes beside the save is never its own, and the database would play it into the save.
+constexpr struct {
+    const char* Suffix;
+    bool IsOurs;
+} Companions[] = {{"-journal", true}, {"-wal", false}, {"-shm", false}};
 
 Database::Error Damage(const char* what) { return {what, true}; }
 
 bool IsPlain(const fs::path& path) { return Files::TypeOf(path) == fs::file_type::regular; }
 
+/// Where a database's header says how it keeps its changes, and how its text is encoded.
+constexpr size_t HeaderSize = 100;
+constexpr size_t WriteVersionAt = 18;
+constexpr size_t ReadVersionAt = 19;
+constexpr size_t EncodingAt = 56;
+/// Changes made in place, with a journal to undo them: not in a log of their own, which a copy of the file would lack.
+constexpr char InPlace = 1;
+constexpr char Utf8 = 1;
+
+/// The game makes every save in place and in UTF-8. A file that keeps its changes in a log beside it, or its text in
+/// another encoding, acts on what the game writes, and is damage before it is opened, which would start that log.
+void CheckHeader(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, HeaderSize> header{};
+    if (!stream.read(header.data(), header.size())) {
+        return; // Too short to be opened as a database, which says so.
+    }
+    if (header[WriteVersionAt] != InPlace || header[ReadVersionAt] != InPlace) {
+        throw Damage("the file keeps its changes in a log of its own, as the game never does");
+    }
+    if (header[EncodingAt] != 0 || header[EncodingAt + 1] != 0 || header[EncodingAt + 2] != 0 ||
+        (header[EncodingAt + 3] != 0 && header[EncodingAt + 3] != Utf8)) {
+        throw Damage("the file's text is not in UTF-8, as the game writes it");
+    }
+}
+
 /// A save's values; none when it holds no table of the game's name. Anything that the game would not have written
-/// is damage: a table of another shape, a key that is not text, or a value that is neither text nor a number.
+/// is damage: a table of another shape, anything beside it in the schema (a trigger, a view, an index or a table, any
+/// of which could change what the game writes or reads, and would travel with a copy of the file), a key that is not
+/// text, or a value that is neither text nor a number.
 std::optional<PreferenceFile::Values> ReadSave(Database& database) {
     if (database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{std::string("ok")}}) {
         throw Damage("the check failed");
     }
-    const std::vector<Database::Row> shape =
-        database.Run("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'preferences' COLLATE NOCASE");
-    if (shape.empty()) {
+    const std::vector<Database::Row> schema = database.Run("SELECT type, name, sql FROM sqlite_schema");
+    const auto isTable = [](const Database::Row& row) {
+        const std::string* name = std::get_if<std::string>(&row[1]);
+        return row[0] == Database::Value(std::string("table")) && name &&
+               std::ranges::equal(*name, std::string_view("preferences"),
+                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    const auto table = std::ranges::find_if(schema, isTable);
+    if (table == schema.end()) {
         return std::nullopt;
     }
-    if (shape != std::vector<Database::Row>{{std::string(TableShape)}}) {
+    if ((*table)[2] != Database::Value(std::string(TableShape))) {
         throw Damage("the file's table is not the game's");
+    }
+    if (schema.size() != 1) {
+        throw Damage("the file holds more than the game's table: something that may act on what the game writes");
     }
     if (!database
              .Run("SELECT 1 FROM preferences WHERE typeof(key) != 'text' OR typeof(value) NOT IN ('text', 'integer', "
@@ -48,6 +90,17 @@ std::optional<PreferenceFile::Values> ReadSave(Database& database) {
         values[std::get<std::string>(row[0])] = std::move(row[1]);
     }
     return values;
+}
+
+/// The values of a file read where it is, as ReadSave gives them; none for any damage.
+std::optional<PreferenceFile::Values> ReadWhereItIs(const fs::path& file) {
+    try {
+        CheckHeader(file);
+        Database save(file, Database::Access::eReadOnly);
+        return ReadSave(save);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -71,14 +124,27 @@ PreferenceFile::PreferenceFile(const fs::path& folder, SaveCheck check)
 
 PreferenceFile::Values PreferenceFile::Load() {
     try {
-        // Three tries: the file, its copy, and a new file.
+        // Four tries: the file, its copy, the newest save kept aside, and a new file.
         for (int attempt = 0;; ++attempt) {
             try {
-                Values values = ReadAll();
-                mHasReadGameData = !values.empty();
-                return values;
+                Open();
+                std::optional<Values> values = ReadAll();
+                // Without a copy, a file that is no save is a game that started anew and ended early, as after a
+                // start under another key, and a save kept aside is then taken back.
+                if (!IsPlain(mCopyPath) && !mHasRecovered && !(values && IsSave(*values)) && Damaged().NewestGame()) {
+                    throw Damage("the file holds a game that started anew, and a save is kept aside");
+                }
+                if (!values) {
+                    mDatabase->Run(TableShape);
+                    values.emplace();
+                }
+                mHasReadGameData = !values->empty();
+                if (mHasRecovered) {
+                    Damaged().ForgetOld(IsSave(*values));
+                }
+                return std::move(*values);
             } catch (const Database::Error& error) {
-                if (!error.IsDamage || attempt == 2) {
+                if (!error.IsDamage || attempt == 3) {
                     throw;
                 }
                 Recover();
@@ -91,46 +157,56 @@ PreferenceFile::Values PreferenceFile::Load() {
             Files::TypeOf(mPath) != fs::file_type::not_found || Files::TypeOf(mCopyPath) != fs::file_type::not_found;
         mIsKeptInMemory = mIsReadOnly;
         Report(problem);
-        // The progress is still in the copy, though it cannot take the main file's place.
+        // The progress is still in the copy, or in a save kept aside, though it cannot take the main file's place.
         if (std::optional<Values> kept = ReadCopy()) {
             Log::Warning("The game plays from the last good copy, and keeps this run's changes in memory only.");
             return std::move(*kept);
+        }
+        if (const std::optional<fs::path> newest = Damaged().NewestGame()) {
+            if (std::optional<Values> kept = ReadGame(*newest)) {
+                Log::Warning("The game plays from {}, and keeps this run's changes in memory only.",
+                             Files::Quoted(*newest));
+                return std::move(*kept);
+            }
         }
         return {};
     }
 }
 
-PreferenceFile::Values PreferenceFile::ReadAll() {
-    // A copy that cannot be looked at is no copy.
-    const bool hasCopy = IsPlain(mCopyPath);
+void PreferenceFile::Open() {
     const fs::file_type type = Files::TypeOf(mPath);
     // A pipe or a device would hold the start up, and a link would write where the game does not know.
     if (type != fs::file_type::regular && type != fs::file_type::not_found) {
         throw Database::Error(Files::Quoted(mPath) + ": it is not a plain file", false);
     }
-    // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve.
-    if (hasCopy && (type == fs::file_type::not_found || fs::file_size(mPath) == 0)) {
+    // Without its file, or with one cut to nothing, SQLite would start a new profile, and the copy must then serve, or
+    // else a save kept aside: a game killed as it started anew leaves neither file.
+    const bool isMissing = type == fs::file_type::not_found || fs::file_size(mPath) == 0;
+    if (isMissing && (IsPlain(mCopyPath) || (!mHasRecovered && Damaged().NewestGame()))) {
         throw Damage(type == fs::file_type::not_found ? "the file is missing" : "the file is empty");
     }
+    if (type == fs::file_type::regular) {
+        CheckHeader(mPath);
+    }
     ClearCompanions();
-    Database& database = Connection();
-    std::optional<Values> values = ReadSave(database);
+    Connection();
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::ReadAll() const {
+    std::optional<Values> values = ReadSave(*mDatabase);
     // A sound database of something else, or one whose entries are gone, is damage as much as random bytes are.
     if (!values && !mIsNew) {
         throw Damage("the file holds no saved game");
     }
-    if (!values) {
-        database.Run(TableShape);
-        values.emplace();
-    }
     // Without a copy, an empty table, or one without the marks, is only a first start that ended early, and a value
     // that the check refuses is left for the game to read as best it can. The copy is made only from a file that is
     // the save, and every file that follows it is.
-    if (hasCopy && !IsSave(*values)) {
-        throw Damage(values->empty() ? "the file holds no saved game"
-                                     : "the file does not hold what every save holds, as the game writes it");
+    if (IsPlain(mCopyPath) && !(values && IsSave(*values))) {
+        throw Damage(!values || values->empty()
+                         ? "the file holds no saved game"
+                         : "the file does not hold what every save holds, as the game writes it");
     }
-    return std::move(*values);
+    return values;
 }
 
 bool PreferenceFile::IsSave(const Values& values) const {
@@ -145,137 +221,82 @@ bool PreferenceFile::IsSave(const Values& values) const {
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadCopy() const {
-    try {
-        if (!IsPlain(mCopyPath)) {
-            return std::nullopt;
-        }
-        Database copy(mCopyPath, Database::Access::eReadOnly);
-        std::optional<Values> values = ReadSave(copy);
-        return values && IsSave(*values) ? std::move(values) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return IsPlain(mCopyPath) ? ReadGame(mCopyPath) : std::nullopt;
 }
 
-// Each step leaves the good copy where it is, and a file in the main place that is either the damaged one or the
-// copy's twin, so that a game killed at any step recovers at its next start.
+std::optional<PreferenceFile::Values> PreferenceFile::ReadGame(const fs::path& file) const {
+    std::optional<Values> values = ReadWhereItIs(file);
+    return values && IsSave(*values) ? std::move(values) : std::nullopt;
+}
+
+bool PreferenceFile::HoldsAGame(const Values& values) const {
+    const auto hasForm = [this](const auto& entry) {
+        const auto& [key, value] = entry;
+        const std::string* text = std::get_if<std::string>(&value);
+        return mCheck.HasWrittenForm(key, text ? std::optional<std::string_view>(*text) : std::nullopt);
+    };
+    return mCheck.HasWrittenForm && !values.empty() &&
+           std::ranges::all_of(mCheck.Marks, [&values](const auto& mark) { return values.contains(mark); }) &&
+           std::ranges::all_of(values, hasForm);
+}
+
+DamagedSaves PreferenceFile::Damaged() const {
+    return DamagedSaves(mPath, [this](const fs::path& file) {
+        const std::optional<Values> values = ReadWhereItIs(file);
+        if (values && IsSave(*values)) {
+            return DamagedSaves::Holds::eTheGame;
+        }
+        return values && HoldsAGame(*values) ? DamagedSaves::Holds::eAGame : DamagedSaves::Holds::eNothing;
+    });
+}
+
+// Each step leaves a file that holds the game where it is, or a second name for it, and a file in the main place
+// that is either the damaged one or a twin of a save, so that a game killed at any step recovers at its next start.
+// No file that held a game is removed here: a save's twin stands beside whatever goes.
 void PreferenceFile::Recover() {
     mDatabase.reset();
+    mHasRecovered = true;
+    const DamagedSaves damaged = Damaged();
     const bool wasThere = Files::TypeOf(mPath) != fs::file_type::not_found;
-    const fs::path aside = wasThere ? SetAside() : fs::path();
-    const bool hasCopy = IsPlain(mCopyPath) && !mHasRestoredCopy;
-    if (hasCopy) {
+    // The copy is judged where it stands. One that is no save is kept aside before the save, whose later progress then
+    // bears the newer number; after its twin was tried in the save's place, the save is that twin.
+    const bool isCopyGood = !mHasRestoredCopy && ReadCopy();
+    const bool isCopyKept = !isCopyGood && !mHasRestoredCopy && IsPlain(mCopyPath);
+    const fs::path copyAside = isCopyKept ? damaged.SetAside(mCopyPath) : fs::path();
+    const fs::path aside = wasThere ? damaged.SetAside(mPath) : fs::path();
+    std::string outcome;
+    if (isCopyGood) {
         Files::Write(mPath, Files::Read(mCopyPath));
         mHasRestoredCopy = true;
+        outcome = "The last good copy takes its place.";
+    } else if (const std::optional<fs::path> newest = mHasRestoredKept ? std::nullopt : damaged.NewestGame()) {
+        // As under the key put back, after a run under another.
+        Files::Write(mPath, Files::Read(*newest));
+        mHasRestoredKept = true;
+        outcome = fmt::format("There is no good copy, so {}, the newest save kept aside, takes its place.",
+                              Files::Quoted(*newest));
     } else {
-        // What is left is the damaged copy's twin, which SetAside has kept.
-        fs::remove(mCopyPath);
+        if (Files::TypeOf(mCopyPath) != fs::file_type::directory) {
+            fs::remove(mCopyPath);
+        }
         fs::remove(mPath);
+        outcome = "There is no good copy, so the game starts anew, and what is kept aside stays.";
     }
-    ForgetOldDamage();
-    const char* outcome =
-        hasCopy ? "The last good copy takes its place." : "There is no good copy, so the game starts anew.";
+    const std::string copy =
+        isCopyKept ? fmt::format(", and its copy, no save either, as {}", Files::Quoted(copyAside)) : std::string();
     if (wasThere) {
-        Log::Warning("The saved game was damaged, and is kept as {}. {}", Files::Quoted(aside), outcome);
+        Log::Warning("The saved game was damaged, and is kept as {}{}. {}", Files::Quoted(aside), copy, outcome);
     } else {
-        Log::Warning("The saved game was missing. {}", outcome);
-    }
-}
-
-namespace {
-
-/// How many damaged files are kept aside, the newest.
-constexpr int KeptDamage = 3;
-/// Past this, the damaged files kept aside are numbered from 1 again.
-constexpr int64_t LargestDamageNumber = std::numeric_limits<int>::max();
-
-fs::path DamagePath(const fs::path& folder, int64_t number) {
-    return folder / fmt::format("preferences.damaged-{}.db", number);
-}
-
-/// The numbers of the damaged files kept aside, in ascending order.
-std::vector<int64_t> DamageNumbers(const fs::path& folder) {
-    constexpr std::string_view Start = "preferences.damaged-";
-    constexpr std::string_view End = ".db";
-    std::vector<int64_t> numbers;
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(Start) || !name.ends_with(End) || name.size() <= Start.size() + End.size() ||
-            name[Start.size()] == '0') {
-            continue;
-        }
-        const char* first = name.data() + Start.size();
-        const char* last = name.data() + name.size() - End.size();
-        int64_t number = 0;
-        if (const auto [end, error] = std::from_chars(first, last, number);
-            error == std::errc() && end == last && number > 0 && number <= LargestDamageNumber) {
-            numbers.push_back(number);
-        }
-    }
-    std::ranges::sort(numbers);
-    return numbers;
-}
-
-/// Moves a file with its journal, if it has one.
-void Rename(const fs::path& from, const fs::path& to) {
-    fs::rename(from, to);
-    std::error_code noJournal;
-    fs::rename(from.string() + "-journal", to.string() + "-journal", noJournal);
-}
-
-} // namespace
-
-fs::path PreferenceFile::SetAside() const {
-    const fs::path folder = mPath.parent_path();
-    std::vector<int64_t> numbers = DamageNumbers(folder);
-    // The kept files are numbered from 1 again, in their order, before the numbers run out.
-    if (!numbers.empty() && numbers.back() == LargestDamageNumber) {
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            if (numbers[i] != int64_t(i) + 1) {
-                Rename(DamagePath(folder, numbers[i]), DamagePath(folder, int64_t(i) + 1));
-            }
-        }
-        numbers = DamageNumbers(folder);
-    }
-    // After the newest, so that the oldest are the ones with the lowest numbers. Nothing that stands under a name is
-    // written over, not even a link that leads nowhere.
-    fs::path aside;
-    for (int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
-         aside.empty() || Files::TypeOf(aside) != fs::file_type::not_found; ++number) {
-        aside = DamagePath(folder, number);
-    }
-    // A second name for the damaged file, so that the main name can then be replaced in one step.
-    std::error_code noLinks;
-    fs::create_hard_link(mPath, aside, noLinks);
-    if (noLinks) {
-        fs::copy_file(mPath, aside);
-    }
-    // The journal belongs to the damaged file: beside the copy's twin, SQLite would play it into that.
-    const fs::path journal = mPath.string() + "-journal";
-    std::error_code noJournal;
-    fs::rename(journal, aside.string() + "-journal", noJournal);
-    if (noJournal && Files::TypeOf(journal) != fs::file_type::not_found) {
-        fs::remove(journal);
-    }
-    return aside;
-}
-
-void PreferenceFile::ForgetOldDamage() const {
-    const std::vector<int64_t> numbers = DamageNumbers(mPath.parent_path());
-    for (size_t i = 0; i + KeptDamage < numbers.size(); ++i) {
-        const fs::path old = DamagePath(mPath.parent_path(), numbers[i]);
-        std::error_code ignored;
-        fs::remove(old.string() + "-journal", ignored);
-        fs::remove(old, ignored);
+        Log::Warning("The saved game was missing{}. {}", copy, outcome);
     }
 }
 
 void PreferenceFile::ClearCompanions() const {
-    for (const char* suffix : Companions) {
+    for (const auto& [suffix, isOurs] : Companions) {
         const fs::path companion = mPath.string() + suffix;
         const fs::file_type type = Files::TypeOf(companion);
-        if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none) {
+        if ((type == fs::file_type::regular && isOurs) || type == fs::file_type::not_found ||
+            type == fs::file_type::none) {
             continue;
         }
         const fs::path aside = companion.string() + ".odd";
@@ -286,7 +307,8 @@ void PreferenceFile::ClearCompanions() const {
                                               Files::Quoted(companion), refused.message()),
                                   false);
         }
-        Log::Warning("{} was not a plain file, and is moved aside as {}.", Files::Quoted(companion),
+        Log::Warning("{} was {}, and is moved aside as {}.", Files::Quoted(companion),
+                     type == fs::file_type::regular ? "no file of the game's" : "not a plain file",
                      Log::Quote(aside.filename().string()));
     }
 }
@@ -329,7 +351,8 @@ void PreferenceFile::KeepCopy() {
     }
     try {
         // Damage must never reach the copy, nor a file without the game's entries, which would read as damage.
-        if (IsSave(ReadAll())) {
+        Connection();
+        if (const std::optional<Values> values = ReadAll(); values && IsSave(*values)) {
             Files::Write(mCopyPath, Files::Read(mPath));
         }
     } catch (const std::exception& problem) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/storage/DamagedSaves.h"
 #include "engine/storage/Database.h"
 
 #include <atomic>
@@ -22,8 +23,9 @@ public:
     /// Throws for a folder whose files' paths would be too long for the database.
     PreferenceFile(const std::filesystem::path& folder, SaveCheck check);
 
-    /// Reads everything. A damaged or missing file gives way to the last good copy, and a damaged one is kept aside.
-    /// A file that cannot be repaired in place is played from the copy, and nothing is written this run.
+    /// Reads everything. A damaged or missing file gives way to the last good copy, or else to the newest save kept
+    /// aside, and a damaged one is kept aside. A file that cannot be repaired in place is played from the copy, and
+    /// nothing is written this run.
     Values Load();
     /// Some of this run's changes are in memory only: the disk refused them, or the save could not be read or
     /// repaired in place. May be asked on any thread.
@@ -36,16 +38,20 @@ public:
     void Close();
 
 private:
-    Values ReadAll();
+    /// Opens the file, after moving aside what would stand in the database's way.
+    void Open();
+    /// The open file's values, read without a change; none for a new file, which holds no table yet.
+    std::optional<Values> ReadAll() const;
     /// The values hold every mark, and each reads as the game wrote it, so they may be the copy.
     bool IsSave(const Values& values) const;
-    /// The copy's values, read where it is; none when it cannot be read.
+    /// The copy's values, read where it is; none when it cannot be read or is no save.
     std::optional<Values> ReadCopy() const;
+    /// The values of a plain file, read where it is; none when it cannot be read or is no save.
+    std::optional<Values> ReadGame(const std::filesystem::path& file) const;
+    /// The values hold every mark, each in the form that the game gives it, whatever the key: they are a game's.
+    bool HoldsAGame(const Values& values) const;
+    DamagedSaves Damaged() const;
     void Recover();
-    /// Keeps the damaged file under a new name, and returns that.
-    std::filesystem::path SetAside() const;
-    /// Removes all but the newest few of the damaged files kept aside.
-    void ForgetOldDamage() const;
     /// Moves away whatever stands as one of the database's own companion files without being a plain file, so that
     /// the database never opens it.
     void ClearCompanions() const;
@@ -63,6 +69,8 @@ private:
     bool mIsNew = false;           ///< The file was made this run, or was empty.
     bool mHasReadGameData = false; ///< The start read the game's entries from a file, so it may become the copy.
     bool mHasRestoredCopy = false; ///< A copy that turns out damaged too is not restored again.
+    bool mHasRestoredKept = false; ///< Nor is a save kept aside.
+    bool mHasRecovered = false;    ///< The start repaired the save, so the damaged files kept aside are sorted.
 };
 
 } // namespace vx

@@ -20,6 +20,7 @@
 #include "player/RemoteConfig.h"
 #include "services/ads/ingame/ServiceHooks.h"
 #include "ui/dialogs/UIMessageBox.h"
+#include "ui/dialogs/UnsavedProgress.h"
 #include "vehicle/parts/SkidmarkManager.h"
 #include "world/camera/CameraController.h"
 #include "world/drone/AdvertingDrone.h"
@@ -49,6 +50,10 @@ void GameManager::WriteRaceClock() const {
 }
 
 void GameManager::OnUpdate() {
+    // Told at once, over the race or its result, where the player may close the game before the menu comes.
+    if (UnsavedProgress::IsNewlyKnown()) {
+        UnsavedProgress::Tell();
+    }
     if (!IsRunningFrames()) {
         return;
     }

@@ -6,9 +6,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
-#include "engine/storage/Preferences.h"
 #include "engine/text/Utf8.h"
-#include "foundation/PerRun.h"
 #include "foundation/QIVAnalytics.h"
 #include "foundation/QIVUtils.h"
 #include "foundation/config/Game.h"
@@ -29,6 +27,7 @@
 #include "services/ads/ingame/ServiceHooks.h"
 #include "services/games/GameServiceInterface.h"
 #include "ui/dialogs/UIMessageBox.h"
+#include "ui/dialogs/UnsavedProgress.h"
 #include "ui/sound/SoundController.h"
 
 namespace vx {
@@ -49,9 +48,6 @@ constexpr float LoginPromptDelay = 0.5f;
 constexpr float OverlayLiftDelay = 0.15f;
 
 GameServiceInterface& Services() { return GameServiceInterface::Instance(); }
-
-/// The player hears once a run that progress is not saved.
-PerRun<bool> gUnsavedIsTold;
 
 void InitializeSocialNetwork() {
     try {
@@ -132,14 +128,9 @@ void MenuManagerConnector::OnFirstFrame() {
 }
 
 void MenuManagerConnector::TellOfUnsavedProgress() {
-    if (gUnsavedIsTold || !Preferences::IsKeptInMemory()) {
-        return;
+    if (UnsavedProgress::IsNewlyKnown()) {
+        DelayedInvoke(this, UnsavedNoticeDelay, &UnsavedProgress::Tell);
     }
-    gUnsavedIsTold = true;
-    DelayedInvoke(this, UnsavedNoticeDelay, [] {
-        UIMessageBox::Instance().ShowWithOneButton(Say::ProgressCannotBeSaved(), Say::ProgressIsLostOnClosing(),
-                                                   Say::Ok());
-    });
 }
 
 void MenuManagerConnector::LogIn() {

@@ -21,11 +21,8 @@ static_assert(Alphabet.size() == 65);
 
 uint8_t KeyByte(std::string_view key, size_t position) { return key.empty() ? 0 : uint8_t(key[position % key.size()]); }
 
-/// The settings hold still while the engine runs, so that they may be read on any thread.
-std::string SettingKey() { return Settings::Text("save.key"); }
-
 struct Secret : QIVSingletone<Secret> {
-    std::string Key = SettingKey();
+    std::string Key = Cryp::SettingKey();
 };
 
 } // namespace
@@ -120,8 +117,30 @@ std::optional<std::string> Cryp::Decrypt(std::string_view data, std::string_view
     return text && text->empty() ? std::string(fallback) : text;
 }
 
+// The settings hold still while the engine runs, so that they may be read on any thread.
+std::string Cryp::SettingKey() { return Settings::Text("save.key"); }
+
 bool Cryp::IsEncryptionOf(std::string_view data, std::string_view text) {
     return XOREncryptionDecryption::Encode(text, SettingKey()) == data;
+}
+
+// Each character of such a text is its group's plus four times its nibble, so the nibble is its place divided by four:
+// a look-up a character, where Decode goes through binary digits.
+std::string Cryp::DecipherEncoded(std::string_view data, std::string_view password) {
+    static constexpr std::array<uint8_t, 256> NibbleOf = [] {
+        std::array<uint8_t, 256> nibbles{};
+        for (size_t n = 0; n + 1 < Alphabet.size(); ++n) {
+            nibbles[uint8_t(Alphabet[n])] = uint8_t(n / Groups);
+        }
+        return nibbles;
+    }();
+    std::string text(data.size() / 2, '\0');
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte =
+            uint8_t(NibbleOf[uint8_t(data[2 * at])] << BitsInNibble | NibbleOf[uint8_t(data[2 * at + 1])]);
+        text[at] = char(uint8_t(byte - password.size()) ^ KeyByte(password, at));
+    }
+    return text;
 }
 
 } // namespace vx

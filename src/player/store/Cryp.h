@@ -35,6 +35,10 @@ inline std::string Encrypt(std::string_view data, std::string_view password) {
 std::optional<std::string> Decrypt(std::string_view data, std::string_view password, std::string_view fallback);
 /// The stored data is the text enciphered under the key of everything saved. May be asked on any thread.
 bool IsEncryptionOf(std::string_view data, std::string_view text);
+/// The setting save.key. May be asked on any thread.
+std::string SettingKey();
+/// Stored data of the cipher's form (IsEncoded) deciphered, as Decode gives it, in one look-up a character.
+std::string DecipherEncoded(std::string_view data, std::string_view password);
 } // namespace Cryp
 
 } // namespace vx

@@ -20,7 +20,12 @@ shape='CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID'
 # Files that look like the save and hold no game: the game's table with a stranger's row, with the mark of every save
 # beside it, the game's own keys with values of a kind that it never writes, with plain words, or with random texts
 # beside a sound mark, keys that are not text, and tables of another shape.
-for damage in foreign emptied stranger marked blobs nulls words random numbered strict; do
+# Beside the game's table, anything that could act on what the game writes or reads is damage too, and never travels to
+# the copy: a trigger that forgets each change, one that takes the cash away, one that refuses every write, an
+# index, a view; and a file that keeps its changes in a log beside it, or its text in UTF-16. So is a value in the
+# cipher's form that does not decipher to what the game writes there: a stage's name as the cash.
+for damage in foreign emptied stranger marked blobs nulls words random numbered strict forgetting poorer refusing \
+    indexed view logged utf16 named; do
     rm -rf profile
     cp -r made profile
     case $damage in
@@ -29,6 +34,17 @@ for damage in foreign emptied stranger marked blobs nulls words random numbered 
     words) sqlite3 profile/preferences.db "UPDATE preferences SET value = 'bar'" ;;
     random) sqlite3 profile/preferences.db "UPDATE preferences SET value = hex(randomblob(length(value) / 2 + 1))
         WHERE key != 'prtrtmd2'" ;;
+    forgetting) sqlite3 profile/preferences.db "CREATE TRIGGER forget AFTER INSERT ON preferences BEGIN
+        DELETE FROM preferences WHERE key = NEW.key; END" ;;
+    poorer) sqlite3 profile/preferences.db "CREATE TRIGGER poorer AFTER INSERT ON preferences BEGIN
+        DELETE FROM preferences WHERE key = 'ukzbyt16'; END" ;;
+    refusing) sqlite3 profile/preferences.db "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN
+        SELECT RAISE(ABORT, 'refused'); END" ;;
+    indexed) sqlite3 profile/preferences.db 'CREATE INDEX byvalue ON preferences (value)' ;;
+    view) sqlite3 profile/preferences.db 'CREATE VIEW cash AS SELECT value FROM preferences' ;;
+    logged) sqlite3 profile/preferences.db 'PRAGMA journal_mode = WAL' >/dev/null ;;
+    named) sqlite3 profile/preferences.db "UPDATE preferences SET value = (SELECT value FROM preferences
+        WHERE key = '5w47xqjm1') WHERE key = 'ukzbyt16'" ;;
     *) rm profile/preferences.db ;;
     esac
     case $damage in
@@ -46,6 +62,9 @@ for damage in foreign emptied stranger marked blobs nulls words random numbered 
             CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT) STRICT, WITHOUT ROWID;
             INSERT INTO preferences SELECT * FROM made.preferences"
         ;;
+    utf16)
+        { echo "PRAGMA encoding = 'UTF-16le';" && sqlite3 made/preferences.db .dump; } | sqlite3 profile/preferences.db
+        ;;
     esac
     "$DRIVE" --profile profile - <<<"$progress
 set player.Gold 77
@@ -53,8 +72,26 @@ wait 1" 2>/dev/null || { echo "a $damage save lost the progress"; exit 1; }
     "$DRIVE" --profile profile - <<<"$progress
 expect player.Gold == 77"
     test -f profile/preferences.damaged-1.db
+    test "$(sqlite3 profile/preferences.good.db 'SELECT type, name FROM sqlite_schema; PRAGMA journal_mode')" = \
+        "table|preferences
+delete" || { echo "the copy carries what a $damage save held"; exit 1; }
     copyHolds profile "a $damage save"
 done
+
+# A log of changes beside the save is never the game's, which keeps its changes in place: the database would play it
+# into the save, here to take the cash away. It is moved aside, and the save read as it stands.
+rm -rf profile logger
+cp -r made profile
+cp -r made logger
+printf "PRAGMA journal_mode = WAL;\nDELETE FROM preferences WHERE key = 'ukzbyt16';\n.shell cp logger/preferences.db-wal profile/\n" |
+    sqlite3 logger/preferences.db >/dev/null
+test -f profile/preferences.db-wal
+"$DRIVE" --profile profile - <<<"$progress
+set player.Gold 77
+wait 1" 2>/dev/null || { echo "a log beside the save took the progress"; exit 1; }
+"$DRIVE" --profile profile - <<<"$progress
+expect player.Gold == 77"
+test -f profile/preferences.db-wal.odd
 
 # Damaged files kept aside are numbered on past the largest number that one may bear, and the newest three stay.
 rm -rf profile

@@ -1,5 +1,6 @@
 # A game killed at any step of repairing a damaged, missing, foreign or look-alike save, and of saving after it, keeps
-# the profile: its cash and its bought car. The tests' fault library counts the calls that change the profile's files
+# the profile: its cash and its bought car. So does one killed while it plays under another save.key, whose save and
+# copy both fail the check, or after that with the key put back. The tests' fault library counts the calls that change the profile's files
 # on every thread together, the save's own included, and kills the game at the chosen one, as a power cut would.
 "$DRIVE" --profile made - <<'END'
 set player.Cash 86019
@@ -35,13 +36,21 @@ cp -r made strict
 rm strict/preferences.db
 sqlite3 strict/preferences.db "ATTACH 'made/preferences.db' AS made;
     CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER) STRICT; INSERT INTO preferences VALUES ('foo', 1)"
+cp -r made trigger
+sqlite3 trigger/preferences.db "CREATE TRIGGER forget AFTER INSERT ON preferences BEGIN
+    DELETE FROM preferences WHERE key = NEW.key; END"
+cp -r made rekeyed
+cp -r made returned
+"$DRIVE" --profile returned --setting save.key=other - <<<'wait 1' 2>/dev/null
 
 play='set player.Gold 77
 wait 1'
 checks='print player.Cash
 print vehicle.AudiR8.Owned'
 kills=0
-for start in damaged missing foreign stranger marked words random blobs numbered strict; do
+for start in damaged missing foreign stranger marked words random blobs numbered strict trigger rekeyed returned; do
+    options=()
+    [[ $start != rekeyed ]] || options=(--setting save.key=other)
     for ((when = 1; ; when++)); do
         rm -rf profile calls
         cp -r "$start" profile
@@ -49,7 +58,7 @@ for start in damaged missing foreign stranger marked words random blobs numbered
         # A shell of its own tells of the kill, to no one.
         VORTAXA_FAULTS_FOLDER=profile VORTAXA_FAULTS_KILL_AT=$when VORTAXA_FAULTS_LOG=$PWD/calls \
             bash -c 'LD_PRELOAD=$0 "$@" || exit $?' "$BUILD/libvortaxa-faults.so" \
-            "$DRIVE" --profile profile - <<<"$play" >/dev/null 2>&1 || status=$?
+            "$DRIVE" "${options[@]}" --profile profile - <<<"$play" >/dev/null 2>&1 || status=$?
         # The start after the kill is the one that must find everything.
         test "$("$DRIVE" --profile profile - <<<"$checks" 2>/dev/null | tr '\n' ' ')" = "86019 true " ||
             { echo "killed at $(tail -1 calls) of a start on a $start save"; exit 1; }
