@@ -7,7 +7,6 @@
 #include "multiplayer/FinishCheck.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmImplHosted.h"
-#include "multiplayer/sync/RtmView.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ RtmParticipant* Send(const Message& message) {
     if (!link || !link->ParticipantSelf) {
         return nullptr;
     }
-    link->SendToAll(true, message, RtmView::NoViews);
+    link->SendToAll(true, message, NoView);
     return link->ParticipantSelf.get();
 }
 

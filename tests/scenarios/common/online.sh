@@ -231,7 +231,8 @@ shown_as_a_car() {
 }
 
 # hostile_lies CODE COURSE LIE...: a hostile game makes a friend's room and starts the race, and then says the lines
-# given; the honest game joins it, races the course, and must win it and show the other car as a car.
+# given; the honest game joins it, races the course, and must win it and show the other car as a car, braking no
+# harder than $HARDEST_STOP m/s a second where that is set.
 hostile_lies() {
     local code=$1 course=$2
     shift 2
@@ -249,7 +250,7 @@ autopilot on
 until race.state == eGameOver within 120
 autopilot off
 $(won)
-$(shown_as_a_car)
+$(shown_as_a_car "${HARDEST_STOP:-}")
 END
     finish
     wait "$hostile" || true
