@@ -1,12 +1,12 @@
 #include "multiplayer/NetworkUtils.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/PerRun.h"
 #include "foundation/config/Multiplayer.h"
+#include "multiplayer/FinishCheck.h"
 #include "multiplayer/PeerReach.h"
 #include "multiplayer/link/RtmImplHosted.h"
-#include "multiplayer/sync/FinishCheck.h"
-#include "multiplayer/sync/RtmView.h"
 
 #include <algorithm>
 
@@ -29,6 +29,9 @@ struct State : QIVSingletone<State> {
 
 State& Shared() { return State::Instance(); }
 
+/// Of a finish that the opponent's game claims, by FinishCheck::EVerdict.
+constexpr const char* Verdicts[] = {"counts", "awaits its car", "is refused"};
+
 void WelcomeSetupIfBothAskedAgain(const RtmParticipant& other) {
     const RtmInterface* link = Rtm();
     if (link && link->ParticipantSelf && link->ParticipantSelf->RaceAgain && other.RaceAgain) {
@@ -44,7 +47,7 @@ RtmParticipant* Send(const Message& message) {
     if (!link || !link->ParticipantSelf) {
         return nullptr;
     }
-    link->SendToAll(true, message, RtmView::NoViews);
+    link->SendToAll(true, message, NoView);
     return link->ParticipantSelf.get();
 }
 
@@ -87,9 +90,13 @@ void Receive(RtmParticipant& sender, const FinishInfo& finish) {
         return;
     }
     const bool hasFinished = self->FinishTime != RtmParticipant::NOT_FINISHED;
-    if (Shared().Check.Claim(finish.Time, Time::RealNow(),
-                             hasFinished ? std::optional(self->FinishTime) : std::nullopt) ==
-        FinishCheck::EVerdict::eCounts) {
+    FinishCheck& check = Shared().Check;
+    const FinishCheck::EVerdict verdict =
+        check.Claim(finish.Time, Time::RealNow(), hasFinished ? std::optional(self->FinishTime) : std::nullopt);
+    Log::Info("Online: the opponent's finish at {:.2f} s {}; its states bring its car to the line at {:.2f} s at the "
+              "least",
+              finish.Time, Verdicts[int(verdict)], check.EarliestFinish());
+    if (verdict == FinishCheck::EVerdict::eCounts) {
         TakeFinish(sender, finish.Time);
     }
 }

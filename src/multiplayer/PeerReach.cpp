@@ -21,6 +21,8 @@ constexpr double LeastClockRate = 0.95;
 /// A car gains speed no faster than this, in m/s a second of race time, but for a burst of this much at once, as when
 /// a crashed car is put back on the road at its start speed. Twice the run of the reach from the start.
 constexpr float MostGainPerSecond = 2 * GainPerSecond, MostBurstMs = 20;
+/// Real seconds: how often the relay looks for a silent game.
+constexpr double SilenceSweepSeconds = 0.1;
 
 } // namespace
 
@@ -45,7 +47,8 @@ float FarthestFrom(float speedMs, float raceSeconds) {
 float MostGain(float raceSeconds) { return MostBurstMs + MostGainPerSecond * std::max(raceSeconds, 0.0f); }
 
 double LongestSilenceSeconds() {
-    return std::chrono::duration<double>(wire::Host::DefaultSilenceLimit).count() + StateTransitSeconds;
+    return std::chrono::duration<double>(wire::Host::DefaultSilenceLimit).count() + SilenceSweepSeconds +
+           StateTransitSeconds;
 }
 
 float ShortestRaceSeconds() {
@@ -58,11 +61,9 @@ float ShortestRaceSeconds() {
     return (std::sqrt(StartSpeedMs * StartSpeedMs + 4 * half * course) - StartSpeedMs) / (2 * half);
 }
 
-bool IsPossibleFinish(float raceSeconds, double realSecondsSinceOwnStart) {
-    // Race time runs at the racing time scale, and never faster: a pause or a slow frame only holds it back.
-    const double latest = (realSecondsSinceOwnStart + StartLeadSeconds) * Config::Game::TimeScale;
+bool IsPossibleFinish(float raceSeconds) {
     // Written so that a NaN fails too.
-    return raceSeconds >= ShortestRaceSeconds() && raceSeconds < RtmParticipant::NOT_FINISHED && raceSeconds <= latest;
+    return raceSeconds >= ShortestRaceSeconds() && raceSeconds < RtmParticipant::NOT_FINISHED;
 }
 
 float RaceClocks::TheirRaceSecondsAtMost(double now) const {

@@ -16,7 +16,8 @@ inline constexpr double StartLeadSeconds = 10;
 /// 400 ms each with their jitter, a frame at either end, and room to spare for a machine that is slow for a moment.
 inline constexpr double StateTransitSeconds = 1.5;
 /// The longest that an honest game goes unheard while its link lives, in real seconds: the relay drops a game that is
-/// silent for longer, and the last state before the silence may have come quickly and the first after it slowly.
+/// silent for its limit, noticing within a sweep, and the last state before the silence may have come quickly and the
+/// first after it slowly.
 double LongestSilenceSeconds();
 
 /// The garage's performance rating of the best car, fully upgraded and tuned for it (532).
@@ -33,9 +34,10 @@ float FarthestFrom(float speedMs, float raceSeconds);
 float MostGain(float raceSeconds);
 /// The shortest race time over the whole course, for that car: anything less is a lie.
 float ShortestRaceSeconds();
-/// Whether the opponent can have finished at that race time, this many real seconds after our own start. Not
-/// finished (99999), negative and absurd times are not finishes.
-bool IsPossibleFinish(float raceSeconds, double realSecondsSinceOwnStart);
+/// Whether a car can have finished at that race time. Not finished (99999), negative and absurd times are not
+/// finishes. A time that our own clock has not reached yet may still be one, as our clock may have stood still while
+/// the other's ran; and it is no better for a liar than a lower time.
+bool IsPossibleFinish(float raceSeconds);
 
 /// Points in real time that bound the opponent's race clock.
 struct RaceClocks {

@@ -1,6 +1,6 @@
-#include "multiplayer/sync/StateReach.h"
+#include "multiplayer/StateReach.h"
 #include "foundation/config/Game.h"
-#include "multiplayer/sync/FinishCheck.h"
+#include "multiplayer/FinishCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,8 @@ constexpr float Course = 3000;
 struct HonestGame {
     FinishCheck& Check;
     float Speed = 80; ///< m/s
+    float Gain = 0;   ///< m/s a second of race time, up to Top
+    float Top = 80;
     double FrameSeconds = 1 / 60.0;
     double Real = 0; ///< Seconds since both races began
     float Race = 0;  ///< Its race clock
@@ -65,14 +67,20 @@ struct HonestGame {
     float SinceState = 0;
     int Sent = 0;
     std::function<bool(double)> IsLost = [](double) { return false; };
+    /// Our own clock at that real time: it may miss time, as when our own game stood still.
+    std::function<double(double)> Seen = [](double real) { return real; };
+    /// Asked after each state that the check believes, at our own clock.
+    std::function<void(double)> Believed = [](double) {};
+    bool IsParked = false; ///< A car that stands past its line sends no more states
 
     void Frame(double seconds) {
         Real += seconds;
         const float dt = std::min(float(seconds), 1 / 3.0f) * TimeScale;
         Race += dt;
+        Speed = std::max(Speed, std::min(Top, Speed + Gain * dt));
         Z += Speed * dt;
         SinceState += dt;
-        if (SinceState >= 0.1f) {
+        if (SinceState >= 0.1f && !IsParked) {
             SinceState = 0;
             // Three in four come quickly; the fourth, slowly, after the next.
             const double transit = ++Sent % 4 == 0 ? 0.6 : 0.15;
@@ -98,7 +106,9 @@ struct HonestGame {
             if (arrival.first > Real) {
                 return false;
             }
-            Check.Admit(arrival.second, arrival.first);
+            if (Check.Admit(arrival.second, Seen(arrival.first))) {
+                Believed(Seen(arrival.first));
+            }
             return true;
         });
     }
@@ -159,6 +169,72 @@ TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhoseClockWasHeldBack) {
     }
 }
 
+/// Our own clock, as it stands while our own game is stopped for those spells (from, for), in real seconds: it misses
+/// them, as the runner's stepped clock does, or a machine's steady clock while the machine is suspended.
+std::function<double(double)> OwnClockStopped(std::vector<std::pair<double, double>> spells) {
+    return [spells](double real) {
+        double missed = 0;
+        for (const auto& [from, length] : spells) {
+            if (real >= from + length) {
+                missed += length;
+            } else if (real > from) {
+                missed += real - from;
+            }
+        }
+        return real - missed;
+    };
+}
+
+/// An honest game that races the course as a fast car does, whose word of its finish comes 0.15 s after its finish,
+/// as a reliable message among its states, and whose car stands still a second after its line, so that it reports
+/// no more. Whether our own check took its time, at once or once its states came.
+bool TakesTheFinishOf(HonestGame& game) {
+    std::optional<float> taken;
+    game.Believed = [&](double now) {
+        if (!taken) {
+            taken = game.Check.TakeProvenClaim(now);
+        }
+    };
+    const float time = game.Finish();
+    game.Run(0.15);
+    if (game.Check.Claim(time, game.Seen(game.Real), std::nullopt) == Verdict::eCounts) {
+        taken = time;
+    }
+    game.Run(1);
+    game.IsParked = true;
+    game.Run(10);
+    return taken == time;
+}
+
+// Our own game stands still, once or often, early or late, for less or more than the relay's limit of silence, while
+// the other goes on: its states wait for us, and come together when we go on. However much time our own clock
+// missed, its states and its finish are believed once they come.
+TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhileOurOwnClockMissesTime) {
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<double, double>> Spells;
+    };
+    std::vector<std::pair<double, double>> often;
+    for (int each = 1; each <= 11; ++each) {
+        often.emplace_back(3.0 * each, 1);
+    }
+    const Case cases[] = {
+        {"never", {}},
+        {"for 1 s, eleven times, every 3 s", often},
+        {"for 4.5 s mid-course", {{16, 4.5}}},
+        {"for 5.5 s at 15 s, longer than the silence limit", {{15, 5.5}}},
+        {"for 4.5 s at 28 s, to just before the other's finish", {{28, 4.5}}},
+        {"for 4.5 s over the other's finish", {{31, 4.5}}},
+        {"for 3 s near the end", {{30, 3}}},
+    };
+    for (const Case& each : cases) {
+        FinishCheck check = StartedCheck();
+        HonestGame game{check, 20, 6, 100};
+        game.Seen = OwnClockStopped(each.Spells);
+        EXPECT_TRUE(TakesTheFinishOf(game)) << each.Name;
+    }
+}
+
 // A finish whose word comes before the states that carry its car to the line awaits them, and counts once they come.
 TEST(FinishCheck, AFinishAwaitsTheStatesThatCarryItsCarToTheLine) {
     FinishCheck check = StartedCheck();
@@ -212,7 +288,95 @@ TEST(FinishCheck, NoSilenceNorImpossibleStateCarriesALieToTheLine) {
     EXPECT_NE(check.Claim(27, 22, std::nullopt), Verdict::eCounts);
 }
 
-// The reach that each state is held to: what a car can do since the last believed one.
+// Liars that drive their car in plain view behind the honest one, which takes 44.84 s of race time over the course,
+// and claim better: by gaps in their states, as a frozen game would leave, by no word of their start, or by a sprint
+// at the bound at the end. What their states' own way at their own speeds takes is the least time they can claim.
+TEST(FinishCheck, NoGapNorMissingStartNorLateSprintBeatsTheStatesOwnPace) {
+    constexpr double Loopback = 0.01; // Real seconds of a state's way.
+    /// States every `every` real seconds of a car at that speed from 0, up to `to` real seconds; gives its z.
+    const auto drive = [](FinishCheck& check, double from, double to, double every, float speed, float z) {
+        for (double real = from + every; real <= to + 1e-9; real += every) {
+            z += speed * float(every) * TimeScale;
+            check.Admit(PlayerState{.PositionX = 1.67f, .PositionZ = z, .SpeedMs = speed}, real + Loopback);
+        }
+        return z;
+    };
+    struct Lie {
+        const char* Name;
+        bool SaysItStarted;
+        std::function<double(FinishCheck&)> Says; ///< Gives the real time of its claim
+        float Claim;
+    };
+    const auto crossing = [](float speed) { return Course / speed / TimeScale; };
+    const Lie lies[] = {
+        {"at 72 m/s, a state a second", true,
+         [&](FinishCheck& check) {
+             drive(check, 0, std::ceil(crossing(72)) + 1, 1, 72, 0);
+             return crossing(72) + 1;
+         },
+         26.99f},
+        {"at 72 m/s, a state every 0.3 s", true,
+         [&](FinishCheck& check) {
+             drive(check, 0, crossing(72) + 1, 0.3, 72, 0);
+             return crossing(72) + 1;
+         },
+         35.8f},
+        {"at 55 m/s, with no word of its start", false,
+         [&](FinishCheck& check) {
+             drive(check, 0, crossing(55) + 1, 0.1, 55, 0);
+             return crossing(55) + 1;
+         },
+         36.61f},
+        {"36 m behind, at the bound from 2.3 s before the line", true,
+         [&](FinishCheck& check) {
+             constexpr float Honest = Course / 44.84f;
+             const double sprintFrom = crossing(Honest) - 2.3 / TimeScale;
+             const float z = drive(check, 0, sprintFrom, 0.1, Honest, -36);
+             drive(check, sprintFrom, sprintFrom + crossing(PeerReach::TopSpeedMs) * (Course + 50 - z) / Course, 0.1,
+                   PeerReach::TopSpeedMs, z);
+             return sprintFrom + 2;
+         },
+         40},
+    };
+    for (const Lie& lie : lies) {
+        FinishCheck check;
+        check.PlaceCar(0, Course);
+        check.OwnStart(0);
+        if (lie.SaysItStarted) {
+            check.TheirStart(Loopback);
+        }
+        const double at = lie.Says(check);
+        EXPECT_NE(check.Claim(lie.Claim, at, std::nullopt), Verdict::eCounts) << lie.Name;
+        EXPECT_FALSE(check.TakeProvenClaim(at + 10)) << lie.Name;
+    }
+}
+
+// Speed is held to what a car can gain since the slowest believed state, with a network's jitter counted once: not
+// once for each state that came in one frame, nor for each of many crashes.
+TEST(StateReach, SpeedIsGainedOnlyAsACarGainsIt) {
+    const PeerReach::RaceClocks clocks{.OwnStart = 0, .TheirStart = 0.01};
+    StateReach burst(0, Course);
+    ASSERT_TRUE(burst.Admit({.PositionX = 1.67f, .PositionZ = 1, .SpeedMs = 0}, 5, clocks));
+    bool isBelieved = true;
+    for (const float speed : {35.0f, 70.0f, 105.0f, 139.0f}) {
+        isBelieved = burst.Admit({.PositionX = 1.67f, .PositionZ = 2 + speed / 10, .SpeedMs = speed}, 5.01, clocks);
+    }
+    EXPECT_FALSE(isBelieved) << "from a standstill to 139 m/s in one frame";
+
+    StateReach crashes(0, Course);
+    int believed = 0;
+    float z = 0;
+    double now = 5;
+    for (int crash = 0; crash < 30; ++crash) {
+        for (const float speed : {0.0f, 38.0f, 76.0f, 114.0f, 140.0f}) {
+            z += speed / 10;
+            now += 0.1;
+            believed += int(crashes.Admit({.PositionX = 1.67f, .PositionZ = z, .SpeedMs = speed}, now, clocks));
+        }
+    }
+    EXPECT_LT(believed, 30 * 4) << "thirty crashes, each back to 140 m/s in 0.4 s";
+}
+
 // Our own game stops for a while, as under a long load or a frozen machine, while a fast car goes on reporting: its
 // states wait for us and all come in the same frame. Together they carry the car no farther than the real time since
 // the last believed one lets it go, and each is believed; so are those that come after, and its finish.
@@ -237,7 +401,8 @@ TEST(FinishCheck, StatesThatWaitedForOurOwnFrozenGameComeTogether) {
     }
     EXPECT_EQ(check.Claim(float(crossing * TimeScale), sent + Transit, std::nullopt), Verdict::eCounts);
 
-    // A run of states in one frame, each a little farther, goes no farther than one state could then.
+    // A run of states in one frame, believed or not, goes no farther than a car could in a tenth of a second of race
+    // time for each of them: no game reports its car more often.
     const PeerReach::RaceClocks clocks{.OwnStart = 0, .TheirStart = 0.2};
     StateReach reach(0, Course);
     for (int step = 1; step <= 100; ++step) {
@@ -245,11 +410,17 @@ TEST(FinishCheck, StatesThatWaitedForOurOwnFrozenGameComeTogether) {
         ASSERT_TRUE(
             reach.Admit({.PositionX = 1.67f, .PositionZ = 3.0f * float(step), .SpeedMs = speed}, step * 0.1, clocks));
     }
-    const float farthest = 300 + StateReach::Slack + PeerReach::FarthestFrom(50, 0.1f * TimeScale);
-    EXPECT_TRUE(reach.Admit({.PositionX = 1.67f, .PositionZ = farthest - 1, .SpeedMs = 50}, 10.1, clocks));
-    EXPECT_FALSE(reach.Admit({.PositionX = 1.67f, .PositionZ = farthest + 1, .SpeedMs = 50}, 10.1, clocks));
+    float far = 300;
+    for (int each = 1; each <= 30; ++each) {
+        if (reach.Admit({.PositionX = 1.67f, .PositionZ = 300 + 30.0f * float(each), .SpeedMs = 50}, 10.01, clocks)) {
+            far = 300 + 30.0f * float(each);
+        }
+    }
+    EXPECT_GT(far, 300 + StateReach::Slack) << "an honest car goes on in them";
+    EXPECT_LT(far, 300 + StateReach::Slack + PeerReach::FarthestFrom(50, 30 * 0.1f));
 }
 
+// The reach that each state is held to: what a car can do since the last believed one.
 TEST(StateReach, AStateIsHeldToWhatACarCanDoSinceTheLastBelievedOne) {
     const PeerReach::RaceClocks clocks{.OwnStart = 0, .TheirStart = 0.2};
     struct Case {

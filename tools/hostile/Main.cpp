@@ -108,6 +108,8 @@ private:
             const float speed = number(0.0f);
             const std::string until = number(std::string()) == "until" ? number(std::string()) : std::string();
             Drive(seconds, speed, until);
+        } else if (command == "every") {
+            mStateSeconds = std::max(number(StateSeconds), 0.02);
         } else if (command == "lead") {
             mLead = number(0.0f);
             mLeadPerSecond = number(0.0f);
@@ -181,15 +183,16 @@ private:
         Pump(0.05);
     }
 
-    /// Honest states of a car that drives on at that speed, in m/s, for so long or until a message of that kind comes.
+    /// Honest states of a car that drives on at that speed, in m/s, for so long or until a message of that kind comes:
+    /// one every tenth of a second, or as often as `every` says.
     void Drive(double seconds, float speed, const std::string& until) {
         const std::size_t before = mHeard[until];
         for (const Clock::time_point end = Clock::now() + Seconds(seconds);
              Clock::now() < end && (until.empty() || mHeard[until] == before);) {
-            mZ += speed * float(StateSeconds);
-            mLead += mLeadPerSecond * float(StateSeconds);
+            mZ += speed * float(mStateSeconds);
+            mLead += mLeadPerSecond * float(mStateSeconds);
             Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ + mLead, .SpeedMs = speed});
-            Pump(StateSeconds);
+            Pump(mStateSeconds);
         }
         Say(fmt::format("stopped at {:.0f} m", mZ));
     }
@@ -352,6 +355,7 @@ private:
     float mZ = 0;
     float mLead = 0; ///< Metres that the states of `drive` put the car beyond where it drives
     float mLeadPerSecond = 0;
+    double mStateSeconds = StateSeconds; ///< Between the states of `drive`
     bool mHopped = false;
     PlayerState mHeardState;
 };

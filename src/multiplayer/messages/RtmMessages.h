@@ -7,6 +7,9 @@
 
 namespace vx::RtmMessages {
 
+/// The view that a message for no car is addressed to: the cars have views of their own.
+inline constexpr std::uint8_t NoView = 255;
+
 /// Introduces a player and their car; the leader's also names the road and the traffic.
 struct RoomSetup {
     static constexpr std::uint8_t MESSAGEID = 1;

@@ -8,7 +8,7 @@ namespace vx {
 
 class RtmView final : public Component {
 public:
-    enum EnViewId : uint8_t { AllViews = 0, NoViews = 255 };
+    enum EnViewId : uint8_t { AllViews = 0, NoViews = RtmMessages::NoView };
     using MessageIncomeHandler = BoolStringMessageParameterHandler;
 
     EventOf<MessageIncomeHandler> MessageIncomeEvent;

@@ -231,7 +231,8 @@ shown_as_a_car() {
 }
 
 # hostile_lies CODE COURSE LIE...: a hostile game makes a friend's room and starts the race, and then says the lines
-# given; the honest game joins it, races the course, and must win it and show the other car as a car.
+# given; the honest game joins it, races the course, and must win it and show the other car as a car, braking no
+# harder than $HARDEST_STOP m/s a second where that is set.
 hostile_lies() {
     local code=$1 course=$2
     shift 2
@@ -249,9 +250,46 @@ autopilot on
 until race.state == eGameOver within 120
 autopilot off
 $(won)
-$(shown_as_a_car)
+$(shown_as_a_car "${HARDEST_STOP:-}")
 END
     finish
     wait "$hostile" || true
     cat hostile.out honest.out
+}
+
+# race_frozen GAME AT:SECONDS...: two honest games race the whole course in the same car, and one of them, 0 for the
+# first to search or 1 for the other, has its process stopped for each spell, that many seconds after its race began:
+# its clock misses the spell, as a machine's does while it is suspended. Whatever either then believes of the other,
+# both must name one winner, paid once. A game whose link was lost meanwhile is not paid.
+race_frozen() {
+    local frozen=$1
+    shift
+    start_relay
+    for name in first second; do
+        play $name <<END
+$(to_search Ferrari488 Random)
+$(at_start_line)
+$(start_race)
+autopilot on
+print race.state
+until race.state == eGameOver within 150
+autopilot off
+print race.time
+print result.mission
+END
+    done
+    timeout 150 bash -c 'until grep -qs eRacing first.out && grep -qs eRacing second.out; do sleep 0.02; done'
+    local began=$EPOCHREALTIME spell
+    for spell in "$@"; do
+        sleep "$(awk -v at="${spell%:*}" -v began="$began" -v now="$EPOCHREALTIME" \
+            'BEGIN { wait = began + at - now; print (wait > 0 ? wait : 0) }')"
+        kill -STOP "${games[$frozen]}"
+        sleep "${spell#*:}"
+        kill -CONT "${games[$frozen]}"
+    done
+    finish
+    echo "frozen: game $frozen; first: $(sed -n 2,3p first.out | tr '\n' ' ')second: $(sed -n 2,3p second.out | tr '\n' ' ')"
+    local first second
+    first=$(tail -1 first.out) second=$(tail -1 second.out)
+    ((first + second == 1500 && first * second == 0))
 }

@@ -1,4 +1,4 @@
-#include "multiplayer/sync/FinishCheck.h"
+#include "multiplayer/FinishCheck.h"
 
 #include <utility>
 
@@ -34,7 +34,7 @@ FinishCheck::EVerdict FinishCheck::Judge(float raceSeconds, double now) const {
 }
 
 FinishCheck::EVerdict FinishCheck::Claim(float raceSeconds, double now, std::optional<float> ownTime) {
-    if (!mClocks.OwnStart || !PeerReach::IsPossibleFinish(raceSeconds, now - *mClocks.OwnStart)) {
+    if (!mClocks.OwnStart || !PeerReach::IsPossibleFinish(raceSeconds)) {
         return EVerdict::eRefused;
     }
     if (ownTime && raceSeconds > *ownTime) {
@@ -49,11 +49,13 @@ std::optional<float> FinishCheck::TakeProvenClaim(double now) {
     if (!mAwaiting) {
         return std::nullopt;
     }
-    const EVerdict verdict = Judge(*mAwaiting, now);
-    if (verdict == EVerdict::eAwaitsItsCar) {
-        return std::nullopt;
+    switch (Judge(*mAwaiting, now)) {
+    case EVerdict::eAwaitsItsCar: return std::nullopt;
+    case EVerdict::eCounts: return std::exchange(mAwaiting, std::nullopt);
+    case EVerdict::eRefused: break;
     }
-    return verdict == EVerdict::eCounts ? std::exchange(mAwaiting, std::nullopt) : (mAwaiting = std::nullopt);
+    mAwaiting.reset();
+    return std::nullopt;
 }
 
 } // namespace vx

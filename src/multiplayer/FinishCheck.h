@@ -4,8 +4,8 @@
 #pragma once
 
 #include "multiplayer/PeerReach.h"
+#include "multiplayer/StateReach.h"
 #include "multiplayer/messages/RtmMessages.h"
-#include "multiplayer/sync/StateReach.h"
 
 #include <optional>
 
@@ -31,6 +31,8 @@ public:
     /// loses to our own needs no proof: it is how a game that is still racing concedes. A time that the states cannot
     /// carry to the line yet awaits them, as the finish's own word may come before the states from near the line.
     EVerdict Claim(float raceSeconds, double now, std::optional<float> ownTime);
+    /// The least race time that the believed states let the car have reached its line at.
+    float EarliestFinish() const { return mReach.EarliestFinishRaceSeconds(); }
     /// Once, the finish that awaited its car and that the states since have carried to the line.
     std::optional<float> TakeProvenClaim(double now);
 

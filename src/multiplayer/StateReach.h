@@ -5,9 +5,14 @@
 // no run of reports, each a little too far, can carry the car away, and none can go faster than the fastest car could
 // from the start. Nothing moves it before the start.
 //
+// Our own clock may miss time, as when our process or machine stood still: the reports that waited for us then come
+// together. An honest game reports its car no more often than every tenth of a second of its own clock, so each report
+// heard counts as that much time of the other's, where ours shows less.
+//
 // The believed reports also bound the opponent's race clock from below, as they were sent: by the real time that they
 // took to come, less every gap in them, where a game that froze or ran on slow frames may have held its clock; and by
-// the race time that the way between them takes at the top speed.
+// the race time that the way between them takes at the speeds that they report, a little faster, which no gap
+// shortens.
 #pragma once
 
 #include "multiplayer/PeerReach.h"
@@ -38,23 +43,38 @@ public:
 
     /// Metres that one report may lag or lead the others by through a network that delays each a little differently.
     static const float Slack;
+    /// Race seconds that the way between two reports takes at least, for a car that reported those speeds at either
+    /// end: at the higher of them, a little faster, as its speed may have peaked between them.
+    static float LeastPaceSeconds(float metres, float fromSpeedMs, float toSpeedMs);
 
 private:
+    /// A believed report, as a point from which the time of the other's clock is measured.
+    struct Mark {
+        double At = 0;       ///< Real time, as our clock showed it
+        long long Heard = 0; ///< Reports heard by then, that one included
+    };
+    /// Real seconds of the other's clock since the mark: as ours shows them, or a tenth for each report heard since.
+    double Since(const Mark& mark, double now) const;
     float Farthest(double now, const PeerReach::RaceClocks& clocks) const;
     /// Real seconds since the last believed report in which the car may have moved: none before our own start, and
     /// no more than an honest game's longest silence.
     double MovingSeconds(double now, const PeerReach::RaceClocks& clocks) const;
+    /// The fastest that the car can go by now.
+    float TopSpeedBy(double now, const PeerReach::RaceClocks& clocks) const;
 
     float mStartZ;
     float mLineZ;
-    float mZ;                  ///< Of the last believed report
-    float mSpeed = 0;          ///< Of the last believed report
-    float mFarthest;           ///< z, as of mAt
-    float mFrameFarthest = 0;  ///< z, as it stood before the first believed report of mAt
-    std::optional<double> mAt; ///< When the last believed report came, real time
-    float mLeastRace = 0;      ///< Race seconds, as the last believed report was sent
-    double mGaps = 0;          ///< Real seconds of gaps in the reports in which the clock may have stood still
-    float mShortZ;             ///< Of the last believed report from surely short of the line
+    float mZ;                ///< Of the last believed report
+    float mSpeed = 0;        ///< Of the last believed report
+    float mFarthest;         ///< z, as of mAt
+    std::optional<Mark> mAt; ///< When the last believed report came
+    long long mHeard = 0;    ///< Reports heard, believed or not
+    float mSlowest = 0;      ///< m/s: the speed of the believed report that bounds the speed since, as of mSlowestAt
+    Mark mSlowestAt;
+    std::optional<double> mMoved; ///< When the first believed report from off the start came, real time
+    float mLeastRace = 0;         ///< Race seconds, as the last believed report was sent
+    double mGaps = 0;             ///< Real seconds of gaps in the reports in which the clock may have stood still
+    float mShortZ;                ///< Of the last believed report from surely short of the line
     float mShortLeastRace = 0;
 };
 
