@@ -22,21 +22,22 @@ struct Gauge final : Component, IMultiplayerGauge {
     Vec2 Player{0}, Opponent{0};
 };
 
-using OnlineCars = CarRig;
+struct OnlineCars : CarRig {
+    static RtmPlayerSync& GoOnline(Object& car, bool local) {
+        car.Add<CarEntity>().SetIsLocal(local);
+        car.Add<RtmView>();
+        return car.Add<RtmPlayerSync>();
+    }
+};
 
 // The opponent is fed the player's own states, a lane to the right, so the two must race side by side.
 TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
     constexpr float Lane = 3.27f;
-    const auto goOnline = [](Object& car, bool local) -> RtmPlayerSync& {
-        car.Add<CarEntity>().SetIsLocal(local);
-        car.Add<RtmView>();
-        return car.Add<RtmPlayerSync>();
-    };
     StartRace();
     NetworkUtils::SendStartInfo();
-    const RtmPlayerSync& sender = goOnline(Car->Owner(), true);
+    const RtmPlayerSync& sender = GoOnline(Car->Owner(), true);
     Object& other = Templates::Instantiate("AudiR8", Car->Owner().Position() + Axis::Right * Lane);
-    RtmPlayerSync& receiver = goOnline(other, false);
+    RtmPlayerSync& receiver = GoOnline(other, false);
     auto& opponent = OpponentVehicleController::Convert(other);
     Game->Owner().Add<VehicleManager>().Init(Car->Owner(), Car.Get(), &opponent);
     auto& gauge = Game->Owner().Add<Gauge>();
@@ -74,6 +75,47 @@ TEST_F(OnlineCars, TheOpponentKeepsUpWithItsReportsAndTheFinishIsReportedOnce) {
     EXPECT_NEAR(gauge.Player.x, 3001, 1);
     EXPECT_NEAR(gauge.Opponent.x, 3001, 15);
     EXPECT_NEAR(gauge.Opponent.y - gauge.Player.y, Lane, 0.05f);
+}
+
+// Before the start the opponent's car rolls by itself, and its reports only measure how far it is shown behind them, an
+// offset that is smoothed as it rolls. From the start on it is shown that smoothed offset behind its reports, and it
+// goes on from where and as fast as it rolled: no hop, whatever the last reports before the start said.
+TEST_F(OnlineCars, TheOpponentGoesOnFromItsStartRollAtTheSmoothedOffset) {
+    StartRace();
+    NetworkUtils::SendStartInfo();
+    Object& other = Templates::Instantiate("AudiR8", Car->Owner().Position() + Axis::Right * 3.27f);
+    RtmPlayerSync& receiver = GoOnline(other, false);
+    auto& opponent = OpponentVehicleController::Convert(other);
+    Game->Owner().Add<VehicleManager>().Init(Car->Owner(), Car.Get(), &opponent);
+    const auto measured = [&] { return receiver.SmoothetPosition().z - other.LocalPosition().z; };
+
+    // The other car waits at its line, 30 m ahead, while this one rolls at 40 km/h: the offset shrinks in every frame,
+    // and the smoothed one lags behind it.
+    const RtmMessages::PlayerState waiting{.PositionX = other.LocalPosition().x,
+                                           .PositionZ = other.LocalPosition().z + 30};
+    std::optional<float> smoothed;
+    float lastStep = 0;
+    const auto frame = [&](int number) {
+        if (number % 6 == 0) {
+            receiver.DeserializeState(waiting);
+        }
+        const float before = other.Position().z;
+        Step();
+        return other.Position().z - before;
+    };
+    for (int number = 0; number < 180; ++number) {
+        lastStep = frame(number);
+        smoothed = smoothed ? Math::Lerp(*smoothed, measured(), 0.2f) : measured();
+    }
+    ASSERT_GT(*smoothed - measured(), 0.5f) << "the measure of the test";
+    opponent.StartSync();
+    for (int number = 0; number < 120; ++number) {
+        const float step = frame(number);
+        ASSERT_GE(step, 0) << number;
+        ASSERT_NEAR(step, lastStep, 0.05f) << number;
+        lastStep = step;
+        ASSERT_NEAR(measured(), *smoothed, 0.02f) << number;
+    }
 }
 
 // The opponent crashes: its reports stop dead, and the car shown runs on past the place, braking as a car can. Where

@@ -127,10 +127,21 @@ Event<const std::string&>& OnSceneLoaded() {
 
 const std::vector<Object*>& Roots() { return LifeCycle::Roots; }
 
+namespace {
+uint64_t gSearches = 0;
+} // namespace
+
+uint64_t SearchCount() { return gSearches; }
+
+const std::vector<Object*>& RootsToSearch() {
+    ++gSearches;
+    return Roots();
+}
+
 Object* Find(std::string_view nameOrPath) {
     const size_t slash = nameOrPath.find('/');
     const std::string_view rest = slash == std::string_view::npos ? "" : nameOrPath.substr(slash + 1);
-    for (Object* root : Roots()) {
+    for (Object* root : RootsToSearch()) {
         if (Object* found = FindBelow(*root, nameOrPath.substr(0, slash), rest)) {
             return found;
         }

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,12 +40,21 @@ Event<const std::string&>& OnSceneLoaded();
 
 /// In the order of their making, with those kept from earlier scenes.
 const std::vector<Object*>& Roots();
+
+// The look-ups below walk the whole scene when they find nothing, so they belong where a scene is set up or where a
+// player acts, and never in work that is done every frame: keep what they find.
+
+/// How many look-ups have walked the scene since the start.
+uint64_t SearchCount();
+/// Roots(), for a look-up that walks them, which is counted.
+const std::vector<Object*>& RootsToSearch();
+
 /// The first active object with that name, or at that path ("Car/Body") from any active object.
 Object* Find(std::string_view nameOrPath);
 
 /// The first component of the type, or of one derived from it, on an active object.
 template <class T> T* FindComponent() {
-    for (Object* root : Roots()) {
+    for (Object* root : RootsToSearch()) {
         if (T* found = root->GetInChildren<T>()) {
             return found;
         }
@@ -54,7 +64,7 @@ template <class T> T* FindComponent() {
 
 template <class T> std::vector<T*> FindComponents(Search search = Search::eActive) {
     std::vector<T*> all;
-    for (Object* root : Roots()) {
+    for (Object* root : RootsToSearch()) {
         const std::vector<T*> found = root->GetAllInChildren<T>(search);
         all.insert(all.end(), found.begin(), found.end());
     }

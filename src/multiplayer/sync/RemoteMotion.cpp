@@ -1,5 +1,7 @@
 #include "multiplayer/sync/RemoteMotion.h"
 
+#include "multiplayer/PeerReach.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,8 @@ constexpr float PushPerSecond = 2;
 constexpr float LongestGuessSeconds = 0.5f;
 /// How the shown car may change its speed, in m/s a second: hard, but as a car can.
 constexpr float MostAcceleration = 30, MostBraking = 30;
-/// The most m/s that it may be shown at, and across the road.
-constexpr float MostSpeed = 140, MostLateralSpeed = 10;
+/// The most m/s that it may be shown at, as fast as any report may claim, and across the road.
+constexpr float MostSpeed = PeerReach::TopSpeedMs, MostLateralSpeed = 10;
 /// 1/s: how quickly a small gap to the target is closed.
 constexpr float GapGain = 2;
 /// Metres beyond its target at which the car is no longer where its reports could be: a few car lengths, more than

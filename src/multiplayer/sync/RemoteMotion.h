@@ -22,6 +22,12 @@ public:
     /// The speed at which the car is shown, as it is handed over from its own start roll; until then, its first
     /// reported speed.
     void SetShownSpeed(float speed) { mShownSpeed = speed; }
+    /// Hands the car over from its own start roll: it is shown going on from that place along the road and at that
+    /// speed, and closes what lies between there and its target as a car would, in place of jumping.
+    void HandOver(float shownZ, float speed) {
+        mSmoothetPosition.z = shownZ;
+        mShownSpeed = speed;
+    }
     float ShownSpeed() const { return mShownSpeed.value_or(0); }
     /// Eases the offset towards what would part the two cars' boxes.
     void PushOut(float dt, const Bounds& remote, const Bounds& local);

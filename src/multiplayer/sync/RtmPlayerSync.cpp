@@ -82,15 +82,16 @@ void RtmPlayerSync::Initialize() {
 }
 
 void RtmPlayerSync::StartSync(float offset) {
-    // The car goes on from where and as fast as it rolled to the start: the measured offset is smoothed, and would put
-    // it a little off. Later starts, after a pause, keep it.
-    const OpponentVehicleController* car = mEntity ? mEntity->OpponentVehicle() : nullptr;
+    // From now on the car is shown that far behind its smoothed reports: the offset that the car measured while it
+    // rolled to the start, smoothed so that the last report before the start does not shift it for the whole race.
+    // It goes on from where and as fast as it rolled, and closes what that smoothing left as a car would. Later
+    // starts, after a pause, keep it, as the car no longer rolls by itself.
     if (std::exchange(mStartSync, true)) {
         return;
     }
-    mSyncOffset = car ? mMotion.SmoothetPosition().z - mMotion.CollisionOffset().z - Owner().LocalPosition().z : offset;
-    if (car) {
-        mMotion.SetShownSpeed(car->GetSpeedMs());
+    mSyncOffset = offset;
+    if (const OpponentVehicleController* car = mEntity ? mEntity->OpponentVehicle() : nullptr) {
+        mMotion.HandOver(Owner().LocalPosition().z + mMotion.CollisionOffset().z + offset, car->GetSpeedMs());
     }
 }
 

@@ -63,7 +63,15 @@ Obstacle See(const OpponentVehicleController& opponent, const Situation& car, fl
 
 } // namespace
 
-Situation Autopilot::Look(const PlayerVehicleController& car) const {
+const VehicleManager* Autopilot::TrafficOf(const PlayerVehicleController& car) {
+    if (mTrafficOf != &car) {
+        mTrafficOf = &car;
+        mTraffic = Scenes::FindComponent<VehicleManager>();
+    }
+    return mTraffic.Get();
+}
+
+Situation Autopilot::Look(const PlayerVehicleController& car, const VehicleManager* traffic) const {
     const GameScenario& scenario = GameScenario::Instance();
     const float sensitivity = Math::Lerp(0.1f, 0.9f, PlayerData::Instance().ControllerSensitivity.Get());
     Situation now{.X = car.Owner().Position().x,
@@ -81,7 +89,7 @@ Situation Autopilot::Look(const PlayerVehicleController& car) const {
                                       scenario.ModeType() != GameScenario::EModeType::eMULTIPLAYER,
                   .Traffic = {}};
     const float z = car.Owner().Position().z;
-    if (const auto* traffic = Scenes::FindComponent<VehicleManager>()) {
+    if (traffic) {
         for (const Ref<AIVehicle>& other : traffic->VehiclesOnRoad()) {
             now.Traffic.push_back(See(*other, z));
         }
@@ -97,7 +105,7 @@ Situation Autopilot::Look(const PlayerVehicleController& car) const {
 }
 
 Autopilot::Decision Autopilot::Decide(const PlayerVehicleController& car) {
-    Situation now = Look(car);
+    Situation now = Look(car, TrafficOf(car));
     Route route;
     Pedals pedals{0, All};
     // When no way is safe, one that is merely possible will do.

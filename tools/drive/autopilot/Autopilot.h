@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drive/autopilot/RoutePlanner.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputEvent.h"
 
 #include <set>
@@ -10,6 +11,7 @@
 namespace vx {
 
 class PlayerVehicleController;
+class VehicleManager;
 
 namespace Drive {
 
@@ -29,10 +31,14 @@ private:
         bool Throttle = false, Brake = false, Nitro = false, Horn = false;
     };
 
-    Situation Look(const PlayerVehicleController& car) const;
+    Situation Look(const PlayerVehicleController& car, const VehicleManager* traffic) const;
     Decision Decide(const PlayerVehicleController& car);
+    /// The traffic around that car: looked for once for each car, and kept.
+    const VehicleManager* TrafficOf(const PlayerVehicleController& car);
     void Hold(Session& session, Key key, bool held);
 
+    Ref<const PlayerVehicleController> mTrafficOf;
+    Ref<const VehicleManager> mTraffic;
     RoutePlanner mPlanner;
     Decision mDecision;
     int mFramesToNextLook = 0;

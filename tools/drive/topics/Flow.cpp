@@ -136,6 +136,8 @@ const Topic Flow([](Vocabulary& words) {
                          [](Session&, const Words& w) { Clock::Set(Clock::UtcNow().AddSeconds(ToNumber(w[0]))); }};
 
     words.Keys["scene"] = [](Session&) { return Scenes::ActiveIndex() < 0 ? "none" : Scenes::ActiveName(); };
+    // How many look-ups have walked the whole scene since the start: a frame's work should add none.
+    words.Keys["scene.searches"] = [](Session&) { return std::to_string(Scenes::SearchCount()); };
     words.Keys["hash"] = Hash;
     words.Keys["time.real"] = [](Session&) { return fmt::format("{:.4f}", Time::RealNow()); };
     words.Keys["time.scale"] = [](Session&) { return fmt::format("{}", Time::Scale()); };

@@ -7,6 +7,7 @@
 #include "game/results/UIMultiplayerStartMenu.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "vehicle/opponent/OpponentVehicleController.h"
+#include "world/RaceRules.h"
 #include "world/traffic/AIVehicle.h"
 #include "world/traffic/VehicleManager.h"
 
@@ -52,7 +53,7 @@ auto CardKey(UIMultiplayerStartMenu::Side UIMultiplayerStartMenu::*side) {
 
 /// How the opponent's car was shown to move, frame by frame, while game time ran: what no car could do shows here.
 struct ShownMotion {
-    const Object* Car = nullptr;
+    Ref<const OpponentVehicleController> Followed; ///< The car that Last belongs to
     Vec3 Last{0};
     std::optional<float> LastSpeed;
     float Fastest = 0; ///< m/s along the road
@@ -60,20 +61,32 @@ struct ShownMotion {
     float HardestStop = 0; ///< m/s a second
     float LongestBack = 0; ///< Metres in one frame
 
+    /// The opponent's car. It is looked for once in each online race that has been set up, and kept: a walk over the
+    /// scene in every frame would cost more than the rest of an undrawn frame. It reads as missing once its scene is
+    /// gone, as after a rematch or the end of the race.
+    const OpponentVehicleController* Opponent() {
+        if (!mOpponent && !mSearched && RaceClock::Initialized && RaceRules::IsOnline()) {
+            mSearched = true;
+            mOpponent = Scenes::FindComponent<OpponentVehicleController>();
+        }
+        return mOpponent.Get();
+    }
+    /// A new scene may hold a new race.
+    void SceneChanged() { mSearched = false; }
+
     void Frame() {
-        const auto* opponent =
-            Scenes::ActiveIndex() >= 0 ? Scenes::FindComponent<OpponentVehicleController>() : nullptr;
-        const Object* car = opponent ? &opponent->Owner() : nullptr;
+        const OpponentVehicleController* opponent = Opponent();
         // The race's frame time, by which the car is moved; a held game, as after the finish, runs too little of it
         // for a speed to mean anything.
         const float dt = RaceClock::Initialized ? RaceClock::DeltaTime.Get() : 0;
         constexpr float LeastFrame = 0.002f;
-        if (!car || car != Car || dt < LeastFrame) {
-            Car = car;
+        if (!opponent || Followed != opponent || dt < LeastFrame) {
+            Followed = opponent;
             LastSpeed.reset();
-            Last = car ? car->Position() : Vec3{0};
+            Last = opponent ? opponent->Owner().Position() : Vec3{0};
             return;
         }
+        const Object* car = &opponent->Owner();
         const Vec3 step = car->Position() - Last;
         Last = car->Position();
         const float speed = step.z / dt;
@@ -85,6 +98,10 @@ struct ShownMotion {
         }
         LastSpeed = speed;
     }
+
+private:
+    Ref<const OpponentVehicleController> mOpponent;
+    bool mSearched = false; ///< In this scene
 };
 
 void ShortenCourse(Session& session) {
@@ -99,7 +116,10 @@ void ShortenCourse(Session& session) {
 const Topic Online([](Vocabulary& words) {
     words.SetUps.push_back(ShortenCourse);
     static ShownMotion shown;
-    words.SetUps.push_back([](Session& session) { session.OnAfterFrame.Subscribe([] { shown.Frame(); }); });
+    words.SetUps.push_back([](Session& session) {
+        Scenes::OnActiveSceneChanged().Subscribe([] { shown.SceneChanged(); });
+        session.OnAfterFrame.Subscribe([] { shown.Frame(); });
+    });
     const auto figure = [](float ShownMotion::*field) {
         return [field](Session&) { return fmt::format("{:.1f}", shown.*field); };
     };
