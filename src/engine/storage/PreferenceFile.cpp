@@ -26,6 +26,20 @@ constexpr struct {
 
 Database::Error Damage(const char* what) { return {what, true}; }
 
+/// Moves a file beside the database out of the way of SQLite, which would open it of its own accord.
+void MoveAside(const fs::path& companion, std::string_view why) {
+    const fs::path aside = companion.string() + ".odd";
+    std::error_code refused;
+    fs::rename(companion, aside, refused);
+    if (refused) {
+        throw Database::Error(
+            fmt::format("{} {}, and cannot be moved aside ({})", Files::Quoted(companion), why, refused.message()),
+            false);
+    }
+    Log::Warning("{} {}, and is moved aside as {}.", Files::Quoted(companion), why,
+                 Log::Quote(aside.filename().string()));
+}
+
 bool IsPlain(const fs::path& path) { return Files::TypeOf(path) == fs::file_type::regular; }
 
 /// Where a database's header says how it keeps its changes, and how its text is encoded.
@@ -245,16 +259,7 @@ void PreferenceFile::JudgeJournal() const {
     if (isOurs) {
         return;
     }
-    const fs::path aside = journal.string() + ".odd";
-    std::error_code refused;
-    fs::rename(journal, aside, refused);
-    if (refused) {
-        throw Database::Error(fmt::format("{} would change what the save is, and cannot be moved aside ({})",
-                                          Files::Quoted(journal), refused.message()),
-                              false);
-    }
-    Log::Warning("{} would change what the save is, as no change of the game's does, and is moved aside as {}.",
-                 Files::Quoted(journal), Log::Quote(aside.filename().string()));
+    MoveAside(journal, "would change what the save is, as no change of the game's does");
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadAll() const {
@@ -364,17 +369,7 @@ void PreferenceFile::ClearCompanions() const {
             type == fs::file_type::none) {
             continue;
         }
-        const fs::path aside = companion.string() + ".odd";
-        std::error_code refused;
-        fs::rename(companion, aside, refused);
-        if (refused) {
-            throw Database::Error(fmt::format("{} is not a plain file, and cannot be moved aside ({})",
-                                              Files::Quoted(companion), refused.message()),
-                                  false);
-        }
-        Log::Warning("{} was {}, and is moved aside as {}.", Files::Quoted(companion),
-                     type == fs::file_type::regular ? "no file of the game's" : "not a plain file",
-                     Log::Quote(aside.filename().string()));
+        MoveAside(companion, type == fs::file_type::regular ? "was no file of the game's" : "was not a plain file");
     }
 }
 
