@@ -13,33 +13,41 @@ namespace vx::GameSave {
 
 namespace {
 
-/// What a saved value holds once deciphered. A flag is stored as a whole number.
-enum class Kind { eWhole, eReal, eText };
+/// What a saved value holds once deciphered. A flag is stored as a whole number of the smaller kind.
+enum class Kind { eWhole, eLongWhole, eReal, eText };
 
 template <class T> constexpr Kind KindOf() {
     if constexpr (std::is_same_v<T, float>) {
         return Kind::eReal;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return Kind::eText;
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        return Kind::eLongWhole;
     } else {
         return Kind::eWhole;
     }
 }
 
-/// The text is a number as the game writes one of that kind: digits after an optional minus, and for a real number
-/// the shortest text that reads back as it, which may also be "inf" or "nan".
+/// The text is a number as the game writes one of that kind: digits after an optional minus, that the kind can hold
+/// (more, and the game would read the key's default in its place), and for a real number the shortest text that reads
+/// back as it, which may also be "inf" or "nan".
 bool IsWrittenAs(Kind kind, const std::string& text) {
     if (kind == Kind::eText) {
         return true;
     }
     const char* end = text.data() + text.size();
     if (kind == Kind::eReal) {
-        double number = 0;
+        float number = 0;
         const auto [stop, error] = std::from_chars(text.data(), end, number);
         return error == std::errc() && stop == end;
     }
     const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
-    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    const auto fits = [&text, end](auto number) {
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        return error == std::errc() && stop == end;
+    };
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) &&
+           (kind == Kind::eLongWhole ? fits(int64_t{}) : fits(int{}));
 }
 
 /// The keys that the player's records keep enciphered, with the kind of each: those of the player and the statistics,

@@ -286,6 +286,75 @@ TEST_F(StorageTest, AValueThatTheGameDidNotWriteKeepsTheFileFromBeingTheSave) {
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.good.db"));
 }
 
+/// A journal beside `database` that SQLite would play into it at the next open, putting back `page` as its first.
+void WriteJournal(const std::filesystem::path& database, std::string page) {
+    const std::string file = Files::Read(database);
+    const auto number = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    constexpr uint32_t Nonce = 0x12345678;
+    constexpr uint32_t SectorSize = 512;
+    uint32_t sum = Nonce;
+    for (size_t at = page.size() - 200; at > 0 && at < page.size(); at -= 200) {
+        sum += uint8_t(page[at]);
+    }
+    std::string journal = std::string("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + number(1) + number(Nonce) +
+                          number(uint32_t(file.size() / page.size())) + number(SectorSize) +
+                          number(uint32_t(page.size()));
+    journal.resize(SectorSize);
+    Files::Write(database.string() + "-journal", journal + number(1) + page + number(sum));
+}
+
+// A journal is played into the save at its first read, after the save's header was judged: one that would make the
+// save keep its changes in a log beside it, or its text in another encoding, or add to its schema, is no journal of the
+// game's. It is moved aside, and the save stands as it is, through later runs.
+TEST_F(StorageTest, AJournalThatWouldChangeWhatTheSaveIsNeverPlaysIntoIt) {
+    const std::filesystem::path main = ProfileFolder() / "preferences.db";
+    Preferences::SetInt("cash", 86019);
+    Restart();
+    const auto pageOne = [&main] {
+        const std::string file = Files::Read(main);
+        return file.substr(0, (uint8_t(file[16]) << 8) | uint8_t(file[17]));
+    };
+    const auto withTrigger = [&] {
+        const std::filesystem::path other = ProfileFolder() / "other.db";
+        std::filesystem::copy_file(main, other);
+        Database(other).Run("CREATE TRIGGER keep AFTER UPDATE ON preferences BEGIN SELECT 1; END");
+        std::string page = Files::Read(other).substr(0, pageOne().size());
+        std::filesystem::remove(other);
+        return page;
+    };
+    const std::vector<std::pair<const char*, std::function<std::string()>>> journals = {
+        {"a log of its own",
+         [&] {
+             std::string page = pageOne();
+             page[18] = page[19] = 2;
+             return page;
+         }},
+        {"another encoding",
+         [&] {
+             std::string page = pageOne();
+             page[59] = 2;
+             return page;
+         }},
+        {"a trigger", withTrigger},
+    };
+    int cash = 86019;
+    for (const auto& [what, page] : journals) {
+        Shutdown();
+        WriteJournal(main, page());
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), cash) << what;
+        Preferences::SetInt("cash", ++cash);
+        Wait(1);
+        Shutdown();
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("cash"), cash) << what;
+        EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("-journal.odd"))) << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(ProfileFolder() / "preferences.damaged-1.db"));
+}
+
 // The profile's path is outside text: an escape or a line break in it must not reach the log, nor a terminal's command
 // in one byte or in UTF-8, nor what is not UTF-8.
 TEST_F(StorageTest, APathInTheLogIsOneReadableLine) {

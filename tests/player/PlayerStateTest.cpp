@@ -211,9 +211,21 @@ TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
         {"ukzbyt16", coded("5.5"), false},
         {"ukzbyt16", coded(" 5"), false},
         {"ukzbyt16", Cryp::Encrypt("86019", "another key"), false},
+        // Digits that the number's kind cannot hold, which the game would read as the key's default.
+        {"ukzbyt16", coded("2147483647"), true},
+        {"ukzbyt16", coded("-2147483648"), true},
+        {"ukzbyt16", coded("2147483648"), false},
+        {"ukzbyt16", coded("9223372036854775808"), false},
+        {"ukzbyt16", coded("-99999999999999999999999"), false},
+        {Player().LuckyWheelCurrentTime.Key(), coded("1767225600"), true},
+        {Player().LuckyWheelCurrentTime.Key(), coded("9223372036854775807"), true},
+        {Player().LuckyWheelCurrentTime.Key(), coded("9223372036854775808"), false},
+        {"asd31226", coded("4294967297"), false}, // a car's flag past the numbers that it is read as
         {Player().SoundLevel.Key(), coded("0.25"), true},
         {Player().SoundLevel.Key(), coded("1e+10"), true},
         {Player().SoundLevel.Key(), coded("loud"), false},
+        {Player().SoundLevel.Key(), coded("1e+39"), false}, // past what the setting can hold
+        {Player().SoundLevel.Key(), coded("inf"), true},
         {Player().PlayerName.Key(), coded("RIVA"), true},
         {Player().PlayerName.Key(), coded(""), true},
         {"ukzbyt16", "bar", false},
@@ -238,6 +250,16 @@ TEST_F(PlayerState, TheSaveIsToldByValuesAsTheGameWritesThem) {
     for (const auto& [key, text, isAsWritten] : cases) {
         const std::optional<std::string_view> value = text ? std::optional<std::string_view>(*text) : std::nullopt;
         EXPECT_EQ(check.IsAsWritten(key, value), isAsWritten) << key << " = " << text.value_or("a number");
+    }
+
+    // What the game writes at the ends of each kind's range reads as written.
+    Player().LuckyWheelCurrentTime.Set(std::numeric_limits<int64_t>::max());
+    Player().LastQualityLevel.Set(std::numeric_limits<int>::lowest());
+    Player().SoundLevel.Set(std::numeric_limits<float>::max());
+    Player().MirrorsEnabled.Set(true);
+    for (const std::string& key : {Player().LuckyWheelCurrentTime.Key(), Player().LastQualityLevel.Key(),
+                                   Player().SoundLevel.Key(), Player().MirrorsEnabled.Key()}) {
+        EXPECT_TRUE(check.IsAsWritten(key, Preferences::GetText(key))) << key;
     }
 
     // Every value of an earlier build's profile reads as written.

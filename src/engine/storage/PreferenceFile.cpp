@@ -26,6 +26,20 @@ constexpr struct {
 
 Database::Error Damage(const char* what) { return {what, true}; }
 
+/// Moves a file beside the database out of the way of SQLite, which would open it of its own accord.
+void MoveAside(const fs::path& companion, std::string_view why) {
+    const fs::path aside = companion.string() + ".odd";
+    std::error_code refused;
+    fs::rename(companion, aside, refused);
+    if (refused) {
+        throw Database::Error(
+            fmt::format("{} {}, and cannot be moved aside ({})", Files::Quoted(companion), why, refused.message()),
+            false);
+    }
+    Log::Warning("{} {}, and is moved aside as {}.", Files::Quoted(companion), why,
+                 Log::Quote(aside.filename().string()));
+}
+
 bool IsPlain(const fs::path& path) { return Files::TypeOf(path) == fs::file_type::regular; }
 
 /// Where a database's header says how it keeps its changes, and how its text is encoded.
@@ -189,7 +203,63 @@ void PreferenceFile::Open() {
         CheckHeader(mPath);
     }
     ClearCompanions();
+    JudgeJournal();
     Connection();
+}
+
+void PreferenceFile::JudgeJournal() const {
+    const fs::path journal = mPath.string() + "-journal";
+    const fs::path trial = mPath.string() + ".trial";
+    const fs::path trialJournal = trial.string() + "-journal";
+    const auto clearTrial = [&trial, &trialJournal] {
+        std::error_code ignored;
+        for (const fs::path& file :
+             {trial, trialJournal, fs::path(trial.string() + "-wal"), fs::path(trial.string() + "-shm")}) {
+            if (Files::TypeOf(file) == fs::file_type::regular) {
+                fs::remove(file, ignored);
+            }
+        }
+    };
+    // A trial left by a game killed as it judged the journal is only a twin of what stands beside it.
+    clearTrial();
+    std::error_code unknown;
+    if (!IsPlain(mPath) || !IsPlain(journal) || fs::file_size(journal, unknown) == 0 || unknown) {
+        return;
+    }
+    // SQLite plays a journal into the file at its first read, after the header was judged, so it is played first
+    // into a twin: a journal of the game's only puts back what a change killed halfway had begun to write, and leaves
+    // a file that is read as the save was before that change.
+    try {
+        Files::Write(trial, Files::Read(mPath));
+        Files::Write(trialJournal, Files::Read(journal));
+    } catch (const std::exception&) {
+        // Without room for the twin, the journal plays as it always did: the check of what it leaves still follows.
+        clearTrial();
+        return;
+    }
+    bool isOurs = false;
+    try {
+        {
+            Database played(trial);
+            played.Run("PRAGMA schema_version");
+            CheckHeader(trial);
+            const std::optional<Values> values = ReadSave(played);
+            isOurs = !IsPlain(mCopyPath) || (values && IsSave(*values));
+        }
+        clearTrial();
+    } catch (const Database::Error& error) {
+        clearTrial();
+        if (!error.IsDamage) {
+            throw;
+        }
+    } catch (...) {
+        clearTrial();
+        throw;
+    }
+    if (isOurs) {
+        return;
+    }
+    MoveAside(journal, "would change what the save is, as no change of the game's does");
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::ReadAll() const {
@@ -299,17 +369,7 @@ void PreferenceFile::ClearCompanions() const {
             type == fs::file_type::none) {
             continue;
         }
-        const fs::path aside = companion.string() + ".odd";
-        std::error_code refused;
-        fs::rename(companion, aside, refused);
-        if (refused) {
-            throw Database::Error(fmt::format("{} is not a plain file, and cannot be moved aside ({})",
-                                              Files::Quoted(companion), refused.message()),
-                                  false);
-        }
-        Log::Warning("{} was {}, and is moved aside as {}.", Files::Quoted(companion),
-                     type == fs::file_type::regular ? "no file of the game's" : "not a plain file",
-                     Log::Quote(aside.filename().string()));
+        MoveAside(companion, type == fs::file_type::regular ? "was no file of the game's" : "was not a plain file");
     }
 }
 

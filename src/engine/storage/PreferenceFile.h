@@ -55,6 +55,8 @@ private:
     /// Moves away whatever stands as one of the database's own companion files without being a plain file, so that
     /// the database never opens it.
     void ClearCompanions() const;
+    /// Moves aside a journal beside the save that, played into it, would leave a file that is no save of the game's.
+    void JudgeJournal() const;
     void Report(const std::exception& problem);
     Database& Connection();
 

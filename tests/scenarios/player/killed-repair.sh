@@ -1,5 +1,5 @@
 # A game killed at any step of repairing a damaged, missing, foreign or look-alike save, and of saving after it, keeps
-# the profile: its cash and its bought car. So does one killed while it plays under another save.key, whose save and
+# the profile: its cash and its bought car, and so does one killed as it judges a journal beside the save. So does one killed while it plays under another save.key, whose save and
 # copy both fail the check, or after that with the key put back. The tests' fault library counts the calls that change the profile's files
 # on every thread together, the save's own included, and kills the game at the chosen one, as a power cut would.
 "$DRIVE" --profile made - <<'END'
@@ -39,6 +39,26 @@ sqlite3 strict/preferences.db "ATTACH 'made/preferences.db' AS made;
 cp -r made trigger
 sqlite3 trigger/preferences.db "CREATE TRIGGER forget AFTER INSERT ON preferences BEGIN
     DELETE FROM preferences WHERE key = NEW.key; END"
+# A journal that SQLite would play into the save, making it keep its changes in a log beside it: its first page as it
+# is, but for the two bytes that say so, and the sum over every 200th byte of it that the journal's reader checks.
+cp -r made journaled
+pageSize=$(od -An -tu1 -j16 -N2 made/preferences.db | awk '{print $1 * 256 + $2}')
+pages=$(($(stat -c %s made/preferences.db) / pageSize))
+be32() { printf '%08x' "$1" | sed 's/../\\x&/g' | xargs -0 printf; }
+{
+    printf '\xd9\xd5\x05\xf9\x20\xa1\x63\xd7'
+    be32 1 && be32 0 && be32 "$pages" && be32 512 && be32 "$pageSize"
+    head -c 484 /dev/zero
+    be32 1
+    head -c 18 made/preferences.db && printf '\x02\x02' && head -c "$pageSize" made/preferences.db | tail -c +21
+    sum=0
+    for ((at = pageSize - 200; at > 0; at -= 200)); do
+        byte=$(od -An -tu1 -j$at -N1 made/preferences.db)
+        ((at == 18 || at == 19)) && byte=2
+        sum=$(((sum + byte) & 0xffffffff))
+    done
+    be32 "$sum"
+} >journaled/preferences.db-journal
 cp -r made rekeyed
 cp -r made returned
 "$DRIVE" --profile returned --setting save.key=other - <<<'wait 1' 2>/dev/null
@@ -48,7 +68,7 @@ wait 1'
 checks='print player.Cash
 print vehicle.AudiR8.Owned'
 kills=0
-for start in damaged missing foreign stranger marked words random blobs numbered strict trigger rekeyed returned; do
+for start in damaged missing foreign stranger marked words random blobs numbered strict trigger journaled rekeyed returned; do
     options=()
     [[ $start != rekeyed ]] || options=(--setting save.key=other)
     for ((when = 1; ; when++)); do
