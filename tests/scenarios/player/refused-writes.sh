@@ -22,8 +22,14 @@ for refusal in full read-only-save read-only-folder locked; do
     locked)
         exec 3> >(exec sqlite3 profile/preferences.db)
         locker=$!
-        echo 'BEGIN IMMEDIATE;' >&3
-        while sqlite3 profile/preferences.db 'BEGIN IMMEDIATE; ROLLBACK' 2>/dev/null; do sleep 0.05; done
+        # It waits out the probe below, which may hold the lock for a moment as it asks; the probe asks until the
+        # lock is taken, for 10 s at the most.
+        printf '%s\n' '.timeout 10000' 'BEGIN IMMEDIATE;' >&3
+        for ((tries = 0; ; ++tries)); do
+            sqlite3 profile/preferences.db 'BEGIN IMMEDIATE; ROLLBACK' 2>/dev/null || break
+            ((tries < 200)) || { echo "the save could not be locked"; exit 1; }
+            sleep 0.05
+        done
         options=(--realtime)
         ;;
     esac
