@@ -108,11 +108,18 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
         bound.TheirStart = std::min(clocks.TheirStart.value_or(*mMoved), *mMoved);
     }
     // Its clock ran at least as long as the way since the last believed state takes at the top speed, and once its
-    // car is surely racing, as long as it takes at the speeds that the two report, whatever the gaps between them.
-    const float way = state.PositionZ - mZ;
-    const float least = mZ >= mStartZ + OffTheStart
-                            ? LeastPaceSeconds(way, std::max(mSpeed, 0.0f), std::max(state.SpeedMs, 0.0f))
-                            : way / PeerReach::TopSpeedMs;
+    // car is surely racing, as long as it takes at the speeds that the two report, whatever the gaps between them:
+    // but no longer than its time since then, with a network's jitter. Where states were lost, its speed may have
+    // peaked far above both between them, as a car that speeds up and brakes again for traffic or crashes; and a car
+    // can be no farther on than that time lets the reach grow, so the cap is never below the way at the top speed.
+    const float way = std::max(0.0f, state.PositionZ - mZ);
+    const float atTop = way / PeerReach::TopSpeedMs;
+    float least = atTop;
+    if (mZ >= mStartZ + OffTheStart) {
+        const float since = mAt ? float(Since(*mAt, now) + JitterSeconds) * TimeScale : least;
+        least = std::max(atTop,
+                         std::min(since, LeastPaceSeconds(way, std::max(mSpeed, 0.0f), std::max(state.SpeedMs, 0.0f))));
+    }
     mLeastRace = std::max(mLeastRace + least, bound.TheirRaceSecondsAtLeast(now, mGaps));
     mFarthest = std::min(farthest, state.PositionZ + Slack);
     mZ = state.PositionZ;

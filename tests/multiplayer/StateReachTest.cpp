@@ -67,6 +67,8 @@ struct HonestGame {
     float SinceState = 0;
     int Sent = 0;
     std::function<bool(double)> IsLost = [](double) { return false; };
+    /// Its speed at that real time, from what it would be without the driver: braking for traffic, or a crash.
+    std::function<float(float, double)> Driver = [](float speed, double) { return speed; };
     /// Our own clock at that real time: it may miss time, as when our own game stood still.
     std::function<double(double)> Seen = [](double real) { return real; };
     /// Asked after each state that the check believes, at our own clock.
@@ -77,7 +79,7 @@ struct HonestGame {
         Real += seconds;
         const float dt = std::min(float(seconds), 1 / 3.0f) * TimeScale;
         Race += dt;
-        Speed = std::max(Speed, std::min(Top, Speed + Gain * dt));
+        Speed = Driver(std::max(Speed, std::min(Top, Speed + Gain * dt)), Real);
         Z += Speed * dt;
         SinceState += dt;
         if (SinceState >= 0.1f && !IsParked) {
@@ -157,6 +159,31 @@ TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhoseClockWasHeldBack) {
         {"at a frame a second", [](HonestGame& game) { game.FrameSeconds = 1; }},
         {"blacked out for 4 s",
          [](HonestGame& game) { game.IsLost = [](double real) { return real > 30 && real < 34; }; }},
+        // The car's speed peaks in the blackout, far above what its states before and after it report.
+        {"blacked out for 4 s, from braking for traffic to braking again",
+         [](HonestGame& game) {
+             game.Gain = 12, game.Top = 80;
+             game.IsLost = [](double real) { return real > 20.05 && real < 24.05; };
+             game.Driver = [braked = false](float speed, double real) mutable {
+                 if (real >= 20 && !braked) {
+                     braked = true;
+                     return 25.0f;
+                 }
+                 return real >= 23.9 && real < 24.1 ? std::min(speed, 25.0f) : speed;
+             };
+         }},
+        {"blacked out for 4.5 s, crashed at its end",
+         [](HonestGame& game) {
+             game.Gain = 15, game.Top = 80;
+             game.IsLost = [](double real) { return real > 10 && real < 14.5; };
+             // Put back on the road at 20 m/s after a crash, and crashed again as the blackout ends.
+             game.Driver = [](float speed, double real) {
+                 if (real >= 9.9 && real < 10) {
+                     return 20.0f;
+                 }
+                 return real >= 14.4 && real < 14.6 ? 0.0f : speed;
+             };
+         }},
     };
     for (const Case& each : cases) {
         FinishCheck check = StartedCheck();
@@ -318,6 +345,18 @@ TEST(FinishCheck, NoGapNorMissingStartNorLateSprintBeatsTheStatesOwnPace) {
         {"at 72 m/s, a state every 0.3 s", true,
          [&](FinishCheck& check) {
              drive(check, 0, crossing(72) + 1, 0.3, 72, 0);
+             return crossing(72) + 1;
+         },
+         35.8f},
+        // Its states say that it stands still, as a crashed car's would, so that their pace counts for no more than
+        // the time between them.
+        {"at 72 m/s, a state every 0.5 s, each of a car at a standstill", true,
+         [&](FinishCheck& check) {
+             float z = 0;
+             for (double real = 0.5; real <= crossing(72) + 1; real += 0.5) {
+                 z += 72 * 0.5f * TimeScale;
+                 check.Admit(PlayerState{.PositionX = 1.67f, .PositionZ = z}, real + Loopback);
+             }
              return crossing(72) + 1;
          },
          35.8f},

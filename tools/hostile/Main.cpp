@@ -119,7 +119,16 @@ private:
             Hop(seconds, speed, number(0.0f));
         } else if (command == "shadow") {
             const double seconds = number(0.0);
-            Shadow(seconds, number(0.0f));
+            const float ahead = number(0.0f);
+            bool apart = false;
+            std::optional<float> until;
+            for (std::string word; words >> word;) {
+                apart = apart || word == "apart";
+                if (word == "until") {
+                    until = number(0.0f);
+                }
+            }
+            Shadow(seconds, ahead, apart, until);
         } else if (command == "halt") {
             Halt(number(0.0));
         } else if (command == "wait") {
@@ -191,7 +200,7 @@ private:
              Clock::now() < end && (until.empty() || mHeard[until] == before);) {
             mZ += speed * float(mStateSeconds);
             mLead += mLeadPerSecond * float(mStateSeconds);
-            Report(PlayerState{.PositionX = LeaderLaneX, .PositionZ = mZ + mLead, .SpeedMs = speed});
+            Report(PlayerState{.PositionX = mX, .PositionZ = mZ + mLead, .SpeedMs = speed});
             Pump(mStateSeconds);
         }
         Say(fmt::format("stopped at {:.0f} m", mZ));
@@ -208,15 +217,22 @@ private:
         Say(fmt::format("stopped at {:.0f} m", mZ));
     }
 
-    /// States of a car that keeps that many metres ahead of the opponent's last state, in its lane and at its speed.
-    void Shadow(double seconds, float ahead) {
-        for (const Clock::time_point end = Clock::now() + Seconds(seconds); Clock::now() < end;) {
+    /// States of a car that keeps that many metres ahead of the opponent's last state (behind it where negative), at
+    /// its speed and in its lane, or `apart` in the outer lane on the other side of the road, for so long or until the
+    /// opponent's car is that far on. Later `drive` states keep the lane.
+    void Shadow(double seconds, float ahead, bool apart, std::optional<float> until) {
+        for (const Clock::time_point end = Clock::now() + Seconds(seconds);
+             Clock::now() < end && (!until || mHeardState.PositionZ < *until);) {
             PlayerState state = mHeardState;
             state.PositionZ = mZ = std::max(mZ, mHeardState.PositionZ + ahead);
+            if (apart) {
+                state.PositionX = mHeardState.PositionX < 0 ? Config::Game::Lines.back() : Config::Game::Lines.front();
+            }
+            mX = state.PositionX;
             Report(state);
             Pump(StateSeconds);
         }
-        Say(fmt::format("shadowed to {:.0f} m", mZ));
+        Say(fmt::format("shadowed to {:.0f} m, the other at {:.0f} m", mZ, mHeardState.PositionZ));
     }
 
     /// States of a car that stands where it is, whatever speed it had.
@@ -353,7 +369,8 @@ private:
     std::map<std::string, std::size_t> mHeard;
     std::optional<float> mHeardFinish;
     float mZ = 0;
-    float mLead = 0; ///< Metres that the states of `drive` put the car beyond where it drives
+    float mX = LeaderLaneX; ///< The lane of `drive` states
+    float mLead = 0;        ///< Metres that the states of `drive` put the car beyond where it drives
     float mLeadPerSecond = 0;
     double mStateSeconds = StateSeconds; ///< Between the states of `drive`
     bool mHopped = false;

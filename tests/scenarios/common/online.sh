@@ -249,6 +249,7 @@ $(start_race)
 autopilot on
 until race.state == eGameOver within 120
 autopilot off
+print race.time
 $(won)
 $(shown_as_a_car "${HARDEST_STOP:-}")
 END
