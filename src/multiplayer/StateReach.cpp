@@ -12,10 +12,9 @@ using Config::Game::TimeScale;
 
 /// Half a second each way covers the jitter of the worst network that a race is meant to hold up under.
 constexpr double JitterSeconds = 0.5;
-/// Metres from the middle of the road: twice the widest road's half, with its verges.
-constexpr float WidestX = 15;
-/// Metres that a body's roll point may stand above or below its car.
-constexpr float HighestBody = 3;
+/// Metres from the middle of the road (twice the widest road's half, with its verges), and that a body's roll point may
+/// stand above or below its car.
+constexpr float WidestX = 15, HighestBody = 3;
 /// Real seconds between two states that count whole towards the sender's clock. A frame, however long, runs its game
 /// at least the engine's longest step (a third of a second), and a game sends a state at least every frame; a longer
 /// gap may hide a freeze, a slow frame or a load, in which the clock stood still.

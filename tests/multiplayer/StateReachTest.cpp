@@ -335,19 +335,16 @@ TEST(FinishCheck, NoGapNorMissingStartNorLateSprintBeatsTheStatesOwnPace) {
         float Claim;
     };
     const auto crossing = [](float speed) { return Course / speed / TimeScale; };
+    // A car that drives on at that speed, a state that often, past its line; it claims a second after crossing it.
+    const auto steady = [&](float speed, double every) {
+        return [&, speed, every](FinishCheck& check) {
+            drive(check, 0, crossing(speed) + 1, every, speed, 0);
+            return crossing(speed) + 1;
+        };
+    };
     const Lie lies[] = {
-        {"at 72 m/s, a state a second", true,
-         [&](FinishCheck& check) {
-             drive(check, 0, std::ceil(crossing(72)) + 1, 1, 72, 0);
-             return crossing(72) + 1;
-         },
-         26.99f},
-        {"at 72 m/s, a state every 0.3 s", true,
-         [&](FinishCheck& check) {
-             drive(check, 0, crossing(72) + 1, 0.3, 72, 0);
-             return crossing(72) + 1;
-         },
-         35.8f},
+        {"at 72 m/s, a state a second", true, steady(72, 1), 26.99f},
+        {"at 72 m/s, a state every 0.3 s", true, steady(72, 0.3), 35.8f},
         // Its states say that it stands still, as a crashed car's would, so that their pace counts for no more than
         // the time between them.
         {"at 72 m/s, a state every 0.5 s, each of a car at a standstill", true,
@@ -360,12 +357,7 @@ TEST(FinishCheck, NoGapNorMissingStartNorLateSprintBeatsTheStatesOwnPace) {
              return crossing(72) + 1;
          },
          35.8f},
-        {"at 55 m/s, with no word of its start", false,
-         [&](FinishCheck& check) {
-             drive(check, 0, crossing(55) + 1, 0.1, 55, 0);
-             return crossing(55) + 1;
-         },
-         36.61f},
+        {"at 55 m/s, with no word of its start", false, steady(55, 0.1), 36.61f},
         {"36 m behind, at the bound from 2.3 s before the line", true,
          [&](FinishCheck& check) {
              constexpr float Honest = Course / 44.84f;
