@@ -94,7 +94,9 @@ Situation Autopilot::Look(const PlayerVehicleController& car, const VehicleManag
             now.Traffic.push_back(See(*other, z));
         }
     }
-    if (const auto* opponent = dynamic_cast<OpponentVehicleController*>(VehicleManager::OpponontVehicleController())) {
+    // A car that is no obstacle, as one shown where nothing believable has put it, is driven through as a player would.
+    if (const auto* opponent = dynamic_cast<OpponentVehicleController*>(VehicleManager::OpponontVehicleController());
+        opponent && opponent->IsSolid()) {
         now.Traffic.push_back(See(*opponent, now, z));
     }
     // Those behind have to look out for themselves.
