@@ -3,6 +3,7 @@
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/Game.h"
+#include "multiplayer/NetworkUtils.h"
 #include "player/GameScenario.h"
 #include "player/PlayerData.h"
 #include "vehicle/car/PlayerVehicleController.h"
@@ -94,9 +95,10 @@ Situation Autopilot::Look(const PlayerVehicleController& car, const VehicleManag
             now.Traffic.push_back(See(*other, z));
         }
     }
-    // A car that is no obstacle, as one shown where nothing believable has put it, is driven through as a player would.
+    // A car held where it was last believed, as one whose game parked past its line while its last states were lost,
+    // is no obstacle, and is driven through as a player would; any other is kept clear of.
     if (const auto* opponent = dynamic_cast<OpponentVehicleController*>(VehicleManager::OpponontVehicleController());
-        opponent && opponent->IsSolid()) {
+        opponent && !NetworkUtils::IsOpponentCarHeld()) {
         now.Traffic.push_back(See(*opponent, now, z));
     }
     // Those behind have to look out for themselves.
