@@ -51,15 +51,17 @@ double LongestSilenceSeconds() {
            StateTransitSeconds;
 }
 
-float ShortestRaceSeconds() {
-    const auto course = float(Config::Game::Multiplayer::RaceDistance);
-    if (course >= MetresToBestSpeed) {
-        return SecondsToBestSpeed + (course - MetresToBestSpeed) / BestSpeedMs;
+float ShortestSecondsFor(float metres) {
+    const float way = std::max(metres, 0.0f);
+    if (way >= MetresToBestSpeed) {
+        return SecondsToBestSpeed + (way - MetresToBestSpeed) / BestSpeedMs;
     }
-    // (StartSpeed + Gain t / 2) t = course
+    // (StartSpeed + Gain t / 2) t = way
     const float half = GainPerSecond / 2;
-    return (std::sqrt(StartSpeedMs * StartSpeedMs + 4 * half * course) - StartSpeedMs) / (2 * half);
+    return (std::sqrt(StartSpeedMs * StartSpeedMs + 4 * half * way) - StartSpeedMs) / (2 * half);
 }
+
+float ShortestRaceSeconds() { return ShortestSecondsFor(float(Config::Game::Multiplayer::RaceDistance)); }
 
 bool IsPossibleFinish(float raceSeconds) {
     // Written so that a NaN fails too.

@@ -32,6 +32,8 @@ float FarthestFromStart(float raceSeconds);
 float FarthestFrom(float speedMs, float raceSeconds);
 /// The most that a car's speed can rise in that many seconds of race time, in m/s.
 float MostGain(float raceSeconds);
+/// The least race time in which that car covers so many metres from its start.
+float ShortestSecondsFor(float metres);
 /// The shortest race time over the whole course, for that car: anything less is a lie.
 float ShortestRaceSeconds();
 /// Whether a car can have finished at that race time. Not finished (99999), negative and absurd times are not

@@ -22,15 +22,19 @@ constexpr double WholeGapSeconds = 0.25;
 /// Race seconds of the sender's clock that each state heard stands for at least: a game reports its car no more often.
 constexpr double StateSeconds = 0.1;
 /// How much faster than the higher of the speeds at its ends a car may have gone between two states, as a share and
-/// in m/s. A car's way over a race is within a per cent of what its reported speeds make of it, and a tenth of a
-/// second, or a third at a frame a second, changes its speed by a few m/s at most.
-constexpr float PaceShare = 1.02f, PaceMs = 1;
+/// in m/s. Over honest races of five cars, from slow to fast, the way between every state from past the countdown's
+/// roll and the last from short of the line took at least 1.5% longer than it takes at these speeds, and no less
+/// than at the plain higher speed; a tenth of a second, or a third at a frame a second, changes the speed only by a
+/// few m/s, and the higher of the two ends covers a car that speeds up or slows down between them.
+constexpr float PaceShare = 1.01f, PaceMs = 0.5f;
 /// m/s: the least speed that a car's way counts at: a crashed car reports no speed while it slides on, and is put back
 /// on the road at its start speed.
 constexpr float SlowestPaceMs = 20;
-/// Metres from its start beyond which a car is surely racing. In the countdown a car rolls towards its start at about
-/// 11 m/s, some 50 m, and its race clock starts as the countdown ends.
-constexpr float OffTheStart = 100;
+/// Metres from its start that a car can be at when its race begins. In the countdown it rolls towards its start at
+/// 40 km/h, and stands 47.3 to 47.6 m on as the countdown ends and its race clock starts; a frame of the engine's
+/// longest step rolls it 3.7 m more. So a state from farther on was sent in the race, at least as long after its
+/// start as the fastest car takes over the rest of the way.
+constexpr float CountdownRoll = 52;
 
 } // namespace
 
@@ -98,13 +102,17 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
         const double gap = now - (mAt ? std::max(mAt->At, *first) : *first);
         mGaps += std::max(0.0, std::min(gap, PeerReach::LongestSilenceSeconds()) - WholeGapSeconds);
     }
-    // Its race began before the first state that shows its car off the start was sent.
-    if (!mMoved && clocks.OwnStart && state.PositionZ > mStartZ + OffTheStart) {
-        mMoved = now;
+    // A state from past the countdown's roll was sent in the race, at least as long after its start as the fastest
+    // car takes from the roll: so its race began before then.
+    const float pastTheRoll = state.PositionZ - (mStartZ + CountdownRoll);
+    const float fromTheRoll = PeerReach::ShortestSecondsFor(pastTheRoll);
+    if (pastTheRoll > 0 && clocks.OwnStart) {
+        const double began = now - fromTheRoll / TimeScale;
+        mLatestStart = std::min(mLatestStart.value_or(began), began);
     }
     PeerReach::RaceClocks bound = clocks;
-    if (mMoved) {
-        bound.TheirStart = std::min(clocks.TheirStart.value_or(*mMoved), *mMoved);
+    if (mLatestStart) {
+        bound.TheirStart = std::min(clocks.TheirStart.value_or(*mLatestStart), *mLatestStart);
     }
     // Its clock ran at least as long as the way since the last believed state takes at the top speed, and once its
     // car is surely racing, as long as it takes at the speeds that the two report, whatever the gaps between them:
@@ -114,7 +122,7 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
     const float way = std::max(0.0f, state.PositionZ - mZ);
     const float atTop = way / PeerReach::TopSpeedMs;
     float least = atTop;
-    if (mZ >= mStartZ + OffTheStart) {
+    if (mZ > mStartZ + CountdownRoll) {
         const float since = mAt ? float(Since(*mAt, now) + JitterSeconds) * TimeScale : least;
         least = std::max(atTop,
                          std::min(since, LeastPaceSeconds(way, std::max(mSpeed, 0.0f), std::max(state.SpeedMs, 0.0f))));
@@ -124,7 +132,7 @@ bool StateReach::Admit(const RtmMessages::PlayerState& state, double now, const 
     mZ = state.PositionZ;
     mSpeed = state.SpeedMs;
     mAt = here;
-    if (state.PositionZ < mLineZ - Slack) {
+    if (state.PositionZ < mLineZ) {
         mShortZ = state.PositionZ;
         mShortLeastRace = mLeastRace;
     }
@@ -143,7 +151,7 @@ bool StateReach::CouldHaveCovered(float metres, double now, const PeerReach::Rac
 }
 
 float StateReach::EarliestFinishRaceSeconds() const {
-    const float left = std::max(0.0f, mLineZ - mShortZ - Slack);
+    const float left = std::max(0.0f, mLineZ - mShortZ);
     return mShortLeastRace + left / PeerReach::TopSpeedMs;
 }
 

@@ -71,10 +71,10 @@ private:
     long long mHeard = 0;    ///< Reports heard, believed or not
     float mSlowest = 0;      ///< m/s: the speed of the believed report that bounds the speed since, as of mSlowestAt
     Mark mSlowestAt;
-    std::optional<double> mMoved; ///< When the first believed report from off the start came, real time
-    float mLeastRace = 0;         ///< Race seconds, as the last believed report was sent
-    double mGaps = 0;             ///< Real seconds of gaps in the reports in which the clock may have stood still
-    float mShortZ;                ///< Of the last believed report from surely short of the line
+    std::optional<double> mLatestStart; ///< Real time: the latest that the other's race can have begun, by its reports
+    float mLeastRace = 0;               ///< Race seconds, as the last believed report was sent
+    double mGaps = 0;                   ///< Real seconds of gaps in the reports in which the clock may have stood still
+    float mShortZ;                      ///< Of the last believed report from surely short of the line
     float mShortLeastRace = 0;
 };
 

@@ -268,11 +268,11 @@ TEST(FinishCheck, AFinishAwaitsTheStatesThatCarryItsCarToTheLine) {
     HonestGame game{check, 50};
     game.Run(42);
     ASSERT_LT(game.Z, Course - 400);
-    EXPECT_EQ(check.Claim(58, game.Real, std::nullopt), Verdict::eAwaitsItsCar);
+    EXPECT_EQ(check.Claim(60, game.Real, std::nullopt), Verdict::eAwaitsItsCar);
     EXPECT_FALSE(check.TakeProvenClaim(game.Real));
     game.Finish();
     game.Run(0.7);
-    EXPECT_EQ(check.TakeProvenClaim(game.Real), 58);
+    EXPECT_EQ(check.TakeProvenClaim(game.Real), 60);
     EXPECT_FALSE(check.TakeProvenClaim(game.Real)) << "once";
 }
 
@@ -380,6 +380,56 @@ TEST(FinishCheck, NoGapNorMissingStartNorLateSprintBeatsTheStatesOwnPace) {
         EXPECT_NE(check.Claim(lie.Claim, at, std::nullopt), Verdict::eCounts) << lie.Name;
         EXPECT_FALSE(check.TakeProvenClaim(at + 10)) << lie.Name;
     }
+}
+
+// A car as a real one races: it rolls through the countdown at 40 km/h and stands 47.3 m on as its race begins, then
+// speeds up at 7 m/s a second to 80 m/s, and finishes 3,000 m on from there. Gives its z and speed at that race time.
+std::pair<float, float> RealCarAt(float race) {
+    constexpr float Roll = 47.3f, RollMs = 11.11f, Gain = 7, Top = 80;
+    const float toTop = (Top - RollMs) / Gain;
+    if (race <= toTop) {
+        return {Roll + (RollMs + Gain * race / 2) * race, RollMs + Gain * race};
+    }
+    return {Roll + (RollMs + Top) / 2 * toTop + (race - toTop) * Top, Top};
+}
+
+// A liar in its own lane keeps 36 m behind such a car at its speed, sends no word of its start, and sprints at the
+// bound from 2.3 s before the line; once the honest time has come, it claims one 4.84 s better. Its states cross the
+// line a little ahead of the honest car, but they cannot carry that claim; the honest car's own states carry its time.
+TEST(FinishCheck, ASprintFromBehindAtTheEndBeatsNoCarThatSpedUpAsARealOneDoes) {
+    constexpr double Loopback = 0.01, Every = 0.1; // Real seconds
+    constexpr float Line = 47.3f + Course;
+    float honest = 0;
+    while (RealCarAt(honest).first < Line) {
+        honest += 0.01f;
+    }
+    const auto check = [] {
+        FinishCheck check;
+        check.PlaceCar(0, Course);
+        check.OwnStart(0);
+        return check;
+    };
+    FinishCheck ofHonest = check();
+    ofHonest.TheirStart(Loopback);
+    FinishCheck ofLiar = check();
+    float z = 0;
+    double real = Every;
+    for (; real * TimeScale < honest + 1; real += Every) {
+        const auto [at, speed] = RealCarAt(float(real) * TimeScale);
+        ofHonest.Admit(PlayerState{.PositionX = 1.67f, .PositionZ = at, .SpeedMs = speed}, real + Loopback);
+        if (real * TimeScale < honest - 2.3f) {
+            z = std::max(z, at - 36);
+            ofLiar.Admit(PlayerState{.PositionX = -1.67f, .PositionZ = z, .SpeedMs = speed}, real + Loopback);
+        } else {
+            z += PeerReach::TopSpeedMs * float(Every) * TimeScale;
+            ofLiar.Admit(PlayerState{.PositionX = -1.67f, .PositionZ = z, .SpeedMs = PeerReach::TopSpeedMs},
+                         real + Loopback);
+        }
+    }
+    EXPECT_EQ(ofHonest.Claim(honest, real, std::nullopt), Verdict::eCounts) << honest;
+    EXPECT_NE(ofLiar.Claim(honest - 4.84f, real, std::nullopt), Verdict::eCounts)
+        << honest - 4.84f << " s, against the least of " << ofLiar.EarliestFinish();
+    EXPECT_FALSE(ofLiar.TakeProvenClaim(real + 10));
 }
 
 // Speed is held to what a car can gain since the slowest believed state, with a network's jitter counted once: not
