@@ -196,6 +196,12 @@ void MultiplayerManager::SendFinishInfo(float time) {
     mOwnFinish = mOwnFinish.value_or(after > before ? after : NeverSent);
 }
 
+void MultiplayerManager::TakeProvenOpponentFinish() {
+    if (mMultiplayerIsEnabled) {
+        NetworkUtils::TakeProvenOpponentFinish();
+    }
+}
+
 bool MultiplayerManager::IsOwnFinishAcknowledged() const { return mOwnFinish && Link().IsAcknowledged(*mOwnFinish); }
 
 void MultiplayerManager::SendRaceAgain() {

@@ -57,6 +57,9 @@ public:
     void SendStartInfo();
     void SendFinishInfo(float time);
     void SendRaceAgain();
+    /// Takes the opponent's finish that awaited its car, once its states or the time since them carry the car to its
+    /// line: its car may stand past the line and report no more. Asked every frame of the race.
+    void TakeProvenOpponentFinish();
     /// Whether the relay acknowledged this race's own finish, so that it passed it on to the other game. Still
     /// answered once the link is lost.
     bool IsOwnFinishAcknowledged() const;

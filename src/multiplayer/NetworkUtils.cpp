@@ -170,20 +170,25 @@ void PlaceOpponentCar(float z) { Shared().Check.PlaceCar(z, float(Config::Game::
 bool IsOpponentCarHeld() { return Shared().Check.IsCarHeld(Time::RealNow()); }
 
 bool AdmitOpponentState(const RtmMessages::PlayerState& state) {
-    FinishCheck& check = Shared().Check;
-    if (!check.Admit(state, Time::RealNow())) {
+    if (!Shared().Check.Admit(state, Time::RealNow())) {
         return false;
     }
+    TakeProvenOpponentFinish();
+    return true;
+}
+
+void TakeProvenOpponentFinish() {
     const RtmInterface* link = Rtm();
     const RtmParticipant* self = link ? link->ParticipantSelf.get() : nullptr;
-    if (const std::optional<float> time = check.TakeProvenClaim(Time::RealNow()); time && self) {
+    if (const std::optional<float> time = Shared().Check.TakeProvenClaim(Time::RealNow()); time && self) {
+        Log::Info("Online: the opponent's finish at {:.2f} s counts now that its car could have reached the line",
+                  *time);
         for (const ParticipantPtr& each : link->Participants()) {
             if (!each->IsLocal && each->FinishTime == RtmParticipant::NOT_FINISHED) {
                 TakeFinish(*each, *time);
             }
         }
     }
-    return true;
 }
 
 // clang-format off

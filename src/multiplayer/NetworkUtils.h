@@ -28,6 +28,9 @@ bool AdmitOpponentState(const RtmMessages::PlayerState& state);
 /// Whether nothing believable has come of the opponent's car for longer than an honest game can be silent: its game
 /// lies, and where it is shown is no place of a car.
 bool IsOpponentCarHeld();
+/// Takes the opponent's finish that awaited its car once the believed states, or the time since the last of them,
+/// let the car have reached its line. A car that stands past its line reports no more, so the race asks every frame.
+void TakeProvenOpponentFinish();
 
 // Each fires after the sender's participant has been brought up to date. What the opponent's game says is checked
 // where it can be: a set-up counts only in a new room or for a rematch that both players asked for, and a finish only

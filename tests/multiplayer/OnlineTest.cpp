@@ -81,6 +81,21 @@ protected:
         ASSERT_TRUE(PaceUntil([this] { return RivalHeard.size() == 2; }));
     }
 
+    /// The opponent's car, of the race of a set-up that the rival sends after that message.
+    RtmPlayerSync& OpponentCar(const std::optional<Message>& before = std::nullopt) {
+        Object& car = Object::Create("Opponent");
+        car.Add<CarEntity>().SetIsLocal(false);
+        car.Add<RtmView>().SetViewId(2);
+        RtmPlayerSync& remote = car.Add<RtmPlayerSync>();
+        Step();
+        RivalSends(RoomSetup{});
+        if (before) {
+            RivalSends(*before);
+        }
+        EXPECT_THAT(Await(1), ElementsAre("load"));
+        return remote;
+    }
+
     std::optional<LoopbackRelay> Relay{std::in_place};
     std::optional<RtmImplHosted> Rival;
     std::vector<Message> RivalHeard;
@@ -142,14 +157,7 @@ TEST_F(Online, ARaceFromTheSearchToTheRematch) {
 // late for its time.
 TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     Meet(true);
-    Object& car = Object::Create("Opponent");
-    car.Add<CarEntity>().SetIsLocal(false);
-    car.Add<RtmView>().SetViewId(2);
-    RtmPlayerSync& remote = car.Add<RtmPlayerSync>();
-    Step();
-    RivalSends(RoomSetup{});
-    RivalSends(FinishInfo{40});
-    EXPECT_THAT(Await(1), ElementsAre("load"));
+    RtmPlayerSync& remote = OpponentCar(FinishInfo{40});
     Game().SendStartInfo();
     RivalSends(StartInfo{});
     const auto claims = [this](std::initializer_list<float> times) {
@@ -181,6 +189,38 @@ TEST_F(Online, OnlyAFinishThatItsOwnCarCouldHaveMadeCounts) {
     EXPECT_EQ(Game().Opponent().FinishTime, RtmParticipant::NOT_FINISHED);
     EXPECT_THAT(claims({60, 59}), ElementsAre("finished", "ready"));
     EXPECT_EQ(Game().Opponent().FinishTime, 60);
+}
+
+// The opponent's last states before its line are lost, and its car then stands past the line, reporting no more: its
+// finish awaits the car, and the time since its last believed state alone carries it there, as the race asks each
+// frame. A car last believed far short of the line is held there, and its finish never counts.
+TEST_F(Online, AFinishThatAwaitsItsCarCountsOnceTheTimeSinceItsStatesCarriesItThere) {
+    Meet(true);
+    RtmPlayerSync& remote = OpponentCar();
+    Game().SendStartInfo();
+    RivalSends(StartInfo{});
+    float z = 0;
+    const auto drive = [&](float untilZ) {
+        for (; z < untilZ; z += 60 * 0.25f * Config::Game::TimeScale) {
+            remote.DeserializeState(PlayerState{.PositionX = 1.67f, .PositionZ = z, .SpeedMs = 60});
+            Step(1, 0.25f);
+        }
+    };
+    const auto claimAndWait = [&](float time, float seconds) {
+        RivalSends(FinishInfo{time});
+        RivalSends(ReadyInfo{});
+        PaceUntil([this] { return std::ranges::count(Reports, "ready") > 0; });
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            Game().TakeProvenOpponentFinish();
+            Step(1, 0.25f);
+        }
+        return std::exchange(Reports, {});
+    };
+    drive(1500);
+    EXPECT_THAT(claimAndWait(40, 12), ElementsAre("ready")) << "held 1,500 m short of the line";
+    drive(2700);
+    EXPECT_THAT(claimAndWait(51, 8), ElementsAre("ready", "finished"));
+    EXPECT_EQ(Game().Opponent().FinishTime, 51);
 }
 
 // Nothing but a new room, or a rematch that both players asked for, takes a set-up and reloads the race.

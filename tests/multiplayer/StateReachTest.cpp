@@ -73,6 +73,8 @@ struct HonestGame {
     std::function<double(double)> Seen = [](double real) { return real; };
     /// Asked after each state that the check believes, at our own clock.
     std::function<void(double)> Believed = [](double) {};
+    /// Asked after each frame, at our own clock, once the states of the frame have come.
+    std::function<void(double)> EachFrame = [](double) {};
     bool IsParked = false; ///< A car that stands past its line sends no more states
 
     void Frame(double seconds) {
@@ -96,12 +98,14 @@ struct HonestGame {
         for (const double end = Real + seconds; Real < end;) {
             Frame(FrameSeconds);
             Deliver();
+            EachFrame(Seen(Real));
         }
     }
     /// Its next frame is as long as the freeze, and counts the longest step.
     void Freeze(double seconds) {
         Frame(seconds);
         Deliver();
+        EachFrame(Seen(Real));
     }
     void Deliver() {
         std::erase_if(Later, [&](const auto& arrival) {
@@ -212,22 +216,26 @@ std::function<double(double)> OwnClockStopped(std::vector<std::pair<double, doub
     };
 }
 
-/// An honest game that races the course as a fast car does, whose word of its finish comes 0.15 s after its finish,
-/// as a reliable message among its states, and whose car stands still a second after its line, so that it reports
-/// no more. Whether our own check took its time, at once or once its states came.
-bool TakesTheFinishOf(HonestGame& game) {
+/// An honest game that races the course as a fast car does, whose word of its finish comes that long after its
+/// finish, as a reliable message among its states or retried after they were lost, and whose car stands still a second
+/// after its line, so that it reports no more. Whether our own check took its time: at once, once its states came, or
+/// once the time since its last believed state let its car reach the line, as the race asks each frame.
+bool TakesTheFinishOf(HonestGame& game, double claimAfter = 0.15) {
     std::optional<float> taken;
-    game.Believed = [&](double now) {
+    game.Believed = game.EachFrame = [&](double now) {
         if (!taken) {
             taken = game.Check.TakeProvenClaim(now);
         }
     };
     const float time = game.Finish();
-    game.Run(0.15);
+    const double finished = game.Real;
+    game.Run(std::min(claimAfter, 1.0));
+    game.IsParked = claimAfter >= 1;
+    game.Run(claimAfter - (game.Real - finished));
     if (game.Check.Claim(time, game.Seen(game.Real), std::nullopt) == Verdict::eCounts) {
         taken = time;
     }
-    game.Run(1);
+    game.Run(1 - std::min(claimAfter, 1.0));
     game.IsParked = true;
     game.Run(10);
     return taken == time;
@@ -259,6 +267,45 @@ TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhileOurOwnClockMissesTime) {
         HonestGame game{check, 20, 6, 100};
         game.Seen = OwnClockStopped(each.Spells);
         EXPECT_TRUE(TakesTheFinishOf(game)) << each.Name;
+    }
+}
+
+// The other's last states before its line are lost, as in a blackout, and its car stands past the line before any
+// come again: nothing more comes of it. Where our own clock stood still meanwhile, its finish may come before the
+// reach has grown to the line, and awaits its car; the time since then still carries it there, with no state. But a
+// car last believed far short of the line is held there, and its finish never counts, however long we wait.
+TEST(FinishCheck, TakesTheTimeOfAnHonestGameWhoseLastStatesWereLost) {
+    FinishCheck probe = StartedCheck();
+    HonestGame line{probe, 20, 6, 100};
+    line.Finish();
+    struct Case {
+        const char* Name;
+        double Lost;  ///< Real seconds before its line from which nothing more of its car comes
+        double Claim; ///< Real seconds after its finish that its word comes
+        std::vector<std::pair<double, double>> Spells; ///< Of our own game, from its line
+        bool Counts;
+    };
+    const Case cases[] = {
+        {"the last 2 s", 2, 0.15, {}, true},
+        {"the last 2 s, our own game stopped for 3 s from 2.2 s before its line", 2, 0.15, {{-2.2, 3}}, true},
+        {"the last 1 s, ours stopped for 2 s", 1, 0.15, {{-1.2, 2}}, true},
+        {"the last 3 s, ours stopped for 4.5 s, its word after it stood", 3, 2.5, {{-3.2, 4.5}}, true},
+        {"the last 4 s, ours stopped for 4.5 s", 4, 0.15, {{-4.2, 4.5}}, true},
+        {"the last 4 s, ours stopped for 4.5 s, its word after it stood", 4, 3, {{-4.2, 4.5}}, true},
+        {"the last 2 s, ours stopped for 4.5 s, twice", 2, 0.15, {{-2.2, 4.5}, {4, 4.5}}, true},
+        {"the last 12 s, its word at once", 12, 0.15, {}, false},
+        {"the last 12 s, ours stopped for 4.5 s, its word after it stood", 12, 2.5, {{-1, 4.5}}, false},
+    };
+    for (const Case& each : cases) {
+        FinishCheck check = StartedCheck();
+        HonestGame game{check, 20, 6, 100};
+        game.IsLost = [&](double real) { return real > line.Real - each.Lost; };
+        std::vector<std::pair<double, double>> spells;
+        for (const auto& [from, length] : each.Spells) {
+            spells.emplace_back(line.Real + from, length);
+        }
+        game.Seen = OwnClockStopped(spells);
+        EXPECT_EQ(TakesTheFinishOf(game, each.Claim), each.Counts) << each.Name;
     }
 }
 

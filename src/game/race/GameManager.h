@@ -188,6 +188,9 @@ private:
     void StartMultiplayerRace();
     void OnMultiplayerGameFinish();
     void OnOpponentFinished();
+    /// Each frame of an online race: takes the opponent's finish once its car could have reached the line, and
+    /// concedes when beaten.
+    void TickOnline();
     /// Still racing past the opponent's finish time: the race is lost, and the opponent is told so.
     void ConcedeIfBeaten();
     void OnPeerDisconnected();

@@ -162,7 +162,7 @@ void GameManager::TickMode() {
     case Mode::eCARRIER: mCarrierModeManager->Tick(); break;
     case Mode::eMULTIPLAYER:
         mMultiplayerModeManager->Tick();
-        ConcedeIfBeaten();
+        TickOnline();
         break;
     case Mode::eINFINITE:
         if (const auto density =

@@ -231,6 +231,16 @@ void GameManager::OnOpponentFinished() {
     }
 }
 
+// Each frame until the race is paid. The opponent's finish that awaited its car may be carried to the line by the time
+// since its last believed state alone, as a car that stands past its line reports no more; and a race clock that
+// passes the opponent's time concedes.
+void GameManager::TickOnline() {
+    if (!mRaceEnded) {
+        Room().TakeProvenOpponentFinish();
+    }
+    ConcedeIfBeaten();
+}
+
 void GameManager::ConcedeIfBeaten() {
     const float opponent = Room().Opponent().FinishTime;
     if (mRaceEnded || Room().Player().FinishTime != RtmParticipant::NOT_FINISHED || RaceTime() <= opponent) {

@@ -80,6 +80,16 @@ won() {
     printf '%s\n' 'expect text "YOU WIN"' 'expect result.mission == 1500' 'expect player.MultiplayerRaceWins == 1'
 }
 
+# The last lines of a game's script: on to its result, whose money it prints.
+to_result() {
+    printf '%s\n' 'until race.state == eGameOver within 60' 'autopilot off' 'print result.mission'
+}
+
+# Waits until that game searches, so that the next one speaks to the relay after it: searching NAME
+searching() {
+    timeout 30 bash -c "until grep -qs eMultiplayerSearching $1.out; do sleep 0.05; done"
+}
+
 # Two random searches that start more than a class's 8 s apart miss each other class by class, and meet only once the
 # later one reaches the open room, 20 s after it started: the start line may be that far off the earlier search.
 at_start_line() {
