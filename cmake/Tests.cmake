@@ -7,7 +7,7 @@ include(GoogleTest)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(vortaxa-tests ${test_sources})
-target_include_directories(vortaxa-tests PRIVATE tests)
+target_include_directories(vortaxa-tests PRIVATE tests tools)
 target_link_libraries(vortaxa-tests PRIVATE vortaxa-game vortaxa-relay-server GTest::gmock GTest::gtest_main ${HTTPLIB_LINK_LIBRARIES})
 target_precompile_headers(vortaxa-tests PRIVATE ${VORTAXA_PRECOMPILED} <gmock/gmock.h> <gtest/gtest.h>)
 set_source_files_properties(tests/support/LoopbackServer.cpp PROPERTIES

@@ -1,5 +1,6 @@
 // What two games in one online race must agree on.
 #include "contracts/RaceClock.h"
+#include "drive/MotionFigures.h"
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
@@ -53,13 +54,8 @@ auto CardKey(UIMultiplayerStartMenu::Side UIMultiplayerStartMenu::*side) {
 
 /// How the opponent's car was shown to move, frame by frame, while game time ran: what no car could do shows here.
 struct ShownMotion {
-    Ref<const OpponentVehicleController> Followed; ///< The car that Last belongs to
-    Vec3 Last{0};
-    std::optional<float> LastSpeed;
-    float Fastest = 0; ///< m/s along the road
-    float FastestSideways = 0;
-    float HardestStop = 0; ///< m/s a second
-    float LongestBack = 0; ///< Metres in one frame
+    Ref<const OpponentVehicleController> Followed; ///< The car that the figures' last place belongs to
+    MotionFigures Figures;
 
     /// The opponent's car. It is looked for once in each online race that has been set up, and kept: a walk over the
     /// scene in every frame would cost more than the rest of an undrawn frame. It reads as missing once its scene is
@@ -82,21 +78,10 @@ struct ShownMotion {
         constexpr float LeastFrame = 0.002f;
         if (!opponent || Followed != opponent || dt < LeastFrame) {
             Followed = opponent;
-            LastSpeed.reset();
-            Last = opponent ? opponent->Owner().Position() : Vec3{0};
+            Figures.From(opponent ? opponent->Owner().Position() : Vec3{0});
             return;
         }
-        const Object* car = &opponent->Owner();
-        const Vec3 step = car->Position() - Last;
-        Last = car->Position();
-        const float speed = step.z / dt;
-        Fastest = std::max(Fastest, speed);
-        FastestSideways = std::max(FastestSideways, std::abs(step.x) / dt);
-        LongestBack = std::max(LongestBack, -step.z);
-        if (LastSpeed) {
-            HardestStop = std::max(HardestStop, (*LastSpeed - speed) / dt);
-        }
-        LastSpeed = speed;
+        Figures.Frame(opponent->Owner().Position(), dt);
     }
 
 private:
@@ -120,13 +105,13 @@ const Topic Online([](Vocabulary& words) {
         Scenes::OnActiveSceneChanged().Subscribe([] { shown.SceneChanged(); });
         session.OnAfterFrame.Subscribe([] { shown.Frame(); });
     });
-    const auto figure = [](float ShownMotion::*field) {
-        return [field](Session&) { return fmt::format("{:.1f}", shown.*field); };
+    const auto figure = [](float MotionFigures::*field) {
+        return [field](Session&) { return fmt::format("{:.1f}", shown.Figures.*field); };
     };
-    words.Keys["opponent.fastest"] = figure(&ShownMotion::Fastest);
-    words.Keys["opponent.fastest-sideways"] = figure(&ShownMotion::FastestSideways);
-    words.Keys["opponent.hardest-stop"] = figure(&ShownMotion::HardestStop);
-    words.Keys["opponent.longest-back"] = figure(&ShownMotion::LongestBack);
+    words.Keys["opponent.fastest"] = figure(&MotionFigures::Fastest);
+    words.Keys["opponent.fastest-sideways"] = figure(&MotionFigures::FastestSideways);
+    words.Keys["opponent.hardest-stop"] = figure(&MotionFigures::HardestStop);
+    words.Keys["opponent.longest-back"] = figure(&MotionFigures::LongestBack);
     // Each frame then stands for that many real seconds, paced by the real clock: a machine too slow for the game.
     words.Commands["frame-time"] = {1, 1, "frame-time SECONDS, with --realtime", [](Session& session, const Words& w) {
                                         session.FrameSeconds = std::clamp(ToFloat(w[0]), 0.001f, 2.0f);
