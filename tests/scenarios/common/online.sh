@@ -268,18 +268,15 @@ END
     cat hostile.out honest.out
 }
 
-# race_frozen GAME AT:SECONDS...: two honest games race the whole course in the same car, and one of them, 0 for the
-# first to search or 1 for the other, has its process stopped for each spell, that many seconds after its race began:
-# its clock misses the spell, as a machine's does while it is suspended. Whatever either then believes of the other,
-# both must name one winner, paid once. A game whose link was lost meanwhile is not paid.
-race_frozen() {
-    local frozen=$1
-    shift
+# honest_racers: two honest games search a random race in the same car and race it on the autopilot. Each prints its
+# race's state at the start line and once it races, then its race time and the money of its result.
+honest_racers() {
     start_relay
     for name in first second; do
         play $name <<END
 $(to_search Ferrari488 Random)
 $(at_start_line)
+print race.state
 $(start_race)
 autopilot on
 print race.state
@@ -289,6 +286,16 @@ print race.time
 print result.mission
 END
     done
+}
+
+# race_frozen GAME AT:SECONDS...: two honest games race the whole course in the same car, and one of them, 0 for the
+# first to search or 1 for the other, has its process stopped for each spell, that many seconds after its race began:
+# its clock misses the spell, as a machine's does while it is suspended. Whatever either then believes of the other,
+# both must name one winner, paid once. A game whose link was lost meanwhile is not paid.
+race_frozen() {
+    local frozen=$1
+    shift
+    honest_racers
     timeout 150 bash -c 'until grep -qs eRacing first.out && grep -qs eRacing second.out; do sleep 0.02; done'
     local began=$EPOCHREALTIME spell
     for spell in "$@"; do
@@ -299,7 +306,7 @@ END
         kill -CONT "${games[$frozen]}"
     done
     finish
-    echo "frozen: game $frozen; first: $(sed -n 2,3p first.out | tr '\n' ' ')second: $(sed -n 2,3p second.out | tr '\n' ' ')"
+    echo "frozen: game $frozen; first: $(sed -n 3,4p first.out | tr '\n' ' ')second: $(sed -n 3,4p second.out | tr '\n' ' ')"
     local first second
     first=$(tail -1 first.out) second=$(tail -1 second.out)
     ((first + second == 1500 && first * second == 0))

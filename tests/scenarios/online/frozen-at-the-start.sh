@@ -1,20 +1,7 @@
 # A game stopped for 3 s from 1 s before its race would begin, as both click Ready: its countdown ends 3 s late, and
 # its start with it, while the other races on. Both games name one winner, paid once.
 source "$SCENARIOS/common/online.sh"
-start_relay
-for name in first second; do
-    play $name <<END
-$(to_search Ferrari488 Random)
-$(at_start_line)
-print race.state
-$(start_race)
-autopilot on
-until race.state == eGameOver within 150
-autopilot off
-print race.time
-print result.mission
-END
-done
+honest_racers
 # Each game clicks Ready as soon as it says so, and its race begins about 3.7 s after both have.
 timeout 150 bash -c 'until grep -qs eNothing first.out && grep -qs eNothing second.out; do sleep 0.02; done'
 sleep 2.7
