@@ -112,7 +112,10 @@ cp stored/preferences.db stored/preferences.good.db
 "$DRIVE" --profile stored - <<<'expect player.Cash == 26000
 expect vehicle.VWScirocco.Owned == true
 wait 1' 2>&1 | { ! grep .; } || { echo "an earlier build's profile was taken for damage"; exit 1; }
-! ls stored/preferences.damaged-* 2>/dev/null
+if ls stored/preferences.damaged-* 2>/dev/null; then
+    echo "an earlier build's profile was kept aside as damaged"
+    exit 1
+fi
 
 # As root, the read-only profile is read by a player without the right to write it.
 player=()
