@@ -17,8 +17,8 @@ constexpr float SecondsToBestSpeed = (BestSpeedMs - StartSpeedMs) / GainPerSecon
 constexpr float MetresToBestSpeed = (StartSpeedMs + BestSpeedMs) / 2 * SecondsToBestSpeed;
 /// Between the states that an honest game sends, its race clock runs at least at this share of the real clock and
 /// the racing time scale, where no gap shows that it stood still: every frame runs it by the frame's real time, up to
-/// the engine's longest step, and the states of ten honest races put their clocks within 0.1% of the racing time scale
-/// of the real clock.
+/// the engine's longest step, and the states of both games of five honest races put their clocks within 0.1% of the
+/// racing time scale of the real clock.
 constexpr double LeastClockRate = 0.99;
 /// A car gains speed no faster than this, in m/s a second of race time, but for a burst of this much at once, as when
 /// a crashed car is put back on the road at its start speed. Twice the run of the reach from the start.
