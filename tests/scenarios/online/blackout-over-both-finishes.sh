@@ -2,7 +2,7 @@
 # Afterwards neither car moves, and all that either side has to say waits to be retried. The link is heard again at
 # once both ways: nobody is dropped, and the two games name the same single winner. Where the cars come to the line
 # too far apart for both to cross within the blackout, as after a crash, the race still names one winner, and is run
-# again, up to three times in all.
+# again, up to three times in all. The game behind may then concede before it comes 100 m short of the line.
 source "$SCENARIOS/common/online.sh"
 for attempt in 1 2 3; do
     games=()
@@ -17,7 +17,7 @@ print menu.state
 $(at_start_line)
 $(start_race)
 autopilot on
-until car.distance > 400 within 60
+until car.distance > 400 or race.state != eRacing within 60
 print time.wall
 until race.state != eRacing within 60
 print time.wall

@@ -10,6 +10,10 @@ expect() { # STATUS MESSAGE SCRIPT [OPTION...]
 
 expect 0 Entrence 'until scene == Entrence # a comment\nprint scene'
 expect 1 '-:2: expected scene == Moon within 0.1 s, found Entrence' '\nuntil scene == Moon within 0.1'
+expect 0 Entrence 'until scene == Moon or scene == Entrence within 5\nexpect text "No such label" or scene == Entrence\nprint scene'
+expect 1 'expected scene == Moon or text No such label within 0.1 s, found Entrence or "' 'until scene == Moon or text "No such label" within 0.1'
+expect 2 'conditions are joined by "or"' 'expect scene == Moon and scene == Entrence'
+expect 2 'conditions are joined by "or"' 'expect scene == Moon or'
 expect 2 '-:1: there is no command "fly"' 'fly'
 expect 2 'there is no key "moon"' 'print moon'
 expect 2 'expected a number' 'wait long'

@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <numeric>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vx::Drive {
 
@@ -49,17 +51,47 @@ bool IsTextVisible(const std::string& wanted) {
                                [&](const std::string& text) { return text.find(wanted) != std::string::npos; });
 }
 
-Condition ParseCondition(Session& session, const Words& words) {
-    const bool isNegated = words.size() == 3 && words[0] == "no" && words[1] == "text";
-    if (isNegated || (words.size() == 2 && words[0] == "text")) {
-        return {[=] { return IsTextVisible(words.back()) != isNegated; },
+// One condition from words[at], which it moves past: text "T", no text "T", or KEY OP VALUE.
+Condition ParseOne(Session& session, const Words& words, size_t& at) {
+    const size_t left = words.size() - at;
+    const bool isNegated = left >= 3 && words[at] == "no" && words[at + 1] == "text";
+    if (isNegated || (left >= 2 && words[at] == "text")) {
+        const std::string wanted = words[at + (isNegated ? 2 : 1)];
+        at += isNegated ? 3 : 2;
+        return {[=] { return IsTextVisible(wanted) != isNegated; },
                 [] { return fmt::format("\"{}\"", fmt::join(Vocabulary::Get().VisibleTexts(), "\", \"")); }};
     }
-    if (words.size() != 3) {
-        throw ScriptError(R"(a condition is text "T", no text "T", or KEY OP VALUE)");
+    if (left < 3) {
+        throw ScriptError(R"(a condition is text "T", no text "T", or KEY OP VALUE, and "or" joins conditions)");
     }
-    return {[&session, words] { return KeyHolds(session, words); },
-            [&session, words] { return session.Read(words[0]); }};
+    const Words key(words.begin() + std::ptrdiff_t(at), words.begin() + std::ptrdiff_t(at + 3));
+    at += 3;
+    return {[&session, key] { return KeyHolds(session, key); }, [&session, key] { return session.Read(key[0]); }};
+}
+
+// Conditions joined by "or" hold when any of them does.
+Condition ParseCondition(Session& session, const Words& words) {
+    std::vector<Condition> conditions;
+    for (size_t at = 0;;) {
+        conditions.push_back(ParseOne(session, words, at));
+        if (at == words.size()) {
+            break;
+        }
+        if (words[at] != "or" || ++at == words.size()) {
+            throw ScriptError(R"(conditions are joined by "or")");
+        }
+    }
+    if (conditions.size() == 1) {
+        return conditions.front();
+    }
+    return {[conditions] { return std::ranges::any_of(conditions, [](const Condition& c) { return c.Holds(); }); },
+            [conditions] {
+                std::vector<std::string> found;
+                for (const Condition& condition : conditions) {
+                    found.push_back(condition.Found());
+                }
+                return fmt::format("{}", fmt::join(found, " or "));
+            }};
 }
 
 void Require(Session& session, const Words& words, double seconds) {
@@ -119,8 +151,8 @@ std::string Hash(Session& /*session*/) {
 const Topic Flow([](Vocabulary& words) {
     auto& commands = words.Commands;
     commands["wait"] = {1, 1, "wait SECONDS", [](Session& s, const Words& w) { s.Wait(ToNumber(w[0])); }};
-    commands["until"] = {2, 5, "until CONDITION [within SECONDS]", Until};
-    commands["expect"] = {2, 3, "expect CONDITION", [](Session& s, const Words& w) { Require(s, w, 0); }};
+    commands["until"] = {2, 20, "until CONDITION [within SECONDS]", Until};
+    commands["expect"] = {2, 20, "expect CONDITION", [](Session& s, const Words& w) { Require(s, w, 0); }};
     commands["allow"] = {2, 2, "allow error \"TEXT\"", [](Session& s, const Words& w) {
                              if (w[0] != "error") {
                                  throw ScriptError("usage: allow error \"TEXT\"");
