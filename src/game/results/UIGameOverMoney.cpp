@@ -8,6 +8,7 @@
 #include "ui/animation/PointsCounter.h"
 #include "ui/animation/Slides.h"
 #include "ui/sound/IMenuSoundInterface.h"
+#include "vehicle/Units.h"
 
 namespace vx {
 
@@ -16,7 +17,6 @@ namespace {
 using Config::Game::GameOverInfo;
 using enum PointsCounter::EPointsCounterFormat;
 
-constexpr float KilometresPerMile = 1.6f;
 constexpr float SecondsBeforeRaise = 0.6f;
 /// Where the opposite lane's seconds stand in their line, left of the unit.
 constexpr float OppositeLineSecondsX = -9;

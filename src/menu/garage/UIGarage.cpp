@@ -11,6 +11,7 @@
 #include "menu/garage/QIVColorPicker.h"
 #include "player/PlayerData.h"
 #include "ui/sound/IMenuSoundInterface.h"
+#include "vehicle/Units.h"
 #include "vehicle/setup/ReflectionVehicleSetup.h"
 
 namespace vx {
@@ -22,7 +23,6 @@ constexpr float IndicatorFadeSeconds = 0.1f;
 /// Measuring takes thousands of steps, so the car and the page appear first. Real seconds.
 constexpr float MeasureDelay = 0.3f;
 constexpr float FirstMeasureDelay = 0.5f;
-constexpr float KilometresPerMile = 1.6f;
 
 bool UsesMiles() { return PlayerData::Instance().Units.Get() == 1; }
 
