@@ -18,7 +18,11 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackRelay.h"
 
+#include "drive/MotionFigures.h"
+
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace vx {
 namespace {
@@ -560,6 +564,80 @@ TEST(RemoteMotion, GoesOnBeyondALateReportAndIsPushedOutTheShorterWay) {
     EXPECT_EQ(motion.CollisionOffset(), Vec3(0.3f, 0, 0));
     motion.PushOut(1, {{-0.5f, 0, -3.5f}, {1.5f, 1, 0.5f}}, local);
     EXPECT_EQ(motion.CollisionOffset(), Vec3(0, 0, 0.7f));
+}
+
+/// The other car's shown motion against the player's car, whose box lies at `player` of the frame's time, as the
+/// runner reads it: its hardest stop, and its hardest start read as a stop backwards. Its reports are at `reported` of
+/// the time, ten a second, at that speed; where there is none, the car brakes towards where they stopped.
+struct Pushed {
+    Drive::MotionFigures Stops, Starts;
+    Vec3 Farthest{0}; ///< The largest push, across and along the road
+    std::vector<float> Places;
+};
+template <class Player>
+Pushed Push(RemoteMotion& motion, float seconds, Player player, float speed = 0,
+            const std::function<float(float)>& reported = {}) {
+    constexpr float Dt = 0.02f;
+    const Vec3 half{0.88f, 0.7f, 1.98f}; // The other car's box, about its place
+    Pushed pushed;
+    pushed.Stops.From(motion.SmoothetPosition());
+    pushed.Starts.From(-motion.SmoothetPosition());
+    Vec3 shown = motion.SmoothetPosition();
+    for (int frame = 1; frame * Dt <= seconds; ++frame) {
+        const float time = frame * Dt;
+        if (reported && frame % 5 == 0) {
+            motion.Receive({motion.SmoothetPosition().x, 0, reported(time)}, motion.SmoothetPosition());
+        }
+        motion.Advance(Dt, speed, 0);
+        // As in the game, the car's box is where the last frame put it.
+        motion.PushOut(Dt, {shown - half, shown + half}, player(time));
+        shown = motion.SmoothetPosition() - motion.CollisionOffset();
+        pushed.Stops.Frame(shown, Dt);
+        pushed.Starts.Frame(-shown, Dt);
+        pushed.Farthest = glm::max(pushed.Farthest, glm::abs(motion.CollisionOffset()));
+        pushed.Places.push_back(shown.z);
+    }
+    return pushed;
+}
+
+// The other car comes up behind the player's car where it stands past the line, and runs into it: the shorter way out
+// of the boxes is back along the road for a frame, and then aside. These are two races against the liar that reports
+// more speed than it moves, on a loaded machine, whose other car read as stopping at 148 and 81 m/s a second there:
+// its shown place and speed two frames before it met the player's car, braking towards where its reports stopped, and
+// the player's box. It is pushed aside all the same, and shown braking no harder than a car can.
+TEST(RemoteMotion, APushMovesTheCarAlongTheRoadAsACarCan) {
+    constexpr float Lane = 1.67f, Reports = 3120.5332f;
+    struct Case {
+        float Z, Speed, Next; ///< As shown, and its place a frame on, as the race showed it
+        Bounds Player;
+    } cases[] = {{3046.1831f, 67.445f, 3047.5198f, {{-0.047f, 0, 3048.524f}, {1.973f, 1.4f, 3053.104f}}},
+                 {3046.5115f, 75.82f, 3048.0159f, {{-0.044f, 0, 3049.691f}, {1.976f, 1.4f, 3054.271f}}}};
+    for (const Case& c : cases) {
+        RemoteMotion motion({Lane, 0, c.Z});
+        motion.SetShownSpeed(c.Speed);
+        motion.Receive({Lane, 0, Reports}, Vec3{Lane, 0, Reports});
+        const Pushed pushed = Push(motion, 1.5f, [&](float) { return c.Player; });
+        EXPECT_NEAR(pushed.Places[0], c.Next, 0.01f) << c.Z << ": as the race showed it";
+        EXPECT_LE(pushed.Stops.HardestStop, 30 + Drive::MotionFigures::Rounding) << c.Z;
+        EXPECT_LE(pushed.Starts.HardestStop, 30 + Drive::MotionFigures::Rounding) << c.Z;
+        EXPECT_GT(pushed.Farthest.x, 0.1f) << c.Z << ": pushed aside";
+    }
+    // The player's car runs into the other one from behind and past it, overlapping it across the road: it is pushed
+    // aside, and back once the player's car is nearly past it.
+    for (const float speed : {70.0f, 90.0f}) {
+        RemoteMotion motion({Lane, 0, 1000});
+        motion.SetShownSpeed(60);
+        const Pushed pushed = Push(
+            motion, 12,
+            [&](float time) {
+                const Vec3 centre{Lane + 0.38f, 0.7f, 940 + speed * time}, half{1.01f, 0.7f, 2.29f};
+                return Bounds{centre - half, centre + half};
+            },
+            60, [](float time) { return 1000 + 60 * time; });
+        EXPECT_LE(pushed.Stops.HardestStop, 30 + Drive::MotionFigures::Rounding) << speed;
+        EXPECT_LE(pushed.Starts.HardestStop, 30 + Drive::MotionFigures::Rounding) << speed;
+        EXPECT_GT(pushed.Farthest.x, 0.1f) << speed << ": pushed aside";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vx {
 namespace {
@@ -70,6 +71,11 @@ void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
     const float shown = mShownSpeed.value_or(std::clamp(speed, 0.0f, MostSpeed));
     mShownSpeed =
         std::clamp(shown + std::clamp(wanted - shown, -MostBraking * dt, MostAcceleration * dt), 0.0f, MostSpeed);
+    // A frame without a push moved the car at the smoothed speed alone.
+    if (!std::exchange(mPushed, false)) {
+        mPushSpeed = 0;
+    }
+    mSpeedChange = *mShownSpeed - shown;
     const float across = mInterpolatedPosition.x - mSmoothetPosition.x;
     mSmoothetPosition.x += std::clamp(across, -MostLateralSpeed * dt, MostLateralSpeed * dt);
     mSmoothetPosition.z += *mShownSpeed * dt;
@@ -78,7 +84,20 @@ void RemoteMotion::Advance(float dt, float speed, float lateralSpeed) {
 bool RemoteMotion::IsAheadOfReports() const { return mSmoothetPosition.z > mInterpolatedPosition.z + MostAhead; }
 
 void RemoteMotion::PushOut(float dt, const Bounds& remote, const Bounds& local) {
-    mCollisionOffset = Math::Lerp(mCollisionOffset, Overlap(remote, local), PushPerSecond * dt);
+    const Vec3 eased = Math::Lerp(mCollisionOffset, Overlap(remote, local), PushPerSecond * dt);
+    mCollisionOffset.x = eased.x;
+    // Along the road the car is shown at the smoothed speed less the push's. The push takes it back, and lets it go,
+    // no faster than a car brakes or speeds up beyond what the smoothing changed its speed by in this frame: else a
+    // push that comes at once, as where the shorter way out turns from sideways to back, shows it stopping harder than
+    // any car can.
+    if (dt > 0) {
+        const float wanted = (eased.z - mCollisionOffset.z) / dt;
+        mPushSpeed +=
+            std::clamp(wanted - mPushSpeed, mSpeedChange - MostAcceleration * dt, mSpeedChange + MostBraking * dt);
+        mCollisionOffset.z += mPushSpeed * dt;
+    }
+    mSpeedChange = 0;
+    mPushed = true;
 }
 
 } // namespace vx

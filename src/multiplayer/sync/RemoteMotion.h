@@ -29,7 +29,8 @@ public:
         mShownSpeed = speed;
     }
     float ShownSpeed() const { return mShownSpeed.value_or(0); }
-    /// Eases the offset towards what would part the two cars' boxes.
+    /// Eases the offset towards what would part the two cars' boxes, after each Advance: along the road the car is then
+    /// shown changing its speed no faster than a car can.
     void PushOut(float dt, const Bounds& remote, const Bounds& local);
 
     Vec3 InterpolatedPosition() const { return mInterpolatedPosition; }
@@ -52,6 +53,9 @@ private:
     float mInterploationFraction = 0;
     float mdTSum = 0;                 ///< Seconds spent beyond the last report.
     std::optional<float> mShownSpeed; ///< m/s along the road
+    float mPushSpeed = 0;             ///< m/s at which the push takes the car back along the road
+    float mSpeedChange = 0;           ///< m/s by which the last Advance changed the shown speed
+    bool mPushed = false;             ///< Since the last Advance
 };
 
 } // namespace vx
